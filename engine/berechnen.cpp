@@ -1,0 +1,159 @@
+// The solver (boundary values by the transfer-matrix method with intermediate conditions)
+// and the sweep that turns them into the three result curves.
+
+#include <cmath>
+#include <vector>
+
+#include "cfeld.h"
+#include "ctraeger.h"
+#include "toleranz.h"
+
+namespace stavon {
+
+int CTraeger::Berechnen()
+{
+    bool links = false;
+    bool rechts = false;
+    for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
+        if (k->Element->Position == 0.0) links = true;
+        if (k->Element->Position == Laenge) rechts = true;
+    }
+    if (!links) StuetzungEinfuegen("FREIES_ENDE", 0.0);
+    if (!rechts) StuetzungEinfuegen("FREIES_ENDE", Laenge);
+    UnbekannteBestimmen();
+    Verlaeufe();
+    return 0;
+}
+
+void CTraeger::UnbekannteBestimmen()
+{
+    if (Stuetzungen.IstLeer()) return;
+
+    // Point loads standing on a bearing go straight into it. Both lists are sorted, so one
+    // merge-like pass finds every pair within the tolerance.
+    auto* last = Lasten.Erster;
+    for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
+        const CStuetzung& s = *k->Element;
+        if (!s.IstLager() || std::isnan(s.Position)) continue;
+        while (last && last->Element->Position <= s.Position - kLageToleranz) last = last->Naechster;
+        for (auto* l = last; l && l->Element->Position < s.Position + kLageToleranz; l = l->Naechster) {
+            CBelastung& b = *l->Element;
+            if (b.Typ == CPunktLast::kTyp && std::fabs(b.Position - s.Position) < kLageToleranz) b.AufLager = 1;
+        }
+    }
+    m_lastzeiger.Ungueltig();
+
+    CStuetzung* erste = Stuetzungen.Erster->Element.get();
+    CMatrix u = erste->Unbekannte;
+    CMatrix r(4, 1);
+    CMatrix x(2, 1);
+    if (Stuetzungen.Erster->Naechster) {
+        Stuetzungen.Aktuell = Stuetzungen.Erster->Naechster;
+        FeldBerechnen(x, erste, u, r);
+    }
+    const Zeilenpaar i = UnbekannteZeilen(erste->Unbekannte);
+    Anfangsvektor(i.erste, 0) = x(0, 0);
+    Anfangsvektor(i.zweite, 0) = x(1, 0);
+    erste->Zustand = Anfangsvektor;
+}
+
+// Solves span after span from left to right, keeping each span's record, then carries the
+// parameters back from the last support to the first. A loop rather than one level of
+// recursion per span, so that any number of supports fits on the stack.
+void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix& r)
+{
+    std::vector<CFeld> offen;
+    CStuetzung* linkeStuetzung = links;
+    while (true) {
+        CStuetzung* rechte = Stuetzungen.Aktuell->Element.get();
+        CFeld feld(*this, linkeStuetzung, rechte);
+        feld.Unbekanntenanteil = u;
+        feld.Lastanteil = r;
+        feld.Uebertragen();
+        if (Stuetzungen.Aktuell->Naechster == nullptr) {
+            feld.Endbedingungen(x);
+            break;
+        }
+        Stuetzungen.Aktuell = Stuetzungen.Aktuell->Naechster;
+        feld.Zwischenstuetzung(u, r);
+        offen.push_back(std::move(feld));
+        linkeStuetzung = rechte;
+    }
+    while (!offen.empty()) {
+        offen.back().Rueckrechnen(x);
+        offen.pop_back();
+    }
+}
+
+void CTraeger::StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z)
+{
+    auto q = std::make_unique<CVerlaufsstueck>();
+    q->Anfang = x;
+    q->Stuecklaenge = e;
+    q->K0 = s(3, 0);
+    q->K1 = (z(3, 0) - s(3, 0)) / e;
+
+    auto m = std::make_unique<CVerlaufsstueck>();
+    m->Anfang = x;
+    m->Stuecklaenge = e;
+    m->K0 = s(2, 0);
+    m->K1 = s(3, 0);
+    m->K2 = (z(3, 0) - s(3, 0)) / (e * 2.0);
+
+    auto w = std::make_unique<CVerlaufsstueck>();
+    w->Anfang = x;
+    w->Stuecklaenge = e;
+    w->K0 = s(0, 0);
+    w->K1 = s(1, 0);
+    w->K2 = -s(2, 0) * 0.5 / EI;
+    w->K3 = -s(3, 0) / 6 / EI;
+    w->K4 = (s(3, 0) - z(3, 0)) / (e * 24) / EI;
+
+    Querkraftverlauf.VorErstemEinfuegen(std::move(q));
+    Momentenverlauf.VorErstemEinfuegen(std::move(m));
+    Biegelinie.VorErstemEinfuegen(std::move(w));
+}
+
+// Walks from the left end to the right end, one load point at a time, and records one piece
+// per curve for every step longer than the tolerance. At each support the state restarts
+// from the values the solver found just right of it (zero deflection at a bearing; the
+// shear includes the support's jump), so rounding cannot pile up from span to span.
+void CTraeger::Verlaeufe()
+{
+    CMatrix start(4, 1);
+    CMatrix zustand(4, 1);
+    CMatrix f(4, 4);
+    double x = 0.0;
+    int flag = 1;
+    for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
+        const CStuetzung& stuetzung = *k->Element;
+        const double p = stuetzung.Position;
+        while (p > x) {
+            const double e = Schrittweite(x, p, flag);
+            flag = e >= kLageToleranz ? 1 : 0;
+            if (e > kLageToleranz) {
+                f = CMatrix(4, 4);
+                Feldmatrix(e, f);
+                CMatrix neu;
+                neu.Produkt(f, zustand);
+                zustand = std::move(neu);
+            }
+            CMatrix summe(4, 1);
+            Lastglieder(x, e, summe);
+            zustand += summe;
+            if (e > kLageToleranz) StueckeAnlegen(x, e, start, zustand);
+            const double weiter = x + e;
+            x = weiter > x || e <= 0.0 ? weiter : p;
+            if (std::isnan(x)) return;
+            start = zustand;
+        }
+        if (x < kLageToleranz) {
+            zustand = Anfangsvektor;
+        } else if (k->Naechster != nullptr) {
+            zustand = stuetzung.Zustand;
+        }
+        start = zustand;
+    }
+}
+
+}  // namespace stavon

@@ -1,0 +1,145 @@
+#include "cfeld.h"
+
+#include <cmath>
+
+#include "ctraeger.h"
+#include "toleranz.h"
+
+namespace stavon {
+
+namespace {
+
+bool IstUnbekannt(const CMatrix& s, int zeile)
+{
+    return std::fabs(s(zeile, 0)) > 1e-6 || std::fabs(s(zeile, 1)) > 1e-6;
+}
+
+Zeilenpaar Zeilen(const CMatrix& s, bool unbekannt)
+{
+    Zeilenpaar paar{-1, -1};
+    for (int i = 0; i < 4; ++i) {
+        if (IstUnbekannt(s, i) != unbekannt) continue;
+        if (paar.erste < 0) paar.erste = i;
+        paar.zweite = i;
+    }
+    if (paar.erste < 0) paar.erste = 0;
+    if (paar.zweite < 0) paar.zweite = 0;
+    return paar;
+}
+
+}  // namespace
+
+Zeilenpaar UnbekannteZeilen(const CMatrix& unbekannte) { return Zeilen(unbekannte, true); }
+Zeilenpaar BekannteZeilen(const CMatrix& unbekannte) { return Zeilen(unbekannte, false); }
+
+CFeld::CFeld(CTraeger& traeger, CStuetzung* links, CStuetzung* rechts)
+    : Traeger(traeger), RechteStuetzung(rechts), LinkeStuetzung(links)
+{
+}
+
+void CFeld::Uebertragen()
+{
+    double a = LinkeStuetzung->Position;
+    const double b = RechteStuetzung->Position;
+    // At a free left end the point loads standing there act on the beam, so the walk may
+    // stop there for a zero step; at a bearing they are taken by the bearing.
+    int flag = LinkeStuetzung->IstLager() ? 0 : 1;
+    CMatrix f(4, 4);
+    while (b > a) {
+        const double e = Traeger.Schrittweite(a, b, flag);
+        flag = e >= kLageToleranz ? 1 : 0;
+        if (e > kLageToleranz) {
+            f = CMatrix(4, 4);
+            Traeger.Feldmatrix(e, f);
+            Unbekanntenanteil = [&] { CMatrix p; p.Produkt(f, Unbekanntenanteil); return p; }();
+            Lastanteil = [&] { CMatrix p; p.Produkt(f, Lastanteil); return p; }();
+        }
+        Traeger.Lastglieder(a, e, Lastanteil);
+        const double weiter = a + e;
+        // A step too small to move a at this magnitude (or not a number) ends the span
+        // instead of repeating forever.
+        a = weiter > a || e <= 0.0 ? weiter : b;
+        if (std::isnan(a)) break;
+    }
+    Traeger.Lastglieder(a, 0.0, Lastanteil);
+}
+
+void CFeld::Zwischenstuetzung(CMatrix& u, CMatrix& r)
+{
+    CMatrix a(2, 2), b(2, 2), c(2, 1), d(2, 1);
+    for (int i = 0; i < 2; ++i) {
+        for (int j = 0; j < 2; ++j) {
+            a(i, j) = Unbekanntenanteil(i, j);
+            b(i, j) = Unbekanntenanteil(i + 2, j);
+        }
+        c(i, 0) = Lastanteil(i, 0);
+        d(i, 0) = Lastanteil(i + 2, 0);
+    }
+    a.Invertiere2x2();
+    CMatrix e;
+    e.Produkt(b, a);
+    CMatrix f;
+    f.Produkt(e, c);
+    f.Skaliere(-1.0);
+    f += d;
+    WegInverse = a;
+    WegLastanteil = c;
+
+    CMatrix t(4, 4);
+    for (int i = 0; i < 4; ++i) t(i, i) = 1.0;
+    t(2, 0) = e(0, 0);
+    t(2, 1) = e(0, 1);
+    t(3, 0) = e(1, 0);
+    t(3, 1) = e(1, 1);
+
+    r = CMatrix(4, 1);
+    r(2, 0) = f(0, 0);
+    r(3, 0) = f(1, 0);
+    CMatrix neuU;
+    neuU.Produkt(t, RechteStuetzung->Unbekannte);
+    u = neuU;
+    Unbekanntenanteil = u;
+    Lastanteil = r;
+}
+
+void CFeld::Endbedingungen(CMatrix& x)
+{
+    const Zeilenpaar j = BekannteZeilen(RechteStuetzung->Unbekannte);
+    CMatrix g(2, 2);
+    CMatrix h(2, 1);
+    for (int k = 0; k < 2; ++k) {
+        g(0, k) = Unbekanntenanteil(j.erste, k);
+        g(1, k) = Unbekanntenanteil(j.zweite, k);
+    }
+    h(0, 0) = Lastanteil(j.erste, 0);
+    h(1, 0) = Lastanteil(j.zweite, 0);
+    h.Skaliere(-1.0);
+    x.Loese2x2(g, h);
+}
+
+void CFeld::Rueckrechnen(CMatrix& x)
+{
+    CMatrix z;
+    z.Produkt(Unbekanntenanteil, x);
+    z += Lastanteil;
+
+    // The parameters that are forces (moment, shear) are the support's reactions: the jump
+    // of that force across it. A hinged support has only the shear jump; a clamp inside the
+    // beam has both.
+    const Zeilenpaar frei = UnbekannteZeilen(RechteStuetzung->Unbekannte);
+    CMatrix sprung(4, 1);
+    if (frei.erste >= 2) sprung(frei.erste, 0) = x(0, 0);
+    if (frei.zweite >= 2) sprung(frei.zweite, 0) = x(1, 0);
+    RechteStuetzung->Sprung = sprung;
+    RechteStuetzung->Zustand = z;
+
+    CMatrix weg(2, 1);
+    weg(0, 0) = z(0, 0);
+    weg(1, 0) = z(1, 0);
+    weg -= WegLastanteil;
+    CMatrix links;
+    links.Produkt(WegInverse, weg);
+    x = links;
+}
+
+}  // namespace stavon

@@ -1,0 +1,130 @@
+#include "ctraeger.h"
+
+#include <cmath>
+#include <new>
+
+#include "toleranz.h"
+
+namespace stavon {
+
+CTraeger::CTraeger() = default;
+
+CTraeger::~CTraeger()
+{
+    Lasten.Leeren();
+    Stuetzungen.Leeren();
+    Querkraftverlauf.Leeren();
+    Momentenverlauf.Leeren();
+    Biegelinie.Leeren();
+}
+
+int CTraeger::EinspannungEinfuegen(double x) { return StuetzungEinfuegen("EINSPANNUNG", x) == 1 ? 0 : 1; }
+
+int CTraeger::AuflagerEinfuegen(double x) { return StuetzungEinfuegen("AUFLAGER", x) == 1 ? 0 : 1; }
+
+int CTraeger::StuetzungEinfuegen(const std::string& kennung, double x)
+{
+    try {
+        std::unique_ptr<CStuetzung> stuetzung;
+        if (kennung == "EINSPANNUNG") {
+            stuetzung = std::make_unique<CEinspannung>(x);
+        } else if (kennung == "FREIES_ENDE") {
+            stuetzung = std::make_unique<CFreiesEnde>(x);
+        } else {
+            stuetzung = std::make_unique<CAuflager>(x);
+        }
+        StuetzungEinordnen(std::move(stuetzung));
+        return 1;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+}
+
+// Inserts in ascending order; a support within the tolerance of one already held is
+// dropped and the earlier one stays. The index finds the place in logarithmic time with
+// the same outcome as walking the sorted list from its first node.
+void CTraeger::StuetzungEinordnen(std::unique_ptr<CStuetzung> stuetzung)
+{
+    const double x = stuetzung->Position;
+    if (std::isnan(x)) {
+        // No place compares with NaN: the walk would pass every node and append it.
+        Stuetzungen.AnhaengenAmEnde(std::move(stuetzung));
+        return;
+    }
+    // The first node the walk stops at: the largest position not above x if it lies within
+    // the tolerance, else the first position above x.
+    auto nach = m_stuetzungsIndex.upper_bound(x);
+    if (nach != m_stuetzungsIndex.begin()) {
+        auto vor = std::prev(nach);
+        if (std::fabs(vor->first - x) < kLageToleranz) return;
+    }
+    if (nach != m_stuetzungsIndex.end() && std::fabs(nach->first - x) < kLageToleranz) return;
+    auto* knoten = nach == m_stuetzungsIndex.end() ? Stuetzungen.AnhaengenAmEnde(std::move(stuetzung))
+                                                   : Stuetzungen.VorEinfuegen(nach->second, std::move(stuetzung));
+    m_stuetzungsIndex.emplace_hint(nach, x, knoten);
+}
+
+// Inserts after every load whose position is less than or equal to its own, so loads at one
+// place keep the order in which they were added.
+void CTraeger::LastEinordnen(std::unique_ptr<CBelastung> last)
+{
+    const double x = last->Position;
+    m_lastzeiger.Ungueltig();
+    if (std::isnan(x)) {
+        Lasten.AnhaengenAmEnde(std::move(last));
+        return;
+    }
+    auto nach = m_lastIndex.upper_bound(x);
+    auto* knoten = nach == m_lastIndex.end() ? Lasten.AnhaengenAmEnde(std::move(last))
+                                             : Lasten.VorEinfuegen(nach->second, std::move(last));
+    m_lastIndex.emplace_hint(nach, x, knoten);
+}
+
+int CTraeger::PunktLastEinfuegen(double x, double p)
+{
+    // A point load at the left end is kept: on a bearing there the solver marks it as taken
+    // by the bearing; at a free left end it acts on the beam.
+    try {
+        LastEinordnen(std::make_unique<CPunktLast>(x, p));
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+int CTraeger::GleichLastEinfuegen(double x, double q, double l)
+{
+    try {
+        LastEinordnen(std::make_unique<CGleichLast>(x, q, l));
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+void CTraeger::Feldmatrix(double x, CMatrix& f) const
+{
+    for (int i = 0; i < 4; ++i) {
+        double potenz = 1.0;
+        for (int j = i; j < 4; ++j) {
+            const int k = j - i;
+            if (k > 0) potenz *= x;
+            const double teiler = k <= 1 ? 1.0 : Fakultaet(k - 1) * k;
+            f(i, j) = potenz / teiler;
+            if (i < 2 && j > 1) f(i, j) = f(i, j) / -EI;
+        }
+    }
+}
+
+double CTraeger::Fakultaet(int n)
+{
+    double ergebnis = 1.0;
+    for (int i = 2; i <= n; ++i) ergebnis *= i;
+    return ergebnis;
+}
+
+double CTraeger::Schrittweite(double a, double b, int flag) { return m_lastzeiger.Schrittweite(Lasten, a, b, flag); }
+
+void CTraeger::Lastglieder(double a, double s, CMatrix& acc) { m_lastzeiger.Lastglieder(Lasten, a, s, EI, acc); }
+
+}  // namespace stavon

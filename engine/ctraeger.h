@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cbelastung.h"
+#include "cliste.h"
+#include "cmatrix.h"
+#include "cstuetzung.h"
+#include "cverlaufsstueck.h"
+#include "lastzeiger.h"
+
+namespace stavon {
+
+class CFeld;
+
+// The analysis model of one straight beam: length, bending stiffness, supports and loads in
+// order along the beam, and after Berechnen the three result curves. Units as given by the
+// caller (the document uses m, kN, kN/m and kNm^2). State order: w, phi, M, Q, with
+// EI w'' = -M, M' = Q, Q' = -q, and a point load P making Q jump by -P.
+class CTraeger {
+public:
+    CTraeger();
+    CTraeger(const CTraeger&) = delete;
+    CTraeger& operator=(const CTraeger&) = delete;
+    ~CTraeger();
+
+    double Laenge = 0.0;
+    double EI = 0.0;
+    CMatrix Anfangsvektor{4, 1};
+    CListe<CBelastung> Lasten;
+    CListe<CStuetzung> Stuetzungen;
+    CListe<CVerlaufsstueck> Querkraftverlauf;
+    CListe<CVerlaufsstueck> Momentenverlauf;
+    CListe<CVerlaufsstueck> Biegelinie;
+
+    // Building operations: 0 on success, 1 if the element cannot be created.
+    int EinspannungEinfuegen(double x);
+    int AuflagerEinfuegen(double x);
+    int PunktLastEinfuegen(double x, double p);
+    int GleichLastEinfuegen(double x, double q, double l);
+
+    // Solves the model and fills the result lists. Always returns 0. Runs once per model.
+    int Berechnen();
+
+    // 1 if the support was created (also when dropped as a duplicate), 0 if not.
+    int StuetzungEinfuegen(const std::string& kennung, double x);
+    void Feldmatrix(double x, CMatrix& f) const;
+    static double Fakultaet(int n);
+    // Length of the next step from a toward b: up to the nearest load point ahead, or 0 at a
+    // load point when flag is 1.
+    double Schrittweite(double a, double b, int flag);
+    // Adds to acc the load terms of every load that acts on the step [a, a + s].
+    void Lastglieder(double a, double s, CMatrix& acc);
+
+    void UnbekannteBestimmen();
+    // Solves the spans from the left support to the last support. Precondition: the cursor
+    // of Stuetzungen stands on the span's right support. On return x holds the left
+    // support's parameters and the cursor stands on the last support.
+    void FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix& r);
+
+private:
+    void StuetzungEinordnen(std::unique_ptr<CStuetzung> stuetzung);
+    void LastEinordnen(std::unique_ptr<CBelastung> last);
+    void Verlaeufe();
+    void StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z);
+
+    // Position indexes that make sorted insertion logarithmic (constant for ascending input).
+    std::map<double, CListe<CStuetzung>::Knoten*> m_stuetzungsIndex;
+    std::multimap<double, CListe<CBelastung>::Knoten*> m_lastIndex;
+    CLastzeiger m_lastzeiger;
+};
+
+}  // namespace stavon

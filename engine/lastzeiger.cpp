@@ -1,0 +1,112 @@
+#include "lastzeiger.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toleranz.h"
+
+namespace stavon {
+
+namespace {
+
+// Loads whose position lies less than this ahead of a are judged one by one; beyond it the
+// nearest load alone can shorten the step. Twice the position tolerance, so that rounding at
+// the tolerance boundary never separates a load that acts from the loads that are judged.
+constexpr double kNahBereich = 2 * kLageToleranz;
+
+bool IstHinter(const CBelastung& last, double a) { return a - last.Position >= kLageToleranz; }
+
+bool KannNichtBegrenzen(const CBelastung& last)
+{
+    return std::isnan(last.Position) || (last.Typ == CPunktLast::kTyp && last.AufLager);
+}
+
+// One candidate distance d of the step-length rule, applied to the step so far.
+void Erwaege(double d, int flag, double& schritt)
+{
+    if (std::fabs(d + 1.0) < kLageToleranz) return;  // no further point
+    if (d >= schritt) return;
+    if (d >= kLageToleranz) {
+        schritt = d;
+    } else if (d < kLageToleranz && flag == 1) {
+        schritt = 0.0;
+    }
+}
+
+void Addiere(CBelastung& last, double s, double ei, CMatrix& acc)
+{
+    CMatrix v = last.Lastvektor(s);
+    v(0, 0) = v(0, 0) / ei;
+    v(1, 0) = v(1, 0) / ei;
+    acc += v;
+}
+
+}  // namespace
+
+void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
+{
+    if (!m_gueltig) {
+        m_lasten.clear();
+        m_lasten.reserve(static_cast<std::size_t>(lasten.Anzahl()));
+        for (auto* k = lasten.Erster; k; k = k->Naechster) m_lasten.push_back(k->Element.get());
+        m_gueltig = true;
+        m_begonnen = false;
+    }
+    if (!m_begonnen || a < m_a) {
+        m_naechster = 0;
+        m_vorne = 0;
+        m_aktiv.clear();
+        m_begonnen = true;
+    }
+    m_a = a;
+    const std::size_t n = m_lasten.size();
+    while (m_naechster < n) {
+        CBelastung* last = m_lasten[m_naechster];
+        if (!std::isnan(last->Position) && !IstHinter(*last, a)) break;
+        if (last->Typ == CGleichLast::kTyp && !std::isnan(last->Position)) m_aktiv.push_back(last);
+        ++m_naechster;
+    }
+    // Distributed loads whose end lies behind a never act again.
+    std::erase_if(m_aktiv, [a](CBelastung* last) {
+        return std::fabs(last->AbstandZumNaechstenPunkt(a) + 1.0) < kLageToleranz;
+    });
+}
+
+std::size_t CLastzeiger::NahEnde(double a) const
+{
+    std::size_t i = m_naechster;
+    while (i < m_lasten.size() && !(m_lasten[i]->Position - a >= kNahBereich)) ++i;
+    return i;
+}
+
+double CLastzeiger::Schrittweite(const CListe<CBelastung>& lasten, double a, double b, int flag)
+{
+    double schritt = b - a;
+    if (lasten.IstLeer()) return schritt;
+    Vorruecken(lasten, a);
+
+    for (CBelastung* last : m_aktiv) Erwaege(last->AbstandZumNaechstenPunkt(a), flag, schritt);
+    const std::size_t nahEnde = NahEnde(a);
+    for (std::size_t i = m_naechster; i < nahEnde; ++i) Erwaege(m_lasten[i]->AbstandZumNaechstenPunkt(a), flag, schritt);
+
+    // The nearest load further ahead; the ones after it lie at least as far.
+    m_vorne = std::max(m_vorne, nahEnde);
+    while (m_vorne < m_lasten.size() && KannNichtBegrenzen(*m_lasten[m_vorne])) ++m_vorne;
+    if (m_vorne < m_lasten.size()) Erwaege(m_lasten[m_vorne]->AbstandZumNaechstenPunkt(a), flag, schritt);
+    return schritt;
+}
+
+void CLastzeiger::Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double ei, CMatrix& acc)
+{
+    if (lasten.IstLeer()) return;
+    Vorruecken(lasten, a);
+    for (CBelastung* last : m_aktiv) {
+        if (last->WirktImSchritt(a, s)) Addiere(*last, s, ei, acc);
+    }
+    const std::size_t nahEnde = NahEnde(a);
+    for (std::size_t i = m_naechster; i < nahEnde; ++i) {
+        if (m_lasten[i]->WirktImSchritt(a, s)) Addiere(*m_lasten[i], s, ei, acc);
+    }
+}
+
+}  // namespace stavon

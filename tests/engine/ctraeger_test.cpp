@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ctraeger.h"
+
+namespace stavon {
+namespace {
+
+template <typename T>
+std::vector<T*> Elemente(const CListe<T>& liste)
+{
+    std::vector<T*> v;
+    for (auto* k = liste.Erster; k; k = k->Naechster) v.push_back(k->Element.get());
+    return v;
+}
+
+std::vector<double> Positionen(const CListe<CStuetzung>& liste)
+{
+    std::vector<double> v;
+    for (auto* s : Elemente(liste)) v.push_back(s->Position);
+    return v;
+}
+
+TEST(CTraeger, KeepsSupportsSortedAndDropsOnesAtAnOccupiedPlace)
+{
+    CTraeger t;
+    EXPECT_EQ(t.AuflagerEinfuegen(5), 0);
+    EXPECT_EQ(t.AuflagerEinfuegen(2), 0);
+    EXPECT_EQ(t.AuflagerEinfuegen(8), 0);
+    EXPECT_EQ(t.EinspannungEinfuegen(3.0), 0);
+    EXPECT_EQ(t.AuflagerEinfuegen(3.0000005), 0);  // within 1e-6 of the clamp: dropped
+    EXPECT_EQ(t.AuflagerEinfuegen(1.9999995), 0);  // within 1e-6 of 2 from below: dropped
+    EXPECT_EQ(Positionen(t.Stuetzungen), (std::vector<double>{2, 3, 5, 8}));
+    EXPECT_EQ(Elemente(t.Stuetzungen)[1]->Typ, CEinspannung::kTyp);
+}
+
+TEST(CTraeger, SupportOrderDoesNotDependOnInsertionOrder)
+{
+    CTraeger aufsteigend, absteigend;
+    for (int i = 0; i <= 1000; ++i) aufsteigend.AuflagerEinfuegen(i * 0.5);
+    for (int i = 1000; i >= 0; --i) absteigend.AuflagerEinfuegen(i * 0.5);
+    EXPECT_EQ(Positionen(aufsteigend.Stuetzungen), Positionen(absteigend.Stuetzungen));
+    EXPECT_EQ(aufsteigend.Stuetzungen.Anzahl(), 1001);
+}
+
+TEST(CTraeger, LoadsAtOnePlaceKeepTheirOrderAndLeftEndLoadsStay)
+{
+    CTraeger t;
+    t.PunktLastEinfuegen(4.0, 1.0);  // A
+    t.PunktLastEinfuegen(4.0, 2.0);  // B
+    t.GleichLastEinfuegen(4.0, 3.0, 1.0);
+    t.PunktLastEinfuegen(1.0, 4.0);
+    EXPECT_EQ(t.PunktLastEinfuegen(0.0, 5.0), 0);
+    std::vector<double> werte;
+    for (auto* l : Elemente(t.Lasten)) werte.push_back(l->Wert);
+    EXPECT_EQ(werte, (std::vector<double>{5, 4, 1, 2, 3}));
+}
+
+TEST(CTraeger, FieldMatrixAndFactorial)
+{
+    CTraeger t;
+    t.EI = 1.0;
+    CMatrix f(4, 4);
+    t.Feldmatrix(2.0, f);
+    const double erwartet[4][4] = {{1, 2, -2, -4.0 / 3}, {0, 1, -2, -2}, {0, 0, 1, 2}, {0, 0, 0, 1}};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) EXPECT_DOUBLE_EQ(f(i, j), erwartet[i][j]) << i << "," << j;
+    EXPECT_EQ(CTraeger::Fakultaet(0), 1.0);
+    EXPECT_EQ(CTraeger::Fakultaet(1), 1.0);
+    EXPECT_EQ(CTraeger::Fakultaet(3), 6.0);
+}
+
+TEST(CTraeger, StepsStopAtEveryLoadPointAndOnceAtAPointLoad)
+{
+    CTraeger t;
+    t.GleichLastEinfuegen(1.0, 2.0, 1.0);
+    t.PunktLastEinfuegen(3.0, 5.0);
+    double a = 0.0;
+    int flag = 0;
+    std::vector<double> schritte;
+    while (a < 10.0) {
+        const double e = t.Schrittweite(a, 10.0, flag);
+        flag = e >= 1e-6 ? 1 : 0;
+        schritte.push_back(e);
+        a += e;
+    }
+    EXPECT_EQ(schritte, (std::vector<double>{1, 1, 1, 0, 7}));
+    // Asking again from an earlier place gives the same answers.
+    EXPECT_EQ(t.Schrittweite(0.0, 10.0, 0), 1.0);
+    EXPECT_EQ(t.Schrittweite(3.0, 10.0, 1), 0.0);
+}
+
+TEST(CTraeger, LoadTermsOfAStep)
+{
+    CTraeger t;
+    t.EI = 1000.0;
+    t.GleichLastEinfuegen(0.0, 10.0, 5.0);
+    t.PunktLastEinfuegen(2.0, 5.0);
+    CMatrix acc(4, 1);
+    t.Lastglieder(0.0, 2.0, acc);
+    EXPECT_NEAR(acc(0, 0), 10.0 * 16 / 24 / 1000, 1e-15);
+    EXPECT_NEAR(acc(1, 0), 10.0 * 8 / 6 / 1000, 1e-15);
+    EXPECT_DOUBLE_EQ(acc(2, 0), -20.0);
+    EXPECT_DOUBLE_EQ(acc(3, 0), -20.0);
+
+    CMatrix punkt(4, 1);
+    t.Lastglieder(2.0, 0.0, punkt);  // the point load only; the uniform load needs length
+    EXPECT_EQ(punkt(3, 0), -5.0);
+    EXPECT_EQ(punkt(2, 0), 0.0);
+}
+
+}  // namespace
+}  // namespace stavon

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/ctraeger.h"
+
+namespace stavon::test {
+
+// A beam described as data, built into a fresh model in the order given.
+struct Element {
+    enum Art { Einspannung, Auflager, Punkt, Gleich } art;
+    double x;
+    double wert = 0.0;
+    double laenge = 0.0;
+};
+
+struct Balken {
+    double laenge = 10.0;
+    double ei = 21000.0;
+    std::vector<Element> elemente;
+};
+
+inline std::unique_ptr<CTraeger> Bauen(const Balken& b)
+{
+    auto t = std::make_unique<CTraeger>();
+    t->Laenge = b.laenge;
+    t->EI = b.ei;
+    for (const Element& e : b.elemente) {
+        switch (e.art) {
+        case Element::Einspannung: t->EinspannungEinfuegen(e.x); break;
+        case Element::Auflager: t->AuflagerEinfuegen(e.x); break;
+        case Element::Punkt: t->PunktLastEinfuegen(e.x, e.wert); break;
+        case Element::Gleich: t->GleichLastEinfuegen(e.x, e.wert, e.laenge); break;
+        }
+    }
+    return t;
+}
+
+inline std::unique_ptr<CTraeger> Berechnet(const Balken& b)
+{
+    auto t = Bauen(b);
+    t->Berechnen();
+    return t;
+}
+
+// The pieces of a result list from the left end to the right end.
+inline std::vector<CVerlaufsstueck> VonLinks(const CListe<CVerlaufsstueck>& liste)
+{
+    std::vector<CVerlaufsstueck> v;
+    for (auto* k = liste.Erster; k; k = k->Naechster) v.insert(v.begin(), *k->Element);
+    return v;
+}
+
+// Value of a curve at x: the piece that starts at or before x and covers it (at a boundary,
+// the piece that starts there).
+inline double WertBei(const std::vector<CVerlaufsstueck>& stuecke, double x)
+{
+    const CVerlaufsstueck* treffer = nullptr;
+    for (const auto& s : stuecke) {
+        if (s.Anfang <= x + 1e-12) treffer = &s;
+    }
+    if (!treffer) return 0.0;
+    return treffer->Wert(x - treffer->Anfang);
+}
+
+inline Element Einsp(double x) { return {Element::Einspannung, x}; }
+inline Element Lager(double x) { return {Element::Auflager, x}; }
+inline Element Punkt(double x, double p) { return {Element::Punkt, x, p}; }
+inline Element Gleich(double x, double q, double l) { return {Element::Gleich, x, q, l}; }
+
+}  // namespace stavon::test

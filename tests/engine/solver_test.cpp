@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "modell.h"
+
+namespace stavon {
+namespace {
+
+using namespace test;
+
+struct LoesungsFall {
+    std::string name;
+    Balken balken;
+    double anfang[4];
+    // Expected shear jump of the supports between the first and the last, left to right.
+    std::vector<double> spruenge;
+};
+
+class Loesung : public ::testing::TestWithParam<LoesungsFall> {};
+
+TEST_P(Loesung, GivesStartVectorAndReactions)
+{
+    const LoesungsFall& fall = GetParam();
+    auto t = Berechnet(fall.balken);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(t->Anfangsvektor(i, 0), fall.anfang[i], 1e-9 * (1 + std::fabs(fall.anfang[i]))) << "component " << i;
+    }
+    std::vector<double> spruenge;
+    for (auto* k = t->Stuetzungen.Erster; k; k = k->Naechster) {
+        if (k == t->Stuetzungen.Erster || k->Naechster == nullptr) continue;
+        spruenge.push_back(k->Element->Sprung(3, 0));
+    }
+    ASSERT_EQ(spruenge.size(), fall.spruenge.size());
+    for (size_t i = 0; i < spruenge.size(); ++i) EXPECT_NEAR(spruenge[i], fall.spruenge[i], 1e-9);
+}
+
+const double qL3 = 1.0 * 1000 / 24 / 21000;  // phi0 of a 10 m span under 1 kN/m
+
+INSTANTIATE_TEST_SUITE_P(
+    Traeger, Loesung,
+    ::testing::Values(
+        LoesungsFall{"SimplySupportedUniform", {10, 21000, {Lager(0), Lager(10), Gleich(0, 1, 10)}}, {0, qL3, 0, 5}, {}},
+        LoesungsFall{"CantileverTipLoad", {10, 21000, {Einsp(0), Punkt(10, 1)}}, {0, 0, -10, 1}, {}},
+        LoesungsFall{"ClampedRightLoadInside", {10, 21000, {Einsp(10), Punkt(5, 2)}}, {0.0099206349206349, -0.0011904761904762, 0, 0}, {}},
+        LoesungsFall{"TwoSpans", {10, 21000, {Lager(0), Lager(5), Lager(10), Gleich(0, 1, 10)}}, {0, 0.00012400793650794, 0, 1.875}, {6.25}},
+        LoesungsFall{"ThreeSpans", {15, 21000, {Lager(0), Lager(5), Lager(10), Lager(15), Gleich(0, 1, 15)}}, {0, 3.125 / 21000, 0, 2}, {5.5, 5.5}},
+        LoesungsFall{"FixedFixed", {10, 21000, {Einsp(0), Einsp(10), Gleich(0, 1, 10)}}, {0, 0, -8.3333333333333, 5}, {}},
+        LoesungsFall{"Overhangs", {10, 21000, {Lager(2), Lager(8), Gleich(0, 1, 10)}}, {-0.00019047619047619, 0.000079365079365079, 0, 0}, {5, 5}},
+        LoesungsFall{"PointLoadOnBearing", {10, 21000, {Lager(0), Lager(10), Punkt(10, 1)}}, {0, 0, 0, 0}, {}},
+        LoesungsFall{"NoSupportIsSingular", {10, 21000, {Gleich(0, 1, 10)}}, {0, 0, 0, 0}, {}},
+        // A point load at a free left end acts: clamp at 10, 1 kN at 0.
+        LoesungsFall{"LoadAtFreeLeftEnd", {10, 21000, {Einsp(10), Punkt(0, 1)}}, {1.0 * 1000 / 3 / 21000, -1.0 * 100 / 2 / 21000, 0, 0}, {}},
+        // A point load at 0 on a bearing at 0 goes into the bearing.
+        LoesungsFall{"LoadOnLeftBearing", {10, 21000, {Lager(0), Lager(10), Punkt(0, 7)}}, {0, 0, 0, 0}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Solver, AddsFreeEndsOnlyWhereNoSupportStands)
+{
+    auto t = Berechnet({10, 21000, {Lager(3e-7), Lager(10), Gleich(0, 1, 10)}});
+    ASSERT_EQ(t->Stuetzungen.Anzahl(), 2);
+    EXPECT_EQ(t->Stuetzungen.Erster->Element->Position, 3e-7);
+
+    auto kragarm = Berechnet({10, 21000, {Einsp(0), Punkt(10, 1)}});
+    ASSERT_EQ(kragarm->Stuetzungen.Anzahl(), 2);
+    EXPECT_EQ(kragarm->Stuetzungen.Letzter()->Element->Typ, CFreiesEnde::kTyp);
+}
+
+TEST(Solver, MarksPointLoadsOnBearingsButNotOnFreeEnds)
+{
+    auto t = Berechnet({10, 21000, {Einsp(0), Lager(5), Punkt(5.0000005, 1), Punkt(10, 1), Punkt(7, 1)}});
+    std::vector<int> flags;
+    for (auto* k = t->Lasten.Erster; k; k = k->Naechster) flags.push_back(k->Element->AufLager);
+    EXPECT_EQ(flags, (std::vector<int>{1, 0, 0}));
+}
+
+// A clamp between the ends fixes deflection and slope there and carries a jump in moment
+// and shear: each side behaves as a beam clamped at that point.
+TEST(Solver, ClampInsideTheBeamSeparatesTheSpans)
+{
+    auto t = Berechnet({10, 21000, {Lager(0), Einsp(4), Lager(10), Gleich(0, 1, 10)}});
+    const auto q = VonLinks(t->Querkraftverlauf);
+    const auto m = VonLinks(t->Momentenverlauf);
+    const auto w = VonLinks(t->Biegelinie);
+    // Propped cantilevers of 4 m and 6 m: clamp moment -qL^2/8, prop reaction 3qL/8.
+    EXPECT_NEAR(WertBei(q, 0), 3.0 * 4 / 8, 1e-9);
+    EXPECT_NEAR(WertBei(m, 4 - 1e-9), -16.0 / 8, 1e-6);
+    EXPECT_NEAR(WertBei(m, 4), -36.0 / 8, 1e-9);
+    EXPECT_NEAR(WertBei(q, 10 - 1e-12), -3.0 * 6 / 8, 1e-6);
+    EXPECT_NEAR(WertBei(w, 4), 0.0, 1e-15);
+    CStuetzung* klemme = t->Stuetzungen.Erster->Naechster->Element.get();
+    EXPECT_NEAR(klemme->Sprung(2, 0), -36.0 / 8 + 16.0 / 8, 1e-9);
+    EXPECT_NEAR(klemme->Sprung(3, 0), 5.0 * 4 / 8 + 5.0 * 6 / 8, 1e-9);
+}
+
+// Two supports a fraction of a millimetre apart on a stiff beam: still solved exactly
+// (a continuous beam whose short middle span barely matters).
+TEST(Solver, CloseSupportsOnAStiffBeamAreNotSingular)
+{
+    const double ei = 2.1e8 * 1.0;  // E * I of a very stiff section, kNm^2
+    auto t = Berechnet({10, ei, {Lager(0), Lager(5), Lager(5.0002), Lager(10), Gleich(0, 1, 10)}});
+    // Each outer span then acts as a propped cantilever of 5 m: Q0 = 3qL/8.
+    EXPECT_NEAR(t->Anfangsvektor(3, 0), 3.0 * 5 / 8, 1e-3);
+}
+
+TEST(Solver, MillionSupportsNeedNoDeepStack)
+{
+    const int n = 1000000;
+    CTraeger t;
+    t.Laenge = n;
+    t.EI = 21000;
+    for (int i = 0; i <= n; ++i) t.AuflagerEinfuegen(i);
+    t.GleichLastEinfuegen(0, 1, n);
+    t.Berechnen();
+    // Inner supports of a long continuous beam under uniform load carry about qL.
+    auto* mitte = t.Stuetzungen.Erster;
+    for (int i = 0; i < n / 2; ++i) mitte = mitte->Naechster;
+    EXPECT_NEAR(mitte->Element->Sprung(3, 0), 1.0, 1e-6);
+}
+
+}  // namespace
+}  // namespace stavon
