@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include "platform/qt/qtpainterdc.h"
+#include "platform/qt/qtrasterdc.h"
+
+class QPainter;
+
+namespace stavon {
+
+// A drawing context for a vector target (printer, PDF, SVG) that draws every call twice:
+// as crisp paths into the target's painter and into a raster twin of the same picture
+// pixels. Text extents and pixel read-back come from the twin, so whatever is placed by
+// reading pixels (the value labels) lands exactly where it lands on screen.
+class QtDualDC : public CDC {
+public:
+    // vectorPainter is not owned; its coordinates are picture pixels (the caller sets any
+    // mapping onto the page). pictureSize is the part of the picture the twin keeps, from
+    // (0, 0). printing tells the picture that it goes onto a printed page.
+    QtDualDC(QPainter* vectorPainter, QSize pictureSize, bool printing, ColorRef background = kWhite);
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    unsigned SetTextAlign(unsigned flags) override;
+    unsigned GetTextAlign() const override { return m_raster.GetTextAlign(); }
+    CSize GetTextExtent(const std::string& text) const override { return m_raster.GetTextExtent(text); }
+    void SetBkMode(BkMode mode) override;
+    ColorRef GetBkColor() const override { return m_raster.GetBkColor(); }
+    ColorRef GetPixel(int x, int y) const override { return m_raster.GetPixel(x, y); }
+    void SelectPen(int width, ColorRef color) override;
+    void SelectSansFont(int characterHeight) override;
+    void FillSolidRect(const CRect& rect, ColorRef color) override;
+    void DrawDottedFrame(const CRect& rect) override;
+    bool IsPrinting() const override { return m_printing; }
+
+    // Draws what the vector side still holds back; call before ending the vector painter.
+    void Flush() { m_vector.Flush(); }
+    // The raster twin as drawn so far.
+    const QImage& RasterImage() const { return m_raster.Image(); }
+
+private:
+    QtPainterDC m_vector;
+    QtRasterDC m_raster;
+    bool m_printing;
+};
+
+}  // namespace stavon
