@@ -1,0 +1,36 @@
+#include "document/fixedsupport.h"
+
+#include <cmath>
+
+#include "engine/toleranz.h"
+#include "platform/cdc.h"
+#include "platform/devicecoord.h"
+
+namespace stavon {
+
+IMPLEMENT_SERIAL(FixedSupport, SupportCast, 3)
+
+void FixedSupport::Serialize(CArchive& ar)
+{
+    SerializePosition(ar);
+}
+
+void FixedSupport::Draw(CDC* dc, int x, int y, double scale)
+{
+    const int xs = AnchorX(x, m_position, scale);
+    dc->MoveTo(xs, AddDevice(y, -8));
+    dc->LineTo(xs, AddDevice(y, 8));
+
+    // Hatch to the left at the left end of the beam, to the right at the right end.
+    const bool leftEnd = std::fabs(m_position) < kLageToleranz;
+    const int hatch = AddDevice(xs, leftEnd ? -4 : 4);
+    for (int dy = -8; dy <= 4; dy += 4) {
+        dc->MoveTo(hatch, AddDevice(y, dy + 4));
+        dc->LineTo(xs, AddDevice(y, dy));
+    }
+
+    if (leftEnd) StoreHitRectangle(AddDevice(xs, -8), AddDevice(y, -13), AddDevice(xs, 4), AddDevice(y, 13));
+    else StoreHitRectangle(AddDevice(xs, -4), AddDevice(y, -13), AddDevice(xs, 8), AddDevice(y, 13));
+}
+
+}  // namespace stavon

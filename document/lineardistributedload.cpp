@@ -1,0 +1,59 @@
+#include "document/lineardistributedload.h"
+
+#include "platform/carchive.h"
+#include "platform/cdc.h"
+#include "platform/devicecoord.h"
+
+namespace stavon {
+
+IMPLEMENT_SERIAL(LinearDistributedLoad, LoadCast, 3)
+
+void LinearDistributedLoad::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) ar << m_position << m_length << m_value;
+    else ar >> m_position >> m_length >> m_value;
+}
+
+void LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale)
+{
+    const int xs = AnchorX(x, m_position, scale);
+    const int top = SymbolTop(y);
+    // Drawn width; saturated, so the tick loop below is bounded by 2^24 / 9 steps.
+    const int w = TruncToDevice(scale * m_length);
+    const int x2 = AddDevice(xs, w);
+
+    dc->MoveTo(xs, top);
+    dc->LineTo(x2, top);
+    DrawArrow(dc, xs, top);
+    DrawArrow(dc, x2, top);
+
+    // n ticks, w / (n + 1) device units apart, none at the right arrow. The count bound
+    // keeps the loop finite for any length and scale, also where t stops growing.
+    const int n = w / 9;
+    if (n > 0) {
+        const double step = m_length / (n + 1);
+        double t = step;
+        for (int i = 0; i < n && (w - 1) > t * scale; ++i, t += step) {
+            const int xi = AddDevice(xs, TruncToDevice(t * scale));
+            dc->MoveTo(xi, AddDevice(top, 3));
+            dc->LineTo(xi, AddDevice(top, 26));
+        }
+    }
+
+    const std::string label = LabelText();
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    dc->TextOut(AddDevice(x2, 2), top, label);
+    const int textWidth = dc->GetTextExtent(label).cx;
+
+    StoreHitRectangle(AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(AddDevice(xs, w), 7), textWidth),
+                      AddDevice(top, 34));
+}
+
+void LinearDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale)
+{
+    const int textWidth = dc->GetTextExtent(LabelText()).cx;
+    *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0;
+    *width = static_cast<double>(textWidth) + 7.0 + static_cast<double>(TruncToDevice(m_length * scale));
+}
+
+}  // namespace stavon

@@ -1,0 +1,417 @@
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "document/document.h"
+#include "document/fixedsupport.h"
+#include "document/hingedsupport.h"
+#include "document/lineardistributedload.h"
+#include "document/pointload.h"
+#include "document/rollersupport.h"
+#include "platform/filebytes.h"
+
+namespace stavon {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// The worked example: a 10 m beam with the default E and I, a fixed support at 0, a point
+// load of 10 kN at 5 m and a roller support at 10 m.
+const Bytes kExample = {
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // length 10.0
+    0x00, 0x00, 0x00, 0x00, 0xB1, 0x08, 0xA9, 0x41,  // E 2.1e8
+    0x1A, 0x0B, 0x54, 0x10, 0x4D, 0xEA, 0x15, 0x3F,  // I 8.36e-5
+    0x03, 0x00,                                      // 3 entries
+    0xFF, 0xFF, 0x03, 0x00, 0x0C, 0x00, 'F', 'i', 'x', 'e', 'd', 'S', 'u', 'p', 'p', 'o', 'r', 't',
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // position 0.0
+    0xFF, 0xFF, 0x03, 0x00, 0x09, 0x00, 'P', 'o', 'i', 'n', 't', 'L', 'o', 'a', 'd',
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x14, 0x40,  // position 5.0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // value 10.0
+    0xFF, 0xFF, 0x03, 0x00, 0x0D, 0x00, 'R', 'o', 'l', 'l', 'e', 'r', 'S', 'u', 'p', 'p', 'o', 'r', 't',
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // position 10.0
+};
+
+// Appends little-endian pieces of a stream.
+struct ByteWriter {
+    Bytes bytes;
+    ByteWriter& Word(std::uint16_t v)
+    {
+        bytes.push_back(static_cast<std::uint8_t>(v));
+        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+        return *this;
+    }
+    ByteWriter& DWord(std::uint32_t v) { return Word(static_cast<std::uint16_t>(v)).Word(static_cast<std::uint16_t>(v >> 16)); }
+    ByteWriter& Double(double d)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(d);
+        return DWord(static_cast<std::uint32_t>(bits)).DWord(static_cast<std::uint32_t>(bits >> 32));
+    }
+    ByteWriter& NewClass(std::uint16_t schema, const std::string& name)
+    {
+        Word(0xFFFF).Word(schema).Word(static_cast<std::uint16_t>(name.size()));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        return *this;
+    }
+    ByteWriter& Header(double length, std::uint16_t count) { return Double(length).Double(2.1e8).Double(8.36e-5).Word(count); }
+};
+
+Bytes Save(Document& doc)
+{
+    Bytes bytes;
+    std::string error;
+    EXPECT_TRUE(doc.SaveToBytes(&bytes, &error)) << error;
+    return bytes;
+}
+
+template <class T>
+const T& As(const std::unique_ptr<ObjectCast>& object)
+{
+    return dynamic_cast<const T&>(*object);
+}
+
+// A document whose values differ from every default, to see that a failed read keeps them.
+std::unique_ptr<Document> MarkedDocument()
+{
+    auto doc = std::make_unique<Document>(NewBeamRequest{7.5, true});
+    doc->m_elasticity = 1.0;
+    doc->m_inertia = 2.0;
+    auto p = std::make_unique<PointLoad>();
+    p->m_position = 1.0;
+    doc->AddObject(std::move(p));
+    return doc;
+}
+
+void ExpectMarkedDocument(const Document& doc)
+{
+    EXPECT_EQ(doc.m_beamLength, 7.5);
+    EXPECT_EQ(doc.m_elasticity, 1.0);
+    EXPECT_EQ(doc.m_inertia, 2.0);
+    ASSERT_EQ(doc.m_objects.size(), 1u);
+    EXPECT_EQ(doc.m_objects[0]->ClassName(), "PointLoad");
+}
+
+TEST(StvFile, TheWorkedExampleReadsAndWritesBackByteForByte)
+{
+    Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.LoadFromBytes(kExample, &error)) << error;
+    EXPECT_EQ(doc.m_beamLength, 10.0);
+    EXPECT_EQ(doc.m_elasticity, 2.1e8);
+    EXPECT_EQ(doc.m_inertia, 8.36e-5);
+    EXPECT_EQ(doc.m_area, 0.00538);
+    ASSERT_EQ(doc.m_objects.size(), 3u);
+    EXPECT_EQ(As<FixedSupport>(doc.m_objects[0]).m_position, 0.0);
+    EXPECT_EQ(As<PointLoad>(doc.m_objects[1]).m_position, 5.0);
+    EXPECT_EQ(As<PointLoad>(doc.m_objects[1]).m_value, 10.0);
+    EXPECT_EQ(As<PointLoad>(doc.m_objects[1]).m_level, 0);
+    EXPECT_TRUE(doc.m_objects[1]->m_tracker.m_rect.IsRectEmpty());
+    EXPECT_EQ(As<RollerSupport>(doc.m_objects[2]).m_position, 10.0);
+    EXPECT_EQ(Save(doc), kExample);
+
+    // A second point load is appended as 03 80 and its two doubles.
+    auto p = std::make_unique<PointLoad>();
+    p->m_position = 2.0;
+    p->m_value = -1.0;
+    ASSERT_TRUE(doc.AddObject(std::move(p)));
+    Bytes expected = kExample;
+    expected[24] = 4;
+    const Bytes tail = ByteWriter().Word(0x8003).Double(2.0).Double(-1.0).bytes;
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(Save(doc), expected);
+}
+
+TEST(StvFile, TheShippedExampleIsTheWorkedExample)
+{
+    Bytes bytes;
+    ASSERT_TRUE(ReadFileBytes(STAVON_SOURCE_DIR "/examples/example.stv", &bytes));
+    EXPECT_EQ(bytes, kExample);
+}
+
+TEST(StvFile, EveryTruncatedPrefixFailsCleanlyAndKeepsTheDocument)
+{
+    for (std::size_t n = 1; n < kExample.size(); ++n) {
+        SCOPED_TRACE(n);
+        auto doc = MarkedDocument();
+        std::string error;
+        std::size_t offset = SIZE_MAX;
+        EXPECT_FALSE(doc->LoadFromBytes(std::span(kExample.data(), n), &error, &offset));
+        EXPECT_EQ(error, "Unexpected file format.");
+        EXPECT_LE(offset, n);
+        ExpectMarkedDocument(*doc);
+    }
+}
+
+TEST(StvFile, ABeamWithoutObjectsIs26Bytes)
+{
+    Document doc(NewBeamRequest{12.0, true});
+    const Bytes bytes = Save(doc);
+    EXPECT_EQ(bytes, ByteWriter().Header(12.0, 0).bytes);
+    EXPECT_EQ(bytes.size(), 26u);
+}
+
+TEST(StvFile, MalformedFilesFailWithTheFileFormatMessage)
+{
+    const Bytes pointLoad = ByteWriter().NewClass(3, "PointLoad").Double(1).Double(2).bytes;
+    auto withEntries = [](std::uint16_t count, const Bytes& entries) {
+        Bytes b = ByteWriter().Header(10.0, count).bytes;
+        b.insert(b.end(), entries.begin(), entries.end());
+        return b;
+    };
+    auto after = [&](const Bytes& more) {
+        Bytes entries = pointLoad;
+        entries.insert(entries.end(), more.begin(), more.end());
+        return withEntries(2, entries);
+    };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::size_t offset;
+    } cases[] = {
+        {"point load with schema 2", withEntries(1, ByteWriter().NewClass(2, "PointLoad").Double(1).Double(2).bytes), 26},
+        {"support class with schema 3", withEntries(1, ByteWriter().NewClass(3, "SupportCast").bytes), 26},
+        {"class name in lower case", withEntries(1, ByteWriter().NewClass(3, "pointload").bytes), 26},
+        {"class outside the beam objects", withEntries(1, ByteWriter().NewClass(0xFFFF, "CObject").bytes), 26},
+        {"name of 64 bytes", withEntries(1, ByteWriter().NewClass(3, std::string(64, 'P')).bytes), 26},
+        {"reference to the object read", after(ByteWriter().Word(0x0002).bytes), 26 + pointLoad.size()},
+        {"long reference", after(ByteWriter().Word(0x7FFF).DWord(0x00000002).bytes), 26 + pointLoad.size()},
+        {"class index of the object", after(ByteWriter().Word(0x8002).Double(1).Double(2).bytes), 26 + pointLoad.size()},
+        {"class index not given", after(ByteWriter().Word(0x8009).Double(1).Double(2).bytes), 26 + pointLoad.size()},
+        {"ends inside the last double", after(ByteWriter().Word(0x8001).Double(1).Word(0).bytes), 26 + pointLoad.size() + 10},
+        {"count larger than the entries", withEntries(3, pointLoad), 26 + pointLoad.size()},
+        {"four billion entries", ByteWriter().Header(10.0, 0xFFFF).DWord(0xFFFFFFFF).Word(0).Word(0).bytes, 34},
+        {"only the length", ByteWriter().Double(10.0).bytes, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = MarkedDocument();
+        std::string error;
+        std::size_t offset = SIZE_MAX;
+        EXPECT_FALSE(doc->LoadFromBytes(c.bytes, &error, &offset));
+        EXPECT_EQ(error, "Unexpected file format.");
+        EXPECT_EQ(offset, c.offset);
+        ExpectMarkedDocument(*doc);
+    }
+}
+
+TEST(StvFile, AcceptedOddities)
+{
+    // Extra bytes after the last entry are ignored.
+    Bytes extra = kExample;
+    extra.insert(extra.end(), {0xDE, 0xAD, 0xBE, 0xEF});
+    Document a;
+    ASSERT_TRUE(a.LoadFromBytes(extra, nullptr));
+    EXPECT_EQ(Save(a), kExample);
+
+    // Two hinged supports at one place both come in; empty entries and the three base
+    // classes are kept and written back in the same form.
+    const Bytes odd = ByteWriter()
+                          .Header(10.0, 7)
+                          .NewClass(3, "HingedSupport").Double(4.0)
+                          .Word(0x0000)
+                          .Word(0x8001).Double(4.0)
+                          .NewClass(1, "ObjectCast")
+                          .NewClass(2, "SupportCast")
+                          .NewClass(2, "LoadCast")
+                          .Word(0x8004)
+                          .bytes;
+    Document b;
+    std::string error;
+    ASSERT_TRUE(b.LoadFromBytes(odd, &error)) << error;
+    ASSERT_EQ(b.m_objects.size(), 7u);
+    EXPECT_EQ(As<HingedSupport>(b.m_objects[0]).m_position, 4.0);
+    EXPECT_EQ(b.m_objects[1], nullptr);
+    EXPECT_EQ(As<HingedSupport>(b.m_objects[2]).m_position, 4.0);
+    EXPECT_EQ(b.m_objects[3]->ClassName(), "ObjectCast");
+    EXPECT_EQ(b.m_objects[6]->ClassName(), "ObjectCast");
+    EXPECT_EQ(Save(b), odd);
+
+    // The long form is read for any class index.
+    const Bytes longForm = ByteWriter()
+                               .Header(10.0, 2)
+                               .NewClass(3, "RollerSupport").Double(1.0)
+                               .Word(0x7FFF).DWord(0x80000001u).Double(2.0)
+                               .bytes;
+    Document c;
+    ASSERT_TRUE(c.LoadFromBytes(longForm, nullptr));
+    EXPECT_EQ(As<RollerSupport>(c.m_objects[1]).m_position, 2.0);
+}
+
+TEST(StvFile, EveryKindAndEveryDoubleSurvivesARoundTrip)
+{
+    const double nanWithPayload = std::bit_cast<double>(std::uint64_t{0xFFF4000000000ABC});
+    Document doc(NewBeamRequest{-0.0, true});
+    doc.m_elasticity = std::numeric_limits<double>::infinity();
+    doc.m_inertia = nanWithPayload;
+    auto fixed = std::make_unique<FixedSupport>();
+    fixed->m_position = 1e308;
+    auto hinged = std::make_unique<HingedSupport>();
+    hinged->m_position = -5.0;
+    auto roller = std::make_unique<RollerSupport>();
+    roller->m_position = std::numeric_limits<double>::denorm_min();
+    auto point = std::make_unique<PointLoad>();
+    point->m_position = 3.0;
+    point->m_value = -2.5;
+    point->m_level = 4;  // not stored
+    auto band = std::make_unique<LinearDistributedLoad>();
+    band->m_position = 1.0;
+    band->m_length = 2.0;
+    band->m_value = 3.0;
+    doc.m_objects.push_back(std::move(fixed));
+    doc.m_objects.push_back(nullptr);
+    doc.m_objects.push_back(std::move(hinged));
+    doc.m_objects.push_back(std::move(roller));
+    doc.m_objects.push_back(std::move(point));
+    doc.m_objects.push_back(std::move(band));
+
+    const Bytes first = Save(doc);
+    Document back;
+    std::string error;
+    ASSERT_TRUE(back.LoadFromBytes(first, &error)) << error;
+    EXPECT_EQ(Save(back), first);
+    EXPECT_TRUE(std::signbit(back.m_beamLength));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(back.m_inertia), 0xFFF4000000000ABCu);
+    ASSERT_EQ(back.m_objects.size(), 6u);
+    EXPECT_EQ(back.m_objects[1], nullptr);
+    EXPECT_EQ(As<PointLoad>(back.m_objects[4]).m_level, 0);
+    const auto& b = As<LinearDistributedLoad>(back.m_objects[5]);
+    EXPECT_EQ(b.m_position, 1.0);
+    EXPECT_EQ(b.m_length, 2.0);
+    EXPECT_EQ(b.m_value, 3.0);
+}
+
+TEST(StvFile, ManyObjectsUseTheLongFormAndRoundTrip)
+{
+    Document doc;
+    for (int i = 0; i < 40000; ++i) {
+        auto p = std::make_unique<PointLoad>();
+        p->m_position = i;
+        doc.m_objects.push_back(std::move(p));
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto r = std::make_unique<RollerSupport>();
+        r->m_position = i;
+        doc.m_objects.push_back(std::move(r));  // class index 40002: long form from the second
+    }
+    const Bytes bytes = Save(doc);
+    const Bytes tail = ByteWriter().Word(0x7FFF).DWord(0x80000000u + 40002).Double(2.0).bytes;
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size())));
+    Document back;
+    ASSERT_TRUE(back.LoadFromBytes(bytes, nullptr));
+    EXPECT_EQ(back.m_objects.size(), 40003u);
+    EXPECT_EQ(Save(back), bytes);
+}
+
+class StvFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("stavon-stv-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+    fs::path m_dir;
+};
+
+TEST_F(StvFileOnDisk, OpenFailuresGiveTheirMessages)
+{
+    std::string error;
+    auto doc = MarkedDocument();
+    EXPECT_FALSE(doc->Load(PathOf("missing.stv"), &error));
+    EXPECT_EQ(error, "Failed to open document.");
+    EXPECT_FALSE(doc->Load(m_dir.string(), &error));
+    EXPECT_EQ(error, "Failed to open document.");
+    ASSERT_TRUE(ReplaceFileBytes(PathOf("short.stv"), Bytes(kExample.begin(), kExample.end() - 1)));
+    EXPECT_FALSE(doc->Load(PathOf("short.stv"), &error));
+    EXPECT_EQ(error, "Unexpected file format.");
+    ExpectMarkedDocument(*doc);
+    EXPECT_TRUE(doc->GetPathName().empty());
+}
+
+TEST_F(StvFileOnDisk, AZeroByteFileOpensAsANewBeamOfThePendingLength)
+{
+    ASSERT_TRUE(ReplaceFileBytes(PathOf("empty.stv"), Bytes{}));
+    Document doc(NewBeamRequest{7.5, true});
+    std::string error;
+    ASSERT_TRUE(doc.Load(PathOf("empty.stv"), &error)) << error;
+    EXPECT_EQ(doc.m_beamLength, 7.5);
+    EXPECT_EQ(doc.m_elasticity, 2.1e8);
+    EXPECT_EQ(doc.m_inertia, 8.36e-5);
+    EXPECT_TRUE(doc.m_objects.empty());
+    EXPECT_EQ(doc.GetPathName(), PathOf("empty.stv"));
+}
+
+TEST_F(StvFileOnDisk, SaveAndOpenKeepEverythingButTheAxialArea)
+{
+    Document doc;
+    ASSERT_TRUE(doc.LoadFromBytes(kExample, nullptr));
+    doc.SetProperties({210000.0, 8360.0, 20.0});
+    EXPECT_TRUE(doc.IsModified());
+    std::string error;
+    ASSERT_TRUE(doc.Save(PathOf("beam.stv"), &error)) << error;
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), PathOf("beam.stv"));
+    EXPECT_EQ(doc.m_area, 0.002);  // saving changes nothing in the document
+
+    Document opened;
+    ASSERT_TRUE(opened.Load(PathOf("beam.stv"), &error)) << error;
+    EXPECT_FALSE(opened.IsModified());
+    EXPECT_DOUBLE_EQ(opened.GetProperties().area, 53.8);
+    Bytes bytes;
+    ASSERT_TRUE(ReadFileBytes(PathOf("beam.stv"), &bytes));
+    EXPECT_EQ(bytes, kExample);
+}
+
+TEST_F(StvFileOnDisk, AFailedSaveKeepsTheOldFileAndTheDocument)
+{
+    const std::string path = PathOf("beam.stv");
+    ASSERT_TRUE(ReplaceFileBytes(path, kExample));
+    Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.Load(path, &error));
+    for (int i = 0; i < 100; ++i) {
+        auto p = std::make_unique<PointLoad>();
+        p->m_position = i * 0.1;
+        doc.AddObject(std::move(p));
+    }
+
+    // A file-size limit below the new file's size makes the write fail part-way.
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 200;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool saved_ok = doc.Save(path, &error);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(error, "Failed to save document.");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_objects.size(), 103u);
+    Bytes bytes;
+    ASSERT_TRUE(ReadFileBytes(path, &bytes));
+    EXPECT_EQ(bytes, kExample);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+
+    EXPECT_FALSE(doc.Save(PathOf("missing/beam.stv"), &error));
+    EXPECT_EQ(error, "Failed to save document.");
+    EXPECT_EQ(doc.GetPathName(), path);
+}
+
+}  // namespace
+}  // namespace stavon
