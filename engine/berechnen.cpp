@@ -62,7 +62,10 @@ void CTraeger::UnbekannteBestimmen()
 // recursion per span, so that any number of supports fits on the stack.
 void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix& r)
 {
-    std::vector<CFeld> offen;
+    // Records of the spans still waiting for their parameters, in chunks, so that no single
+    // allocation grows with the number of spans.
+    constexpr std::size_t kTeil = 1024;
+    std::vector<std::vector<CFeld>> offen;
     CStuetzung* linkeStuetzung = links;
     while (true) {
         CStuetzung* rechte = Stuetzungen.Aktuell->Element.get();
@@ -76,42 +79,27 @@ void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix&
         }
         Stuetzungen.Aktuell = Stuetzungen.Aktuell->Naechster;
         feld.Zwischenstuetzung(u, r);
-        offen.push_back(std::move(feld));
+        if (offen.empty() || offen.back().size() == kTeil) {
+            offen.emplace_back();
+            offen.back().reserve(kTeil);
+        }
+        offen.back().push_back(std::move(feld));
         linkeStuetzung = rechte;
     }
     while (!offen.empty()) {
-        offen.back().Rueckrechnen(x);
+        std::vector<CFeld>& teil = offen.back();
+        for (auto it = teil.rbegin(); it != teil.rend(); ++it) it->Rueckrechnen(x);
         offen.pop_back();
     }
 }
 
 void CTraeger::StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z)
 {
-    auto q = std::make_unique<CVerlaufsstueck>();
-    q->Anfang = x;
-    q->Stuecklaenge = e;
-    q->K0 = s(3, 0);
-    q->K1 = (z(3, 0) - s(3, 0)) / e;
-
-    auto m = std::make_unique<CVerlaufsstueck>();
-    m->Anfang = x;
-    m->Stuecklaenge = e;
-    m->K0 = s(2, 0);
-    m->K1 = s(3, 0);
-    m->K2 = (z(3, 0) - s(3, 0)) / (e * 2.0);
-
-    auto w = std::make_unique<CVerlaufsstueck>();
-    w->Anfang = x;
-    w->Stuecklaenge = e;
-    w->K0 = s(0, 0);
-    w->K1 = s(1, 0);
-    w->K2 = -s(2, 0) * 0.5 / EI;
-    w->K3 = -s(3, 0) / 6 / EI;
-    w->K4 = (s(3, 0) - z(3, 0)) / (e * 24) / EI;
-
-    Querkraftverlauf.VorErstemEinfuegen(std::move(q));
-    Momentenverlauf.VorErstemEinfuegen(std::move(m));
-    Biegelinie.VorErstemEinfuegen(std::move(w));
+    const double s0 = s(0, 0), s1 = s(1, 0), s2 = s(2, 0), s3 = s(3, 0), z3 = z(3, 0);
+    Querkraftverlauf.VorErstemAnlegen(CVerlaufsstueck{x, e, s3, (z3 - s3) / e, 0.0, 0.0, 0.0});
+    Momentenverlauf.VorErstemAnlegen(CVerlaufsstueck{x, e, s2, s3, (z3 - s3) / (e * 2.0), 0.0, 0.0});
+    Biegelinie.VorErstemAnlegen(
+        CVerlaufsstueck{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, (s3 - z3) / (e * 24) / EI});
 }
 
 // Walks from the left end to the right end, one load point at a time, and records one piece
@@ -122,7 +110,6 @@ void CTraeger::Verlaeufe()
 {
     CMatrix start(4, 1);
     CMatrix zustand(4, 1);
-    CMatrix f(4, 4);
     double x = 0.0;
     int flag = 1;
     for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
@@ -131,13 +118,7 @@ void CTraeger::Verlaeufe()
         while (p > x) {
             const double e = Schrittweite(x, p, flag);
             flag = e >= kLageToleranz ? 1 : 0;
-            if (e > kLageToleranz) {
-                f = CMatrix(4, 4);
-                Feldmatrix(e, f);
-                CMatrix neu;
-                neu.Produkt(f, zustand);
-                zustand = std::move(neu);
-            }
+            if (e > kLageToleranz) FeldUebertragen(e, zustand);
             CMatrix summe(4, 1);
             Lastglieder(x, e, summe);
             zustand += summe;

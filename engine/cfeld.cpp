@@ -44,15 +44,12 @@ void CFeld::Uebertragen()
     // At a free left end the point loads standing there act on the beam, so the walk may
     // stop there for a zero step; at a bearing they are taken by the bearing.
     int flag = LinkeStuetzung->IstLager() ? 0 : 1;
-    CMatrix f(4, 4);
     while (b > a) {
         const double e = Traeger.Schrittweite(a, b, flag);
         flag = e >= kLageToleranz ? 1 : 0;
         if (e > kLageToleranz) {
-            f = CMatrix(4, 4);
-            Traeger.Feldmatrix(e, f);
-            Unbekanntenanteil = [&] { CMatrix p; p.Produkt(f, Unbekanntenanteil); return p; }();
-            Lastanteil = [&] { CMatrix p; p.Produkt(f, Lastanteil); return p; }();
+            Traeger.FeldUebertragen(e, Unbekanntenanteil);
+            Traeger.FeldUebertragen(e, Lastanteil);
         }
         Traeger.Lastglieder(a, e, Lastanteil);
         const double weiter = a + e;

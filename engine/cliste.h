@@ -1,20 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace stavon {
 
 // The engine's doubly linked list with one iteration cursor (Aktuell). Every node owns its
 // element. Inserting makes the new node current; removing the current node makes its
 // predecessor current, else its successor.
+//
+// Nodes, and elements built in place with Anlegen, come from blocks that the list owns, so
+// that long lists of small records (the result pieces) cost no allocation per entry.
 template <typename T>
 class CListe {
 public:
+    // Destroys an element: with delete when it came from outside, in place when the list
+    // built it in one of its blocks.
+    using Loescher = void (*)(T*);
+    using ElementZeiger = std::unique_ptr<T, Loescher>;
+
     struct Knoten {
         Knoten* Naechster = nullptr;   // away from the first node
         Knoten* Vorheriger = nullptr;  // toward the first node
-        std::unique_ptr<T> Element;
+        ElementZeiger Element{nullptr, &LoescheMitDelete};
     };
 
     CListe() = default;
@@ -40,7 +51,7 @@ public:
     }
 
     // Links a new node for the element in front of the first node.
-    Knoten* VorErstemEinfuegen(std::unique_ptr<T> element) { return Verknuepfen(std::move(element), nullptr, Erster); }
+    Knoten* VorErstemEinfuegen(std::unique_ptr<T> element) { return Verknuepfen(Uebernehmen(std::move(element)), nullptr, Erster); }
     // Links a new node before the current node (in front of the first if there is none).
     Knoten* VorAktuellemEinfuegen(std::unique_ptr<T> element) { return VorEinfuegen(Aktuell, std::move(element)); }
     // Links a new node after the current node (as the only node of an empty list).
@@ -48,15 +59,24 @@ public:
 
     Knoten* VorEinfuegen(Knoten* knoten, std::unique_ptr<T> element)
     {
-        if (knoten == nullptr) return Verknuepfen(std::move(element), nullptr, Erster);
-        return Verknuepfen(std::move(element), knoten->Vorheriger, knoten);
+        if (knoten == nullptr) return Verknuepfen(Uebernehmen(std::move(element)), nullptr, Erster);
+        return Verknuepfen(Uebernehmen(std::move(element)), knoten->Vorheriger, knoten);
     }
     Knoten* NachEinfuegen(Knoten* knoten, std::unique_ptr<T> element)
     {
-        if (knoten == nullptr) return Verknuepfen(std::move(element), m_letzter, nullptr);
-        return Verknuepfen(std::move(element), knoten, knoten->Naechster);
+        if (knoten == nullptr) return Verknuepfen(Uebernehmen(std::move(element)), m_letzter, nullptr);
+        return Verknuepfen(Uebernehmen(std::move(element)), knoten, knoten->Naechster);
     }
-    Knoten* AnhaengenAmEnde(std::unique_ptr<T> element) { return Verknuepfen(std::move(element), m_letzter, nullptr); }
+    Knoten* AnhaengenAmEnde(std::unique_ptr<T> element) { return Verknuepfen(Uebernehmen(std::move(element)), m_letzter, nullptr); }
+
+    // Builds an element in the list's own storage and links it in front of the first node.
+    template <typename... Args>
+    Knoten* VorErstemAnlegen(Args&&... args)
+    {
+        void* speicher = m_elemente.Holen();
+        T* element = new (speicher) T(std::forward<Args>(args)...);
+        return Verknuepfen(ElementZeiger(element, &ZerstoereAmOrt), nullptr, Erster);
+    }
 
     // Unlinks the current node and destroys its element.
     void AktuellenEntfernen()
@@ -66,7 +86,7 @@ public:
         if (k->Vorheriger) k->Vorheriger->Naechster = k->Naechster; else Erster = k->Naechster;
         if (k->Naechster) k->Naechster->Vorheriger = k->Vorheriger; else m_letzter = k->Vorheriger;
         Aktuell = k->Vorheriger ? k->Vorheriger : k->Naechster;
-        delete k;
+        Freigeben(k);
         --m_anzahl;
     }
 
@@ -77,7 +97,7 @@ public:
         while (Erster != nullptr) {
             Knoten* k = Erster;
             Erster = k->Naechster;
-            delete k;
+            Freigeben(k);
         }
         Aktuell = nullptr;
         m_letzter = nullptr;
@@ -85,9 +105,79 @@ public:
     }
 
 private:
-    Knoten* Verknuepfen(std::unique_ptr<T> element, Knoten* vor, Knoten* nach)
+    static void LoescheMitDelete(T* t) { delete t; }
+    static void ZerstoereAmOrt(T* t) { t->~T(); }
+
+    static ElementZeiger Uebernehmen(std::unique_ptr<T> element) { return ElementZeiger(element.release(), &LoescheMitDelete); }
+
+    // Fixed-size slots carved from blocks; freed slots are reused. Blocks of a destroyed list
+    // go to a small per-thread reserve for the next list of the same slot size, so that an
+    // analysis repeated on every repaint reuses memory that is already mapped instead of
+    // touching fresh pages each time.
+    template <std::size_t Groesse, std::size_t Ausrichtung>
+    class Vorrat {
+        union Slot {
+            Slot* naechster;
+            alignas(Ausrichtung) unsigned char daten[Groesse];
+        };
+        static constexpr std::size_t kBlockGroesse = 4096;  // slots per block
+        static constexpr std::size_t kReserveBloecke = 1024;
+        using Block = std::unique_ptr<Slot[]>;
+
+        static std::vector<Block>& Reserve()
+        {
+            thread_local std::vector<Block> reserve;
+            return reserve;
+        }
+
+    public:
+        Vorrat() = default;
+        Vorrat(const Vorrat&) = delete;
+        Vorrat& operator=(const Vorrat&) = delete;
+        ~Vorrat()
+        {
+            std::vector<Block>& reserve = Reserve();
+            for (Block& b : m_bloecke) {
+                if (reserve.size() >= kReserveBloecke) break;
+                reserve.push_back(std::move(b));
+            }
+        }
+
+        void* Holen()
+        {
+            if (m_frei != nullptr) {
+                Slot* s = m_frei;
+                m_frei = s->naechster;
+                return s;
+            }
+            if (m_bloecke.empty() || m_belegt == kBlockGroesse) {
+                std::vector<Block>& reserve = Reserve();
+                if (!reserve.empty()) {
+                    m_bloecke.push_back(std::move(reserve.back()));
+                    reserve.pop_back();
+                } else {
+                    m_bloecke.emplace_back(new Slot[kBlockGroesse]);
+                }
+                m_belegt = 0;
+            }
+            return &m_bloecke.back()[m_belegt++];
+        }
+        void Zurueck(void* p)
+        {
+            auto* s = static_cast<Slot*>(p);
+            s->naechster = m_frei;
+            m_frei = s;
+        }
+
+    private:
+        std::vector<Block> m_bloecke;
+        std::size_t m_belegt = 0;
+        Slot* m_frei = nullptr;
+    };
+
+    Knoten* Verknuepfen(ElementZeiger element, Knoten* vor, Knoten* nach)
     {
-        auto* k = new Knoten;
+        auto* k = new (m_knoten.Holen()) Knoten;
         k->Element = std::move(element);
         k->Vorheriger = vor;
         k->Naechster = nach;
@@ -98,6 +188,18 @@ private:
         return k;
     }
 
+    void Freigeben(Knoten* k)
+    {
+        T* element = k->Element.get();
+        const bool amOrt = k->Element.get_deleter() == &ZerstoereAmOrt;
+        k->~Knoten();
+        if (amOrt && element != nullptr) m_elemente.Zurueck(element);
+        m_knoten.Zurueck(k);
+    }
+
+    // Declared before the links so that they outlive every node while the list is destroyed.
+    Vorrat<sizeof(Knoten), alignof(Knoten)> m_knoten;
+    Vorrat<sizeof(T), alignof(T)> m_elemente;
     Knoten* m_letzter = nullptr;
     long long m_anzahl = 0;
 };

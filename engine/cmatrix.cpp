@@ -12,40 +12,58 @@ namespace {
 constexpr double kRelativeSingularity = 1e-12;
 }  // namespace
 
-CMatrixDaten::CMatrixDaten(int zeilen, int spalten) { Anlegen(zeilen, spalten); }
+CMatrixDaten::CMatrixDaten(int zeilen, int spalten) { Anlegen(zeilen, spalten, true); }
 
 CMatrixDaten::CMatrixDaten(const CMatrixDaten& other)
 {
-    Anlegen(other.Zeilen, other.Spalten);
-    const long long n = static_cast<long long>(Zeilen) * Spalten;
+    Anlegen(other.Zeilen, other.Spalten, false);
+    const long long n = Anzahl();
     for (long long i = 0; i < n; ++i) Werte[i] = other.Werte[i];
 }
 
 CMatrixDaten::CMatrixDaten(CMatrixDaten&& other) noexcept
-    : Zeilen(other.Zeilen), Spalten(other.Spalten), m_innen(other.m_innen), m_aussen(std::move(other.m_aussen))
+    : Zeilen(other.Zeilen), Spalten(other.Spalten), m_aussen(std::move(other.m_aussen))
 {
-    Werte = m_aussen ? m_aussen.get() : m_innen.data();
-}
-
-CMatrixDaten& CMatrixDaten::operator=(CMatrixDaten&& other) noexcept
-{
-    if (this != &other) {
-        Zeilen = other.Zeilen;
-        Spalten = other.Spalten;
-        m_innen = other.m_innen;
-        m_aussen = std::move(other.m_aussen);
-        Werte = m_aussen ? m_aussen.get() : m_innen.data();
+    if (m_aussen) {
+        Werte = m_aussen.get();
+    } else {
+        Werte = m_innen.data();
+        const long long n = Anzahl();
+        for (long long i = 0; i < n; ++i) m_innen[i] = other.m_innen[i];
     }
-    return *this;
 }
 
 CMatrixDaten& CMatrixDaten::operator=(const CMatrixDaten& other)
 {
-    if (this != &other) *this = CMatrixDaten(other);
+    if (this == &other) return *this;
+    if (Anzahl() == other.Anzahl()) {
+        // Same number of elements: the storage fits as it is.
+        Zeilen = other.Zeilen;
+        Spalten = other.Spalten;
+        const long long n = Anzahl();
+        for (long long i = 0; i < n; ++i) Werte[i] = other.Werte[i];
+        return *this;
+    }
+    return *this = CMatrixDaten(other);
+}
+
+CMatrixDaten& CMatrixDaten::operator=(CMatrixDaten&& other) noexcept
+{
+    if (this == &other) return *this;
+    Zeilen = other.Zeilen;
+    Spalten = other.Spalten;
+    m_aussen = std::move(other.m_aussen);
+    if (m_aussen) {
+        Werte = m_aussen.get();
+    } else {
+        Werte = m_innen.data();
+        const long long n = Anzahl();
+        for (long long i = 0; i < n; ++i) m_innen[i] = other.m_innen[i];
+    }
     return *this;
 }
 
-void CMatrixDaten::Anlegen(int zeilen, int spalten)
+void CMatrixDaten::Anlegen(int zeilen, int spalten, bool nullen)
 {
     if (zeilen < 0 || spalten < 0) throw std::bad_alloc();
     const long long n = static_cast<long long>(zeilen) * spalten;
@@ -55,10 +73,12 @@ void CMatrixDaten::Anlegen(int zeilen, int spalten)
     if (n <= kInnen) {
         Werte = m_innen.data();
     } else {
-        m_aussen = std::make_unique<double[]>(static_cast<std::size_t>(n));
+        m_aussen = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(n));
         Werte = m_aussen.get();
     }
-    for (long long i = 0; i < n; ++i) Werte[i] = 0.0;
+    if (nullen) {
+        for (long long i = 0; i < n; ++i) Werte[i] = 0.0;
+    }
 }
 
 CMatrix::CMatrix(int zeilen, int spalten) : m_daten(std::in_place, zeilen, spalten) {}
@@ -92,16 +112,30 @@ CMatrix& CMatrix::operator-=(const CMatrix& b)
 void CMatrix::Produkt(const CMatrix& a, const CMatrix& b)
 {
     if (!a.m_daten || !b.m_daten || a.Spalten() != b.Zeilen()) return;
-    CMatrix ergebnis(a.Zeilen(), b.Spalten());
-    const int n = a.Spalten();
-    for (int i = 0; i < a.Zeilen(); ++i) {
-        for (int j = 0; j < b.Spalten(); ++j) {
+    const int zeilen = a.Zeilen(), spalten = b.Spalten(), n = a.Spalten();
+    const long long anzahl = static_cast<long long>(zeilen) * spalten;
+    CMatrixDaten ergebnis(anzahl <= 16 ? 0 : zeilen, anzahl <= 16 ? 0 : spalten);
+    double klein[16];
+    double* ziel = anzahl <= 16 ? klein : ergebnis.Werte;
+    const double* wa = a.m_daten->Werte;
+    const double* wb = b.m_daten->Werte;
+    for (int i = 0; i < zeilen; ++i) {
+        for (int j = 0; j < spalten; ++j) {
             double summe = 0.0;
-            for (int k = 0; k < n; ++k) summe += a(i, k) * b(k, j);
-            ergebnis(i, j) = summe;
+            for (int k = 0; k < n; ++k) summe += wa[i * n + k] * wb[k * spalten + j];
+            ziel[i * spalten + j] = summe;
         }
     }
-    *this = std::move(ergebnis);
+    if (anzahl <= 16) {
+        // The result fits inside the record: write it in place of the target's elements
+        // (the operands were read completely before).
+        if (!m_daten || Zeilen() * Spalten() != anzahl) m_daten.emplace(zeilen, spalten);
+        m_daten->Zeilen = zeilen;
+        m_daten->Spalten = spalten;
+        for (long long i = 0; i < anzahl; ++i) m_daten->Werte[i] = klein[i];
+    } else {
+        m_daten = std::move(ergebnis);
+    }
 }
 
 CMatrix& CMatrix::operator*=(const CMatrix& b)

@@ -8,8 +8,8 @@
 namespace stavon {
 
 // One dense row-major matrix of doubles. Element (r, c) is Werte[r * Spalten + c].
-// Matrices of up to 16 elements (every shape the engine uses) keep their elements inside
-// the record, so the analysis does not allocate for its 4x4, 4x2, 4x1 and 2x2 matrices.
+// Matrices of up to 8 elements (the 4x2, 4x1, 2x2 and 2x1 matrices that supports, loads and
+// spans hold) keep their elements inside the record; larger ones allocate.
 class CMatrixDaten {
 public:
     CMatrixDaten(int zeilen, int spalten);
@@ -24,10 +24,12 @@ public:
     double* Werte = nullptr;
 
 private:
-    void Anlegen(int zeilen, int spalten);
+    void Anlegen(int zeilen, int spalten, bool nullen);
+    long long Anzahl() const { return static_cast<long long>(Zeilen) * Spalten; }
 
-    static constexpr int kInnen = 16;
-    std::array<double, kInnen> m_innen{};
+    static constexpr int kInnen = 8;
+    // Only the first Zeilen * Spalten entries are ever read.
+    std::array<double, kInnen> m_innen;
     std::unique_ptr<double[]> m_aussen;
 };
 

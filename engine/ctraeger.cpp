@@ -116,6 +116,24 @@ void CTraeger::Feldmatrix(double x, CMatrix& f) const
     }
 }
 
+void CTraeger::FeldUebertragen(double x, CMatrix& z) const
+{
+    // The entries of the field matrix, formed exactly as Feldmatrix forms them.
+    const double x2 = x * x;
+    const double x3 = x2 * x;
+    const double f02 = x2 / 2.0 / -EI;  // row 0, column 2 (also row 1, column 3)
+    const double f03 = x3 / 6.0 / -EI;  // row 0, column 3
+    const double f12 = x / 1.0 / -EI;   // row 1, column 2
+    for (int j = 0; j < z.Spalten(); ++j) {
+        const double w = z(0, j), phi = z(1, j), m = z(2, j), q = z(3, j);
+        // Summed in ascending column order, as the product does; the zero terms of the
+        // product change nothing for finite values.
+        z(0, j) = w + x * phi + f02 * m + f03 * q;
+        z(1, j) = phi + f12 * m + f02 * q;
+        z(2, j) = m + x * q;
+    }
+}
+
 double CTraeger::Fakultaet(int n)
 {
     double ergebnis = 1.0;

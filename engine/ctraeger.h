@@ -48,6 +48,9 @@ public:
     // 1 if the support was created (also when dropped as a duplicate), 0 if not.
     int StuetzungEinfuegen(const std::string& kennung, double x);
     void Feldmatrix(double x, CMatrix& f) const;
+    // z := Feldmatrix(x) * z for a matrix of four rows, in place. Gives the same numbers as
+    // the product with the field matrix, without forming it.
+    void FeldUebertragen(double x, CMatrix& z) const;
     static double Fakultaet(int n);
     // Length of the next step from a toward b: up to the nearest load point ahead, or 0 at a
     // load point when flag is 1.

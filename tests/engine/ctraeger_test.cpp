@@ -112,3 +112,28 @@ TEST(CTraeger, LoadTermsOfAStep)
 
 }  // namespace
 }  // namespace stavon
+
+namespace stavon {
+namespace {
+
+TEST(CTraeger, FieldTransferInPlaceEqualsTheProductWithTheFieldMatrix)
+{
+    CTraeger t;
+    t.EI = 17613.3;
+    CMatrix z(4, 2);
+    const double werte[8] = {0.3, -1.7, 2.25, 1e-3, -41.5, 7.0, 13.0, -0.125};
+    for (int i = 0; i < 8; ++i) z(i / 2, i % 2) = werte[i];
+    for (double x : {1e-6, 0.37, 2.5, 1234.5}) {
+        CMatrix f(4, 4);
+        t.Feldmatrix(x, f);
+        CMatrix produkt;
+        produkt.Produkt(f, z);
+        CMatrix inPlace = z;
+        t.FeldUebertragen(x, inPlace);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 2; ++j) EXPECT_EQ(inPlace(i, j), produkt(i, j)) << x << ": " << i << "," << j;
+    }
+}
+
+}  // namespace
+}  // namespace stavon
