@@ -1,0 +1,269 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qtrasterdc.h"
+#include "tests/view/beamfixtures.h"
+#include "tests/view/picturetesting.h"
+#include "view/beampicture.h"
+#include "view/picturerenderer.h"
+
+namespace stavon {
+namespace {
+
+using namespace stavon::testing;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+DisplayModes Modes(bool beam, bool shear, bool moment, bool displacement, bool values)
+{
+    return DisplayModes{beam, shear, moment, displacement, values};
+}
+
+bool RowInk(const QImage& image, int y, int from, int to)
+{
+    for (int x = from; x < to; ++x)
+        if (!Ink(image, x, y)) return false;
+    return true;
+}
+
+// The worked layout: 800 by 600, 10 m, one load row, beam and moment: 60 pixels per metre,
+// beam from x 100 to 700 at y 70, moment axis at y 339, 12.50 below the curve at mid-span.
+TEST(DrawBeam, LaysOutTheExampleWindow)
+{
+    Document document;
+    MakeSimplySupportedUniform(document);
+    const QImage image = RenderPicture(document, Modes(true, false, true, false, true), QSize(800, 600));
+
+    EXPECT_TRUE(RowInk(image, 70, 100, 700));
+    EXPECT_TRUE(RowInk(image, 339, 100, 700));
+    EXPECT_FALSE(Ink(image, 99, 339));
+    EXPECT_TRUE(HasTextAt(image, "12.50", 400, 339 + 170 + 2, TA_TOP | TA_CENTER));
+    // The load's row: top line at y 40, label right of its end.
+    EXPECT_TRUE(RowInk(image, 40, 100, 700));
+    EXPECT_TRUE(HasTextAt(image, "1.00", 702, 40, TA_LEFT | TA_TOP));
+    // Nothing printed-only on screen.
+    EXPECT_TRUE(InkBox(image, QRect(0, 0, 60, 20)).isNull());
+}
+
+struct SymbolCase {
+    const char* name;
+    void (*add)(Document&);
+    std::vector<QPoint> ink;
+    std::vector<QPoint> blank;
+};
+
+class SymbolPixels : public ::testing::TestWithParam<SymbolCase> {};
+
+// Symbols drawn through the Qt context at the coordinates the objects give, with every line's
+// end point left out. Beam from x 100, axis at y 70, 60 pixels per metre; load row 1 (top 40).
+TEST_P(SymbolPixels, MatchTheirCoordinates)
+{
+    const SymbolCase& c = GetParam();
+    Document document;
+    document.m_beamLength = 10.0;
+    c.add(document);
+    const QImage image = RenderPicture(document, Modes(true, false, false, false, false), QSize(800, 600));
+    for (QPoint p : c.ink) EXPECT_TRUE(Ink(image, p.x(), p.y())) << c.name << " ink " << p.x() << "," << p.y();
+    for (QPoint p : c.blank) EXPECT_FALSE(Ink(image, p.x(), p.y())) << c.name << " blank " << p.x() << "," << p.y();
+}
+
+std::vector<QPoint> DistributedTicks()
+{
+    // 1.5 m at 60 pixels per metre is 90 pixels: ten ticks 8, 16, ... 81 right of the start.
+    std::vector<QPoint> points;
+    for (int dx : {8, 16, 24, 32, 40, 49, 57, 65, 73, 81}) points.push_back(QPoint(100 + dx, 50));
+    return points;
+}
+
+std::vector<QPoint> DistributedGaps()
+{
+    std::vector<QPoint> points;
+    for (int dx : {1, 7, 9, 41, 48, 50, 82, 89}) points.push_back(QPoint(100 + dx, 50));
+    points.push_back(QPoint(100, 69));  // arrow shafts end short of the beam
+    points.push_back(QPoint(190, 69));
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawBeam, SymbolPixels,
+    ::testing::Values(
+        SymbolCase{"fixed left", [](Document& d) { AddSupport<FixedSupport>(d, 5e-7); },
+                   {{100, 62}, {100, 77}, {96, 66}, {96, 78}, {99, 63}},
+                   {{100, 78}, {104, 66}, {100, 61}}},
+        SymbolCase{"fixed right", [](Document& d) { AddSupport<FixedSupport>(d, 10.0); },
+                   {{700, 62}, {700, 77}, {704, 66}, {704, 78}},
+                   {{700, 78}, {696, 66}}},
+        SymbolCase{"hinged", [](Document& d) { AddSupport<HingedSupport>(d, 5.0); },
+                   {{400, 70}, {404, 74}, {408, 78}, {400, 78}, {392, 78}, {396, 74}},
+                   {{400, 74}, {400, 79}, {409, 79}}},
+        SymbolCase{"roller", [](Document& d) { AddSupport<RollerSupport>(d, 5.0); },
+                   {{408, 78}, {392, 78}, {408, 80}, {393, 80}},
+                   {{392, 80}, {400, 79}, {400, 81}}},
+        SymbolCase{"point load", [](Document& d) { AddLoad<PointLoad>(d, 5.0, 10.0); },
+                   {{400, 40}, {400, 68}, {396, 61}, {404, 61}, {399, 66}, {401, 66}},
+                   {{400, 39}, {400, 69}, {400, 71}}},
+        SymbolCase{"distributed load", [](Document& d) { AddLoad<LinearDistributedLoad>(d, 0.0, 2.0, 1.5); },
+                   DistributedTicks(), DistributedGaps()}),
+    [](const ::testing::TestParamInfo<SymbolCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+// Three diagrams in a low window get 80 pixels each: the first axis at y 142, then 222; the
+// rest runs past the bottom of the window.
+TEST(DrawBeam, LowWindowGivesMinimumBands)
+{
+    Document document;
+    MakeSimplySupportedUniform(document);
+    const QImage image = RenderPicture(document, Modes(true, true, true, true, false), QSize(800, 300));
+    EXPECT_TRUE(RowInk(image, 142, 100, 700));
+    EXPECT_TRUE(RowInk(image, 222, 100, 700));
+    // Shear +5 is drawn 0.36 * 80 = 28 pixels above its axis at the left end.
+    EXPECT_TRUE(Ink(image, 100, 142 - 28));
+    EXPECT_FALSE(Ink(image, 100, 142 - 29));
+}
+
+// Layout variants: hidden beam (first band from the top), narrow window (laid out 400 wide),
+// two load rows (axis 30 pixels lower).
+TEST(DrawBeam, LayoutFollowsBeamBandAndWidth)
+{
+    Document document;
+    MakeSimplySupportedUniform(document);
+
+    const QImage hidden = RenderPicture(document, Modes(false, false, true, false, false), QSize(800, 600));
+    EXPECT_TRUE(RowInk(hidden, 288, 100, 700));  // h = 576, axis at 288
+    EXPECT_TRUE(InkBox(hidden, QRect(0, 0, 800, 100)).isNull());
+
+    const QImage narrow = RenderPicture(document, Modes(true, false, true, false, false), QSize(300, 600));
+    EXPECT_EQ(narrow.width(), 300);
+    EXPECT_TRUE(RowInk(narrow, 70, 50, 300));  // 30 pixels per metre from x 50
+
+    AddLoad<PointLoad>(document, 5.0, 3.0);  // overlaps the distributed load's extent
+    const QImage twoRows = RenderPicture(document, Modes(true, false, false, false, false), QSize(800, 600));
+    EXPECT_TRUE(RowInk(twoRows, 100, 100, 700));
+    EXPECT_TRUE(RowInk(twoRows, 70, 100, 700));  // the wider load in row 1
+    EXPECT_TRUE(Ink(twoRows, 400, 40));          // the point load in row 2
+}
+
+// Diagrams appear from a support score of 3 (fixed 3, hinged 2, roller 1).
+TEST(DrawBeam, DiagramsNeedASupportScoreOfThree)
+{
+    struct Case {
+        const char* name;
+        void (*supports)(Document&);
+        bool diagrams;
+    };
+    const Case cases[] = {
+        {"one hinged", [](Document& d) { AddSupport<HingedSupport>(d, 0.0); }, false},
+        {"two rollers", [](Document& d) { AddSupport<RollerSupport>(d, 0.0), AddSupport<RollerSupport>(d, 10.0); },
+         false},
+        {"one fixed", [](Document& d) { AddSupport<FixedSupport>(d, 0.0); }, true},
+        {"hinged and roller", [](Document& d) { AddSupport<HingedSupport>(d, 0.0), AddSupport<RollerSupport>(d, 6.0); },
+         true},
+    };
+    for (const Case& c : cases) {
+        Document document;
+        document.m_beamLength = 10.0;
+        c.supports(document);
+        AddLoad<PointLoad>(document, 8.0, 1.0);
+        const QImage image = RenderPicture(document, Modes(true, false, true, false, false), QSize(800, 600));
+        EXPECT_EQ(Ink(image, 300, 339), c.diagrams) << c.name;
+        EXPECT_EQ(Ink(image, 88, 339), c.diagrams) << c.name;
+        EXPECT_EQ(document.m_bendingMoment.empty(), !c.diagrams) << c.name;
+    }
+}
+
+// Without any load every diagram is zero: axis, name frame and unit only.
+TEST(DrawBeam, UnloadedBeamShowsBareAxes)
+{
+    Document document;
+    document.m_beamLength = 10.0;
+    AddSupport<HingedSupport>(document, 0.0);
+    AddSupport<RollerSupport>(document, 10.0);
+    const QImage image = RenderPicture(document, Modes(false, true, true, true, true), QSize(800, 600));
+    const int h = (600 - 24) / 3;
+    for (int axis : {h / 2, h / 2 + h, h / 2 + 2 * h}) {
+        EXPECT_TRUE(RowInk(image, axis, 100, 700)) << axis;
+        EXPECT_TRUE(InkBox(image, QRect(100, axis + 1, 600, h / 2 - 5)).isNull()) << axis;
+        EXPECT_TRUE(InkBox(image, QRect(100, axis - h / 2 + 5, 600, h / 2 - 5)).isNull()) << axis;
+    }
+}
+
+// A beam length that gives no scale shows a one-line notice and nothing else.
+TEST(DrawBeam, UnusableLengthShowsANotice)
+{
+    for (double length : {0.0, -5.0, kNaN, kInf, -kInf}) {
+        Document document;
+        MakeSimplySupportedUniform(document);
+        document.m_beamLength = length;
+        const QImage image = RenderPicture(document, Modes(true, true, true, true, true), QSize(800, 600));
+        EXPECT_TRUE(HasTextAt(image, kBeamLengthNotice, 100, 20, TA_LEFT | TA_TOP)) << length;
+        const QRect ink = InkBox(image);
+        EXPECT_LT(ink.height(), 12) << length;
+    }
+}
+
+TEST(DrawBeam, EveryModeOffLeavesTheWindowColour)
+{
+    Document document;
+    MakeSimplySupportedUniform(document);
+    const QImage image = RenderPicture(document, Modes(false, false, false, false, true), QSize(400, 300));
+    EXPECT_TRUE(InkBox(image).isNull());
+}
+
+// The selection's frame is drawn dotted on its hit rectangle.
+TEST(DrawBeam, DrawsTheSelectionFrame)
+{
+    Document document;
+    document.m_beamLength = 10.0;
+    document.m_selection = AddSupport<HingedSupport>(document, 5.0);
+    const QImage image = RenderPicture(document, Modes(true, false, false, false, false), QSize(800, 600));
+    // Hit rectangle (388, 66)-(412, 82): dots on its top row where x + y is even.
+    EXPECT_TRUE(Ink(image, 388, 66));
+    EXPECT_FALSE(Ink(image, 389, 66));
+    EXPECT_TRUE(Ink(image, 390, 66));
+    EXPECT_TRUE(Ink(image, 411, 81) || Ink(image, 410, 81));
+}
+
+// Hostile numbers from files or the Properties dialog draw without crash, overflow or hang.
+TEST(DrawBeam, HostileBeamsDrawWhatCanBeDrawn)
+{
+    struct Case {
+        const char* name;
+        double length, elasticity, inertia;
+        double position, value, span;
+    };
+    const Case cases[] = {
+        {"zero stiffness", 10.0, 0.0, 8.36e-5, 5.0, 1.0, 2.0},
+        {"infinite load", 10.0, 2.1e8, 8.36e-5, 5.0, kInf, 2.0},
+        {"NaN position", 10.0, 2.1e8, 8.36e-5, kNaN, 1.0, kNaN},
+        {"enormous values", 10.0, 2.1e8, 8.36e-5, 1e300, 1e300, 1e300},
+        {"enormous beam", 1e300, 2.1e8, 8.36e-5, 5e299, 1e300, 1e299},
+        {"tiny beam", 1e-300, 2.1e8, 8.36e-5, 5e-301, 1.0, 1e-301},
+        {"negative everything", 10.0, -1.0, -1.0, -1e300, -1e300, -1e300},
+    };
+    for (const Case& c : cases) {
+        Document document;
+        document.m_beamLength = c.length;
+        document.m_elasticity = c.elasticity;
+        document.m_inertia = c.inertia;
+        AddSupport<FixedSupport>(document, 0.0);
+        AddSupport<HingedSupport>(document, c.position);
+        AddLoad<PointLoad>(document, c.position, c.value);
+        AddLoad<LinearDistributedLoad>(document, c.position, c.value, c.span);
+        document.m_selection = document.m_objects.back().get();
+        const QImage image = RenderPicture(document, Modes(true, true, true, true, true), QSize(800, 600));
+        EXPECT_FALSE(InkBox(image).isNull()) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace stavon

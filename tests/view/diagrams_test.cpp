@@ -1,0 +1,216 @@
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qtrasterdc.h"
+#include "tests/view/picturetesting.h"
+#include "view/diagrams.h"
+
+namespace stavon {
+namespace {
+
+using testing::HasTextAt;
+using testing::Ink;
+using testing::InkBox;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Simply supported beam of 10 m under 1 kN/m.
+const CVerlaufsstueck kShear{0, 10, 5, -1, 0, 0, 0};
+const CVerlaufsstueck kMoment{0, 10, 0, 5, -0.5, 0, 0};
+
+// A raster picture prepared as the beam picture prepares it before its diagrams.
+class DiagramPicture : public QtRasterDC {
+public:
+    explicit DiagramPicture(QSize size = QSize(800, 600)) : QtRasterDC(size)
+    {
+        SetBkMode(BkMode::Transparent);
+        SelectPen(1, kBlack);
+        SelectSansFont(9);
+        SetTextAlign(TA_LEFT | TA_TOP);
+    }
+    void LineTo(int x, int y) override
+    {
+        ++lines;
+        QtRasterDC::LineTo(x, y);
+    }
+    long long lines = 0;
+};
+
+// One diagram as the 800 by 600 example lays it out: beam from x 100 to 700 (60 pixels per
+// metre), axis at y 339, band height 474.
+QImage Diagram(const std::vector<CVerlaufsstueck>& pieces, bool inverted, bool withValues, double factor = 1.0)
+{
+    DiagramPicture dc;
+    DrawDiagram(&dc, 100, 339, 474, inverted, withValues, "[kNm]", "MY", pieces, 60.0, factor, 10.0);
+    return dc.Finish();
+}
+
+TEST(FindExtremum, NewtonFromTheMiddleFindsInteriorExtremaOnly)
+{
+    struct Case {
+        CVerlaufsstueck piece;
+        double expected;
+    };
+    const Case cases[] = {
+        {kMoment, 5.0},
+        {kShear, 0.0},                                    // linear
+        {{0, 4, 0, -2, 1, 0, 0}, 1.0},                    // x^2 - 2x
+        {{0, 4, 0, 10, -1, 0, 0}, 0.0},                   // apex at 5, outside the piece
+        {{0, 10, 0, 0.001984127, 0, -0.00003968254, 0.000001984127}, 5.0},  // deflection, quartic
+        {{0, 10, 0, 1, kNaN, 0, 0}, 0.0},
+        {{0, 10, 0, 1, 0, 0, kInf}, 0.0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(FindExtremum(c.piece), c.expected, 1e-9) << c.piece.K1;
+}
+
+TEST(FormatValue, TwoDecimalsOrAShorterFormWhenTooLong)
+{
+    EXPECT_EQ(FormatValue(2.5), "2.50");
+    EXPECT_EQ(FormatValue(-3.0), "-3.00");
+    EXPECT_EQ(FormatValue(1.1e-6), "0.00");
+    EXPECT_EQ(FormatValue(12.3), "12.30");
+    EXPECT_EQ(FormatValue(1e28), "9999999999999999583119736832.00");  // 31 characters still fit
+    EXPECT_EQ(FormatValue(1e29), "1e+29");
+    EXPECT_EQ(FormatValue(-1e300), "-1e+300");
+    EXPECT_EQ(FormatValue(kInf), "inf");
+}
+
+// The largest moment, 12.5 kNm at mid-span, lies 0.36 band heights below the axis and is
+// labelled 2 pixels below the curve; the zero end values get no label.
+TEST(DrawDiagram, LabelsTheMomentExtremumBelowTheCurve)
+{
+    const QImage image = Diagram({kMoment}, false, true);
+    const int yCurve = 339 + int(12.5 * (474 / 12.5 * 0.36));  // 509
+    EXPECT_TRUE(Ink(image, 400, yCurve));
+    EXPECT_FALSE(Ink(image, 400, yCurve + 1));
+    EXPECT_TRUE(HasTextAt(image, "12.50", 400, yCurve + 2, TA_TOP | TA_CENTER));
+    // Axis from the beam's left end up to, not including, its right end.
+    for (int x = 100; x < 700; ++x) ASSERT_TRUE(Ink(image, x, 339)) << x;
+    // Name frame 12 pixels left of the axis, unit 12 pixels right of its end.
+    EXPECT_TRUE(Ink(image, 88, 339));
+    EXPECT_FALSE(Ink(image, 89, 339) || Ink(image, 99, 339));
+    EXPECT_EQ(InkBox(image, QRect(701, 300, 99, 80)).left(), 712);
+    // Nothing written near the ends.
+    EXPECT_TRUE(InkBox(image, QRect(89, 341, 10, 15)).isNull());
+}
+
+// Shear is drawn inverted: +5 at the left end above the axis with its label above, -5 at the
+// right end below with its label below.
+TEST(DrawDiagram, LabelsShearAboveAndBelowAndNeverItsExtremum)
+{
+    const QImage image = Diagram({kShear}, true, true);
+    EXPECT_TRUE(Ink(image, 100, 169));
+    EXPECT_TRUE(HasTextAt(image, "5.00", 100, 167, TA_BOTTOM | TA_CENTER));
+    EXPECT_TRUE(HasTextAt(image, "-5.00", 700, 511, TA_TOP | TA_CENTER));
+
+    // An inverted diagram gets no extremum label even where the piece has one.
+    const QImage parabola = Diagram({kMoment}, true, true);
+    EXPECT_TRUE(Ink(parabola, 400, 169));
+    EXPECT_TRUE(InkBox(parabola, QRect(370, 140, 60, 28)).isNull());
+}
+
+// Each piece is a closed outline, so a jump between pieces shows as one vertical line.
+TEST(DrawDiagram, OutlinesEveryPieceSoAJumpIsAVerticalLine)
+{
+    const QImage image = Diagram({{0, 5, 0.5, 0, 0, 0, 0}, {5, 5, -0.5, 0, 0, 0, 0}}, false, false);
+    for (int y = 339 - 170; y <= 339 + 170; ++y) ASSERT_TRUE(Ink(image, 400, y)) << y;
+    EXPECT_TRUE(Ink(image, 100, 339 + 170));
+    EXPECT_TRUE(Ink(image, 700, 339 - 170));
+    EXPECT_FALSE(Ink(image, 250, 339 - 170));
+}
+
+// Values of at most 1e-6 are not labelled; a displacement is written in mm.
+TEST(DrawDiagram, LabelsOnlyValuesAboveTheThreshold)
+{
+    struct Case {
+        double value;
+        double factor;
+        const char* text;
+        bool labelled;
+    };
+    const Case cases[] = {{1e-6, 1.0, "0.00", false}, {1.1e-6, 1.0, "0.00", true}, {0.0123, 1000.0, "12.30", true}};
+    for (const Case& c : cases) {
+        const QImage image = Diagram({{0, 10, c.value, 0, 0, 0, 0}}, false, true, c.factor);
+        EXPECT_EQ(HasTextAt(image, c.text, 100, 339 + 170 + 2, TA_TOP | TA_CENTER), c.labelled) << c.value;
+        EXPECT_EQ(HasTextAt(image, c.text, 700, 339 + 170 + 2, TA_TOP | TA_CENTER), c.labelled) << c.value;
+    }
+}
+
+// A curve that is zero everywhere shows only its axis, name frame and unit.
+TEST(DrawDiagram, AllZeroCurveShowsAxisNameAndUnitOnly)
+{
+    const QImage image = Diagram({{0, 4, 0, 0, 0, 0, 0}, {4, 6, 0, 0, 0, 0, 0}}, false, true);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (Ink(image, x, y)) {
+                ASSERT_TRUE(y == 339 || x <= 88 || x >= 712) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_FALSE(InkBox(image, QRect(0, 320, 89, 40)).isNull());
+    EXPECT_FALSE(InkBox(image, QRect(712, 320, 88, 40)).isNull());
+}
+
+// A label goes 2 pixels off the curve point when that area (widened by one pixel to the left
+// and upward) is background, else 8 pixels off, else nowhere.
+TEST(DrawValueLabel, TakesTheNearerFreePlaceOrNone)
+{
+    struct Case {
+        std::vector<QPoint> blockers;  // relative to the 2-pixel area's top left
+        int expectedOffset;            // 0: not written
+    };
+    DiagramPicture probe;
+    const CSize extent = probe.GetTextExtent("7.25");
+    const int x = 200, y = 100;
+    const int left = x - extent.cx / 2, right = x + extent.cx / 2;
+    const Case cases[] = {
+        {{}, 2},
+        {{QPoint(-1, -1)}, 8},                        // the widened corner counts
+        {{QPoint(right - left + 1, 0)}, 2},           // one pixel right of the area does not
+        {{QPoint(right - left, 0)}, 8},                // the right column counts
+        {{QPoint(5, 3), QPoint(5, 9)}, 0},            // both places taken
+    };
+    for (const Case& c : cases) {
+        DiagramPicture dc;
+        for (QPoint p : c.blockers) {
+            dc.MoveTo(left + p.x(), y + 2 + p.y());
+            dc.LineTo(left + p.x() + 1, y + 2 + p.y());
+        }
+        DrawValueLabel(&dc, x, y, false, 7.25);
+        const QImage& image = dc.Finish();
+        EXPECT_EQ(HasTextAt(image, "7.25", x, y + 2, TA_TOP | TA_CENTER), c.expectedOffset == 2) << &c - cases;
+        EXPECT_EQ(HasTextAt(image, "7.25", x, y + 8, TA_TOP | TA_CENTER), c.expectedOffset == 8) << &c - cases;
+    }
+}
+
+// Hostile numbers draw without overflow or hang: every pixel walk is bounded by the beam's
+// width in pixels, whatever the pieces hold.
+TEST(DrawDiagram, HostilePiecesStayBounded)
+{
+    const std::vector<CVerlaufsstueck> hostile = {
+        {0, 10, kNaN, kNaN, kNaN, kNaN, kNaN},
+        {0, 10, kInf, -kInf, 0, 0, 0},
+        {0, 10, 1e300, 1e300, 1e300, 1e300, 1e300},
+        {0, 1e300, 1, 0, 0, 0, 0},
+        {1e300, 1e300, 1, 0, 0, 0, 0},
+        {-1e300, 1e300, -1, 0, 0, 0, 1e-300},
+        {1e17, 1.0, 1, 0, 0, 0, 0},   // a step of one pixel no longer advances t
+        {0, kInf, 1, 1, 0, 0, 0},
+        {0, kNaN, 1, 1, 0, 0, 0},
+        {0, 10, 1e-320, 0, 0, 0, 0},
+    };
+    // Beam lengths with the scale that puts them on 600 pixels.
+    for (double length : {10.0, 1e300, 1e-300}) {
+        DiagramPicture dc;
+        DrawDiagram(&dc, 100, 339, 474, false, true, "[kNm]", "MY", hostile, 600.0 / length, 1000.0, length);
+        EXPECT_LT(dc.lines, 10 + static_cast<long long>(hostile.size()) * (600 + 10)) << length;
+    }
+}
+
+}  // namespace
+}  // namespace stavon

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/cverlaufsstueck.h"
+
+namespace stavon {
+
+class CDC;
+
+// The three result curves of one analysis, left to right, in kN, kNm and m.
+struct DiagramCurves {
+    double beamLength = 0.0;  // m
+    const std::vector<CVerlaufsstueck>* shearForce = nullptr;
+    const std::vector<CVerlaufsstueck>* bendingMoment = nullptr;
+    const std::vector<CVerlaufsstueck>* displacement = nullptr;
+};
+
+// Draws the shown diagrams one band below the other: shear force (inverted: positive up),
+// bending moment, displacement (written in mm). x0 is the beam's left end and y the first
+// axis, in picture pixels; s is pixels per metre and h the band height. The caller has
+// selected the black one-pixel pen, the 9-pixel font, the transparent background and
+// left/top alignment.
+void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& curves, bool showShearForce,
+                  bool showBendingMoment, bool showDisplacement, bool showValues);
+
+// One diagram: axis, framed name on the left, unit on the right, every piece of the curve
+// as a closed outline over its stretch of the axis, and with values the labels of every
+// piece's ends and interior extremum (never the extremum of an inverted diagram). factor
+// scales the written numbers only. A curve whose values are all zero draws axis, name and
+// unit alone.
+void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
+                 const std::vector<CVerlaufsstueck>& pieces, double s, double factor, double beamLength);
+
+// Writes value (already scaled) next to the curve point (x, y) on the side away from the
+// axis, 2 or else 8 pixels off, where every pixel is still background; otherwise not at all.
+void DrawValueLabel(CDC* dc, int x, int y, bool inverted, double value);
+
+// The text of a value: two decimals, or where that would exceed 31 characters the shorter
+// "%.6g" form, so a number is never cut.
+std::string FormatValue(double value);
+
+// True when every pixel from (left - 1, top - 1) to (right, bottom), both included, has the
+// context's background colour.
+bool IsBackgroundFree(const CDC* dc, int left, int top, int right, int bottom);
+
+// The local coordinate (m from the piece's start) of the piece's interior extremum found by
+// 32 Newton steps from its middle, or 0 when the piece is linear or the result is not
+// strictly inside it.
+double FindExtremum(const CVerlaufsstueck& piece);
+
+// Value of the piece at local coordinate t.
+double PieceValue(const CVerlaufsstueck& piece, double t);
+
+}  // namespace stavon

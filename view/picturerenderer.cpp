@@ -1,0 +1,128 @@
+#include "view/picturerenderer.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPalette>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include "platform/qt/qtdualdc.h"
+#include "platform/qt/qtrasterdc.h"
+#include "view/beampicture.h"
+
+namespace stavon {
+
+namespace {
+
+CSize ToCSize(QSize size)
+{
+    return CSize{size.width(), size.height()};
+}
+
+CRect ClientRect(QSize client)
+{
+    return CRect{0, 0, client.width(), client.height()};
+}
+
+}  // namespace
+
+ColorRef WindowColor()
+{
+    return QGuiApplication::palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
+}
+
+QImage RenderPicture(Document& document, const DisplayModes& modes, QSize client)
+{
+    const ColorRef background = WindowColor();
+    QtRasterDC dc(client, QPoint(0, 0), background);
+    dc.FillSolidRect(ClientRect(client), background);
+    DrawBeam(&dc, document, modes, ToCSize(client));
+    return dc.Finish();
+}
+
+void RenderPictureVector(QPainter* painter, Document& document, const DisplayModes& modes, QSize client,
+                         bool printing, ColorRef background)
+{
+    QtDualDC dc(painter, client, printing, background);
+    dc.FillSolidRect(ClientRect(client), background);
+    DrawBeam(&dc, document, modes, ToCSize(client));
+    dc.Flush();
+}
+
+bool WritePicturePdf(const QString& path, Document& document, const DisplayModes& modes, QSize client,
+                     QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    {
+        // 72 dots per inch: one picture pixel is one point of the page.
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Stavon"));
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(client), QPageSize::Point), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter painter(&writer);
+        if (!painter.isActive()) {
+            if (error) *error = QStringLiteral("cannot draw the PDF page");
+            return false;
+        }
+        RenderPictureVector(&painter, document, modes, client, false, WindowColor());
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WritePictureSvg(const QString& path, Document& document, const DisplayModes& modes, QSize client,
+                     QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(client);
+        generator.setViewBox(QRect(QPoint(0, 0), client));
+        generator.setTitle(QStringLiteral("Stavon"));
+        QPainter painter(&generator);
+        if (!painter.isActive()) {
+            if (error) *error = QStringLiteral("cannot draw the SVG picture");
+            return false;
+        }
+        RenderPictureVector(&painter, document, modes, client, false, WindowColor());
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void PrintPicture(QPrinter* printer, Document& document, const DisplayModes& modes, QSize client)
+{
+    if (client.width() <= 0 || client.height() <= 0) return;
+    QPainter painter(printer);
+    if (!painter.isActive()) return;
+    // The client area goes onto the full printable width (device pixels); the height keeps
+    // the client's proportions.
+    const long long horizontal = printer->width();
+    const long long vertical = horizontal * client.height() / client.width();
+    painter.scale(double(horizontal) / client.width(), double(vertical) / client.height());
+    RenderPictureVector(&painter, document, modes, client, true, kWhite);
+}
+
+}  // namespace stavon
