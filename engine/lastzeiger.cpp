@@ -57,6 +57,8 @@ void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
         m_vorne = 0;
         m_aktiv.clear();
         m_begonnen = true;
+    } else if (a == m_a) {
+        return;  // already placed at a (the load terms follow the step length at one place)
     }
     m_a = a;
     const std::size_t n = m_lasten.size();
@@ -67,7 +69,7 @@ void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
         ++m_naechster;
     }
     // Distributed loads whose end lies behind a never act again.
-    std::erase_if(m_aktiv, [a](CBelastung* last) {
+    if (!m_aktiv.empty()) std::erase_if(m_aktiv, [a](CBelastung* last) {
         return std::fabs(last->AbstandZumNaechstenPunkt(a) + 1.0) < kLageToleranz;
     });
 }
