@@ -1,0 +1,315 @@
+#include "cli/analysecommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/beamreport.h"
+#include "cli/numbertext.h"
+#include "document/document.h"
+#include "document/loadcast.h"
+#include "document/supportcast.h"
+
+namespace stavon {
+
+namespace {
+
+constexpr const char* kUsage = "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...]\n";
+
+struct Options {
+    std::string path;
+    bool json = false;
+    bool pieces = false;
+    std::vector<double> at;
+};
+
+// Positions of --at: finite numbers separated by commas.
+bool ParsePositions(std::string_view text, std::vector<double>* out)
+{
+    while (true) {
+        const auto comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        double value = 0.0;
+        const auto result = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (item.empty() || result.ec != std::errc() || result.ptr != item.data() + item.size() || !std::isfinite(value)) {
+            return false;
+        }
+        out->push_back(value);
+        if (comma == std::string_view::npos) return true;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
+{
+    bool havePath = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--json") {
+            options->json = true;
+        } else if (arg == "--pieces") {
+            options->pieces = true;
+        } else if (arg == "--at" || arg.starts_with("--at=")) {
+            std::string_view list;
+            if (arg == "--at") {
+                if (i + 1 >= argc) {
+                    err << "stavon-cli analyse: --at needs positions\n";
+                    return false;
+                }
+                list = argv[++i];
+            } else {
+                list = arg.substr(5);
+            }
+            if (!ParsePositions(list, &options->at)) {
+                err << "stavon-cli analyse: --at takes numbers separated by commas, not \"" << list << "\"\n";
+                return false;
+            }
+        } else if (arg.starts_with("--")) {
+            err << "stavon-cli analyse: unknown option " << arg << "\n";
+            return false;
+        } else if (!havePath) {
+            options->path = std::string(arg);
+            havePath = true;
+        } else {
+            err << "stavon-cli analyse: only one file can be analysed\n";
+            return false;
+        }
+    }
+    if (!havePath) err << "stavon-cli analyse: no file given\n";
+    return havePath;
+}
+
+const std::vector<CVerlaufsstueck>& Curve(const Document& doc, int k)
+{
+    return k == 0 ? doc.m_shearForce : k == 1 ? doc.m_bendingMoment : doc.m_displacement;
+}
+
+constexpr const char* kCurveKeys[3] = {"shear", "moment", "displacement"};
+constexpr const char* kCurveTitles[3] = {"shear force [kN]", "bending moment [kNm]", "displacement [m]"};
+
+// --- JSON -------------------------------------------------------------------------------
+
+std::string JsonString(std::string_view s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void WriteJsonObjects(const Document& doc, std::ostream& out)
+{
+    out << "[";
+    bool first = true;
+    for (const auto& entry : doc.m_objects) {
+        if (!entry) continue;
+        out << (first ? "" : ", ") << "{\"kind\": " << JsonString(entry->ClassName());
+        first = false;
+        if (const auto* s = dynamic_cast<const SupportCast*>(entry.get())) {
+            out << ", \"position\": " << JsonNumber(s->m_position);
+        } else if (const auto* l = dynamic_cast<const LoadCast*>(entry.get())) {
+            if (entry->ClassName() == "PointLoad") {
+                out << ", \"position\": " << JsonNumber(l->m_position) << ", \"value\": " << JsonNumber(l->m_value);
+            } else if (entry->ClassName() == "LinearDistributedLoad") {
+                out << ", \"position\": " << JsonNumber(l->m_position) << ", \"length\": " << JsonNumber(l->m_length)
+                    << ", \"value\": " << JsonNumber(l->m_value);
+            }
+        }
+        out << "}";
+    }
+    out << "]";
+}
+
+void WriteJsonPieces(const std::vector<CVerlaufsstueck>& curve, std::ostream& out)
+{
+    out << "[";
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const CVerlaufsstueck& p = curve[i];
+        out << (i ? ", " : "") << "{\"start\": " << JsonNumber(p.Anfang) << ", \"length\": " << JsonNumber(p.Stuecklaenge)
+            << ", \"k\": [" << JsonNumber(p.K0) << ", " << JsonNumber(p.K1) << ", " << JsonNumber(p.K2) << ", "
+            << JsonNumber(p.K3) << ", " << JsonNumber(p.K4) << "]}";
+    }
+    out << "]";
+}
+
+std::string JsonOptional(const std::optional<double>& v)
+{
+    return v ? JsonNumber(*v) : "null";
+}
+
+void WriteJson(const Document& doc, const Options& options, const std::vector<Reaction>& reactions, std::ostream& out)
+{
+    out << "{\"length\": " << JsonNumber(doc.m_beamLength) << ", \"elasticity\": " << JsonNumber(doc.m_elasticity)
+        << ", \"inertia\": " << JsonNumber(doc.m_inertia) << ", \"EI\": " << JsonNumber(doc.m_elasticity * doc.m_inertia)
+        << ", \"objects\": ";
+    WriteJsonObjects(doc, out);
+    out << ", \"reactions\": [";
+    for (std::size_t i = 0; i < reactions.size(); ++i) {
+        const Reaction& r = reactions[i];
+        out << (i ? ", " : "") << "{\"position\": " << JsonNumber(r.position) << ", \"kind\": " << JsonString(r.kind)
+            << ", \"force\": " << JsonNumber(r.force) << ", \"moment\": " << JsonNumber(r.moment) << "}";
+    }
+    out << "], \"extrema\": {";
+    for (int k = 0; k < 3; ++k) {
+        const Extremum e = CurveExtremum(Curve(doc, k));
+        out << (k ? ", " : "") << "\"" << kCurveKeys[k] << "\": {\"min\": " << JsonNumber(e.min)
+            << ", \"min_at\": " << JsonNumber(e.minAt) << ", \"max\": " << JsonNumber(e.max)
+            << ", \"max_at\": " << JsonNumber(e.maxAt) << "}";
+    }
+    out << "}";
+    if (options.pieces) {
+        out << ", \"pieces\": {";
+        for (int k = 0; k < 3; ++k) {
+            out << (k ? ", " : "") << "\"" << kCurveKeys[k] << "\": ";
+            WriteJsonPieces(Curve(doc, k), out);
+        }
+        out << "}";
+    }
+    if (!options.at.empty()) {
+        out << ", \"samples\": [";
+        for (std::size_t i = 0; i < options.at.size(); ++i) {
+            const double x = options.at[i];
+            out << (i ? ", " : "") << "{\"x\": " << JsonNumber(x);
+            for (int k = 0; k < 3; ++k) {
+                out << ", \"" << kCurveKeys[k] << "\": " << JsonOptional(CurveValueAt(Curve(doc, k), x));
+            }
+            out << "}";
+        }
+        out << "]";
+    }
+    out << "}\n";
+}
+
+// --- Table ------------------------------------------------------------------------------
+
+using Row = std::vector<std::string>;
+
+// Left-aligned columns, two spaces apart, indented by two.
+void WriteTable(const std::vector<Row>& rows, std::ostream& out)
+{
+    std::vector<std::size_t> widths;
+    for (const Row& row : rows) {
+        if (widths.size() < row.size()) widths.resize(row.size(), 0);
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+    }
+    for (const Row& row : rows) {
+        std::string line = " ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += " " + row[c];
+            if (c + 1 < row.size()) line += std::string(widths[c] - row[c].size() + 1, ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << "\n";
+    }
+}
+
+std::string OptionalText(const std::optional<double>& v)
+{
+    return v ? NumberText(*v) : "-";
+}
+
+void WriteText(const Document& doc, const Options& options, const std::vector<Reaction>& reactions, std::ostream& out)
+{
+    out << "Beam: length " << NumberText(doc.m_beamLength) << " m, E " << NumberText(doc.m_elasticity)
+        << " kN/m^2, I " << NumberText(doc.m_inertia) << " m^4, EI " << NumberText(doc.m_elasticity * doc.m_inertia)
+        << " kNm^2\n";
+
+    std::vector<Row> objects{{"kind", "position [m]", "length [m]", "value"}};
+    for (const auto& entry : doc.m_objects) {
+        if (!entry) continue;
+        const std::string kind(entry->ClassName());
+        if (const auto* s = dynamic_cast<const SupportCast*>(entry.get())) {
+            objects.push_back({kind, NumberText(s->m_position), "", ""});
+        } else if (const auto* l = dynamic_cast<const LoadCast*>(entry.get()); l && kind == "PointLoad") {
+            objects.push_back({kind, NumberText(l->m_position), "", NumberText(l->m_value) + " kN"});
+        } else if (l && kind == "LinearDistributedLoad") {
+            objects.push_back({kind, NumberText(l->m_position), NumberText(l->m_length), NumberText(l->m_value) + " kN/m"});
+        } else {
+            objects.push_back({kind, "", "", ""});
+        }
+    }
+    out << "\nObjects:\n";
+    WriteTable(objects, out);
+
+    std::vector<Row> support{{"position [m]", "kind", "force [kN]", "moment [kNm]"}};
+    for (const Reaction& r : reactions) {
+        support.push_back({NumberText(r.position), r.kind, NumberText(r.force), NumberText(r.moment)});
+    }
+    out << "\nReactions (force positive upward):\n";
+    WriteTable(support, out);
+
+    std::vector<Row> extrema{{"curve", "min", "at [m]", "max", "at [m]"}};
+    for (int k = 0; k < 3; ++k) {
+        const Extremum e = CurveExtremum(Curve(doc, k));
+        extrema.push_back({kCurveTitles[k], NumberText(e.min), NumberText(e.minAt), NumberText(e.max), NumberText(e.maxAt)});
+    }
+    out << "\nExtrema:\n";
+    WriteTable(extrema, out);
+
+    if (options.pieces) {
+        for (int k = 0; k < 3; ++k) {
+            std::vector<Row> pieces{{"start [m]", "length [m]", "k0", "k1", "k2", "k3", "k4"}};
+            for (const CVerlaufsstueck& p : Curve(doc, k)) {
+                pieces.push_back({NumberText(p.Anfang), NumberText(p.Stuecklaenge), NumberText(p.K0), NumberText(p.K1),
+                                  NumberText(p.K2), NumberText(p.K3), NumberText(p.K4)});
+            }
+            out << "\nPieces of the " << kCurveTitles[k] << ", value k0 + k1 t + ... + k4 t^4 at start + t:\n";
+            WriteTable(pieces, out);
+        }
+    }
+
+    if (!options.at.empty()) {
+        std::vector<Row> samples{{"x [m]", "shear force [kN]", "bending moment [kNm]", "displacement [m]"}};
+        for (double x : options.at) {
+            samples.push_back({NumberText(x), OptionalText(CurveValueAt(doc.m_shearForce, x)),
+                               OptionalText(CurveValueAt(doc.m_bendingMoment, x)),
+                               OptionalText(CurveValueAt(doc.m_displacement, x))});
+        }
+        out << "\nValues (- outside the beam):\n";
+        WriteTable(samples, out);
+    }
+}
+
+}  // namespace
+
+int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, &options, err)) {
+        err << kUsage;
+        return 1;
+    }
+
+    Document doc;
+    std::string error;
+    if (!doc.Load(options.path, &error)) {
+        err << error << "\n";
+        return 2;
+    }
+
+    const int score = doc.SupportScore();
+    if (score < 3) {
+        err << "stavon-cli analyse: the beam cannot be analysed: its supports score " << score
+            << ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1)\n";
+        return 3;
+    }
+    doc.RunAnalysis();
+    if (doc.m_shearForce.empty()) {
+        err << "stavon-cli analyse: the beam cannot be analysed: its length " << NumberText(doc.m_beamLength)
+            << " m gives no curves\n";
+        return 3;
+    }
+
+    const std::vector<Reaction> reactions = ComputeReactions(doc);
+    if (options.json) WriteJson(doc, options, reactions, out);
+    else WriteText(doc, options, reactions, out);
+    return out.good() ? 0 : 1;
+}
+
+}  // namespace stavon

@@ -1,0 +1,35 @@
+#include <cstring>
+#include <iostream>
+
+#include "cli/analysecommand.h"
+#include "cli/rendercommand.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...]\n"
+    "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
+    " [--show beam,shear,moment,displacement,values]\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "analyse") == 0) {
+        return stavon::RunAnalyseCommand(argc - 1, argv + 1, std::cout, std::cerr);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "render") == 0) {
+#ifdef STAVON_HAVE_RENDER
+        return stavon::RunRenderCommand(argc - 1, argv + 1);
+#else
+        std::cerr << "stavon-cli: render is not part of this build (it needs the Qt parts)\n";
+        return 1;
+#endif
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << kUsage;
+        return 0;
+    }
+    std::cerr << kUsage;
+    return 1;
+}

@@ -1,0 +1,373 @@
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "cli/analysecommand.h"
+#include "document/document.h"
+#include "document/fixedsupport.h"
+#include "document/hingedsupport.h"
+#include "document/lineardistributedload.h"
+#include "document/pointload.h"
+#include "document/rollersupport.h"
+#include "platform/filebytes.h"
+#include "tests/cli/jsonreader.h"
+
+namespace stavon {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Json;
+
+// Beams of 10 m with E I = 21000 kNm^2.
+constexpr double kL = 10.0;
+constexpr double kEI = 21000.0;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class AnalyseCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("stavon-cli-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+
+    // Saves a beam built by fill and returns its path.
+    std::string BeamFile(const std::function<void(Document&)>& fill, double length = kL)
+    {
+        Document doc(NewBeamRequest{length, true});
+        doc.m_elasticity = 2.1e8;
+        doc.m_inertia = 1e-4;
+        fill(doc);
+        const std::string path = PathOf("beam" + std::to_string(m_files++) + ".stv");
+        std::string error;
+        EXPECT_TRUE(doc.Save(path, &error)) << error;
+        return path;
+    }
+
+    static Outcome Analyse(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), "analyse");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunAnalyseCommand(static_cast<int>(argv.size()), argv.data(), out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    static Json AnalyseJson(const std::string& path, std::vector<std::string> more = {})
+    {
+        more.insert(more.begin(), {path, "--json"});
+        const Outcome run = Analyse(more);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Json::Parse(run.out);
+    }
+
+    fs::path m_dir;
+    int m_files = 0;
+};
+
+template <class T>
+void AddSupport(Document& doc, double x)
+{
+    auto s = std::make_unique<T>();
+    s->m_position = x;
+    doc.m_objects.push_back(std::move(s));
+}
+
+void AddPoint(Document& doc, double x, double p)
+{
+    auto l = std::make_unique<PointLoad>();
+    l->m_position = x;
+    l->m_value = p;
+    doc.m_objects.push_back(std::move(l));
+}
+
+void AddBand(Document& doc, double x, double q, double length)
+{
+    auto l = std::make_unique<LinearDistributedLoad>();
+    l->m_position = x;
+    l->m_value = q;
+    l->m_length = length;
+    doc.m_objects.push_back(std::move(l));
+}
+
+struct ExpectedReaction {
+    double position;
+    double force;
+    double moment;
+};
+
+struct ClosedForm {
+    const char* name;
+    std::function<void(Document&)> fill;
+    std::vector<ExpectedReaction> reactions;
+    double maxMoment, maxMomentAt;  // position checked when not negative
+    double minMoment;
+    double maxDisplacement, maxDisplacementAt;  // checked when the position is not negative
+};
+
+// Agreement to 1e-9 of the largest magnitude involved.
+void ExpectClose(double got, double expected, double scale, const char* what)
+{
+    EXPECT_NEAR(got, expected, 1e-9 * std::max(scale, 1e-300)) << what;
+}
+
+TEST_F(AnalyseCommand, AgreesWithClosedFormsOfTextbookBeams)
+{
+    const double q = 2.0;   // kN/m over the whole beam
+    const double P = 10.0;  // kN
+    const double s33 = std::sqrt(33.0);
+    const ClosedForm cases[] = {
+        {"simply supported, uniform load",
+         [&](Document& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, kL); AddBand(d, 0, q, kL); },
+         {{0, q * kL / 2, 0}, {kL, q * kL / 2, 0}},
+         q * kL * kL / 8, kL / 2, 0.0,
+         5 * q * std::pow(kL, 4) / (384 * kEI), kL / 2},
+        {"cantilever clamped left, load at the free end",
+         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddPoint(d, kL, P); },
+         {{0, P, -P * kL}},
+         0.0, kL, -P * kL,
+         P * std::pow(kL, 3) / (3 * kEI), kL},
+        {"cantilever clamped right, load at the free end",
+         [&](Document& d) { AddSupport<FixedSupport>(d, kL); AddPoint(d, 0, P); },
+         {{kL, P, -P * kL}},
+         0.0, 0.0, -P * kL,
+         P * std::pow(kL, 3) / (3 * kEI), 0.0},
+        {"propped cantilever, uniform load",
+         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddSupport<RollerSupport>(d, kL); AddBand(d, 0, q, kL); },
+         {{0, 5 * q * kL / 8, -q * kL * kL / 8}, {kL, 3 * q * kL / 8, 0}},
+         9 * q * kL * kL / 128, 5 * kL / 8, -q * kL * kL / 8,
+         q * std::pow(kL, 4) * (39 + 55 * s33) / (65536 * kEI), kL * (15 - s33) / 16},
+        {"fixed at both ends, uniform load",
+         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddSupport<FixedSupport>(d, kL); AddBand(d, 0, q, kL); },
+         {{0, q * kL / 2, -q * kL * kL / 12}, {kL, q * kL / 2, -q * kL * kL / 12}},
+         q * kL * kL / 24, kL / 2, -q * kL * kL / 12,
+         q * std::pow(kL, 4) / (384 * kEI), kL / 2},
+        {"fixed at both ends, load in the middle",
+         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddSupport<FixedSupport>(d, kL); AddPoint(d, kL / 2, P); },
+         {{0, P / 2, -P * kL / 8}, {kL, P / 2, -P * kL / 8}},
+         P * kL / 8, kL / 2, -P * kL / 8,
+         P * std::pow(kL, 3) / (192 * kEI), kL / 2},
+        {"two equal spans, uniform load",
+         [&](Document& d) {
+             AddSupport<HingedSupport>(d, 0); AddSupport<HingedSupport>(d, kL / 2); AddSupport<RollerSupport>(d, kL);
+             AddBand(d, 0, q, kL);
+         },
+         {{0, 3 * q * kL / 16, 0}, {kL / 2, 5 * q * kL / 8, 0}, {kL, 3 * q * kL / 16, 0}},
+         9 * q * kL * kL / 512, -1.0, -q * kL * kL / 32,  // equal maxima at 3L/16 and 13L/16
+         q * std::pow(kL / 2, 4) / (185.0 * kEI), -1.0},
+        {"overhang with a load at its end and loads on both bearings",
+         [&](Document& d) {
+             AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 8); AddPoint(d, kL, P);
+             AddPoint(d, 0, 1.0); AddPoint(d, 8, 3.0);
+         },
+         {{0, -P * 2 / 8 + 1.0, 0}, {8, P * kL / 8 + 3.0, 0}},
+         0.0, 0.0, -2 * P,
+         -1.0, -1.0},
+    };
+    for (const ClosedForm& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json result = AnalyseJson(BeamFile(c.fill));
+        EXPECT_EQ(result["length"].number, kL);
+        EXPECT_EQ(result["EI"].number, 2.1e8 * 1e-4);
+
+        const Json& reactions = result["reactions"];
+        ASSERT_EQ(reactions.items.size(), c.reactions.size());
+        double forceScale = 0;
+        for (const auto& r : c.reactions) forceScale = std::max(forceScale, std::fabs(r.force));
+        for (std::size_t i = 0; i < c.reactions.size(); ++i) {
+            EXPECT_EQ(reactions[i]["position"].number, c.reactions[i].position);
+            ExpectClose(reactions[i]["force"].number, c.reactions[i].force, forceScale, "force");
+            ExpectClose(reactions[i]["moment"].number, c.reactions[i].moment, std::fabs(c.minMoment), "moment");
+        }
+
+        const Json& moment = result["extrema"]["moment"];
+        const double momentScale = std::max(std::fabs(c.maxMoment), std::fabs(c.minMoment));
+        ExpectClose(moment["max"].number, c.maxMoment, momentScale, "max moment");
+        ExpectClose(moment["min"].number, c.minMoment, momentScale, "min moment");
+        if (c.maxMoment != 0.0 && c.maxMomentAt >= 0.0) {
+            EXPECT_NEAR(moment["max_at"].number, c.maxMomentAt, 1e-6);
+        }
+
+        if (c.maxDisplacementAt >= 0) {
+            const Json& w = result["extrema"]["displacement"];
+            ExpectClose(w["max"].number, c.maxDisplacement, c.maxDisplacement, "max displacement");
+            EXPECT_NEAR(w["max_at"].number, c.maxDisplacementAt, 1e-6);
+        }
+
+        // Equilibrium: the reactions carry every load.
+        double load = 0;
+        for (const Json& o : result["objects"].items) {
+            if (o["kind"].text == "PointLoad") load += o["value"].number;
+            if (o["kind"].text == "LinearDistributedLoad") load += o["value"].number * o["length"].number;
+        }
+        double carried = 0;
+        for (const Json& r : reactions.items) carried += r["force"].number;
+        ExpectClose(carried, load, load, "equilibrium");
+    }
+}
+
+TEST_F(AnalyseCommand, SamplesTakeThePieceThatStartsAtTheirPosition)
+{
+    const std::string path = BeamFile([](Document& d) {
+        AddSupport<HingedSupport>(d, 0);
+        AddSupport<RollerSupport>(d, kL);
+        AddPoint(d, 5, 1.0);
+    });
+    const Json result = AnalyseJson(path, {"--at", "0,2.5,5,10,12", "--pieces"});
+    const Json& samples = result["samples"];
+    ASSERT_EQ(samples.items.size(), 5u);
+    EXPECT_EQ(samples[0]["shear"].number, 0.5);
+    EXPECT_EQ(samples[1]["moment"].number, 1.25);
+    EXPECT_EQ(samples[2]["shear"].number, -0.5);  // the piece right of the load
+    EXPECT_NEAR(samples[2]["moment"].number, 2.5, 1e-12);
+    EXPECT_NEAR(samples[2]["displacement"].number, 1000.0 / (48 * kEI), 1e-15);
+    EXPECT_EQ(samples[3]["shear"].number, -0.5);
+    EXPECT_EQ(samples[4]["x"].number, 12.0);
+    EXPECT_EQ(samples[4]["shear"].type, Json::Null);
+
+    const Json& shear = result["pieces"]["shear"];
+    ASSERT_EQ(shear.items.size(), 2u);
+    EXPECT_EQ(shear[1]["start"].number, 5.0);
+    EXPECT_EQ(shear[1]["k"].items.size(), 5u);
+    EXPECT_EQ(result["pieces"]["displacement"].items.size(), 2u);
+    EXPECT_FALSE(AnalyseJson(path).Has("samples"));
+    EXPECT_FALSE(AnalyseJson(path).Has("pieces"));
+}
+
+TEST_F(AnalyseCommand, NumbersReadBackToTheSameDoubles)
+{
+    const std::string path = BeamFile([](Document& d) {
+        AddSupport<FixedSupport>(d, 0);
+        AddPoint(d, 10.0 / 3.0, 0.1);
+        AddBand(d, 0.7, 1.0 / 7.0, 2.9);
+    }, 10.0 / 3.0 + 1e-9);
+    Document doc;
+    ASSERT_TRUE(doc.Load(path, nullptr));
+    doc.RunAnalysis();
+    const Json result = AnalyseJson(path, {"--pieces"});
+    EXPECT_EQ(result["length"].number, doc.m_beamLength);
+    EXPECT_EQ(result["objects"][1]["position"].number, 10.0 / 3.0);
+    EXPECT_EQ(result["objects"][2]["value"].number, 1.0 / 7.0);
+    const Json& pieces = result["pieces"]["displacement"];
+    ASSERT_EQ(pieces.items.size(), doc.m_displacement.size());
+    for (std::size_t i = 0; i < doc.m_displacement.size(); ++i) {
+        EXPECT_EQ(pieces[i]["start"].number, doc.m_displacement[i].Anfang);
+        EXPECT_EQ(pieces[i]["k"][3].number, doc.m_displacement[i].K3);
+        EXPECT_EQ(pieces[i]["k"][4].number, doc.m_displacement[i].K4);
+    }
+}
+
+TEST_F(AnalyseCommand, TheTableShowsTheSameFigures)
+{
+    const Outcome run = Analyse({STAVON_SOURCE_DIR "/examples/example.stv", "--at", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Reactions"), std::string::npos);
+    EXPECT_NE(run.out.find("FixedSupport"), std::string::npos);
+    EXPECT_NE(run.out.find("Extrema"), std::string::npos);
+    EXPECT_NE(run.out.find("3.125000000000001"), std::string::npos);  // the roller's share of 10 kN
+    EXPECT_EQ(run.out.find("Pieces"), std::string::npos);
+    EXPECT_TRUE(run.err.empty());
+}
+
+TEST_F(AnalyseCommand, WrongUsageExitsWith1)
+{
+    const std::string good = STAVON_SOURCE_DIR "/examples/example.stv";
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--json"},
+        {good, good},
+        {good, "--verbose"},
+        {good, "--at"},
+        {good, "--at", "1,,2"},
+        {good, "--at", "1;2"},
+        {good, "--at", "nan"},
+        {good, "--at", "1e400"},
+        {good, "--at="},
+    };
+    for (const auto& args : cases) {
+        const Outcome run = Analyse(args);
+        EXPECT_EQ(run.status, 1) << testing::PrintToString(args);
+        EXPECT_NE(run.err.find("usage: stavon-cli analyse"), std::string::npos);
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(Analyse({good, "--at=1,2", "--json", "--pieces"}).status, 0);
+}
+
+TEST_F(AnalyseCommand, UnreadableFilesExitWith2AndTheFileMessage)
+{
+    std::vector<std::uint8_t> example;
+    ASSERT_TRUE(ReadFileBytes(STAVON_SOURCE_DIR "/examples/example.stv", &example));
+    example.pop_back();
+    ASSERT_TRUE(ReplaceFileBytes(PathOf("truncated.stv"), example));
+    ASSERT_TRUE(ReplaceFileBytes(PathOf("text.stv"), std::vector<std::uint8_t>(40, 'x')));
+
+    struct Case {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {PathOf("truncated.stv"), "Unexpected file format.\n"},
+        {PathOf("text.stv"), "Unexpected file format.\n"},
+        {PathOf("missing.stv"), "Failed to open document.\n"},
+        {m_dir.string(), "Failed to open document.\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* format : {"--json", "--pieces"}) {
+            const Outcome run = Analyse({c.path, format});
+            EXPECT_EQ(run.status, 2) << c.path;
+            EXPECT_EQ(run.err, c.message);
+            EXPECT_TRUE(run.out.empty());
+        }
+    }
+}
+
+TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Document&)> fill;
+        double length;
+        int status;
+    } cases[] = {
+        {"no support", [](Document& d) { AddPoint(d, 5, 1); }, kL, 3},
+        {"one hinged support", [](Document& d) { AddSupport<HingedSupport>(d, 0); }, kL, 3},
+        {"two roller supports", [](Document& d) { AddSupport<RollerSupport>(d, 0); AddSupport<RollerSupport>(d, 5); }, kL, 3},
+        {"hinged and roller", [](Document& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 5); }, kL, 0},
+        {"one fixed support", [](Document& d) { AddSupport<FixedSupport>(d, 0); }, kL, 0},
+        {"no length", [](Document& d) { AddSupport<FixedSupport>(d, 0); }, 0.0, 3},
+        {"negative length", [](Document& d) { AddSupport<FixedSupport>(d, 0); }, -4.0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome run = Analyse({BeamFile(c.fill, c.length)});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status == 3) {
+            EXPECT_NE(run.err.find("cannot be analysed"), std::string::npos);
+            EXPECT_TRUE(run.out.empty());
+        }
+    }
+    // A file of zero bytes is a beam without supports.
+    ASSERT_TRUE(ReplaceFileBytes(PathOf("empty.stv"), {}));
+    EXPECT_EQ(Analyse({PathOf("empty.stv")}).status, 3);
+}
+
+}  // namespace
+}  // namespace stavon
