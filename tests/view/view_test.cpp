@@ -1,0 +1,117 @@
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "tests/view/beamfixtures.h"
+#include "tests/view/pdfcontent.h"
+#include "tests/view/picturetesting.h"
+#include "view/picturerenderer.h"
+#include "view/view.h"
+
+namespace stavon {
+namespace {
+
+using namespace stavon::testing;
+
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { MakeSimplySupportedUniform(document); }
+    Document document;
+};
+
+// The window shows the same picture as the renderer for its client size, starts with beam
+// and moment shown, and repaints when the document updates its views.
+TEST_F(ViewTest, ShowsThePictureAndRepaintsOnUpdate)
+{
+    View view(&document);
+    EXPECT_TRUE(view.m_showBeam && view.m_showBendingMoment);
+    EXPECT_FALSE(view.m_showShearForce || view.m_showDisplacement || view.m_showValues);
+    view.m_showValues = true;
+    view.resize(800, 600);
+    view.show();
+    ASSERT_EQ(view.ClientSize(), QSize(800, 600));
+
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, RenderPicture(document, view.Modes(), QSize(800, 600)));
+
+    PaintCounter counter;
+    view.viewport()->installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.paints = 0;
+    document.UpdateAllViews();
+    QApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
+    view.viewport()->removeEventFilter(&counter);
+}
+
+// A repaint of part of the window composes only its clip box, at the right place.
+TEST_F(ViewTest, PartialRepaintMatchesTheWholePicture)
+{
+    View view(&document);
+    view.resize(800, 600);
+    const QImage whole = RenderPicture(document, view.Modes(), QSize(800, 600));
+    QImage part(800, 600, QImage::Format_RGB32);
+    part.fill(Qt::red);
+    const QRect clip(250, 300, 300, 250);
+    view.viewport()->render(&part, clip.topLeft(), QRegion(clip));
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        for (int x = clip.left(); x <= clip.right(); ++x) ASSERT_EQ(part.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+}
+
+// Scroll bars appear only while the client area is smaller than 100 by 100, and scrolling
+// moves the picture.
+TEST_F(ViewTest, ScrollsOnlyBelowOneHundredPixels)
+{
+    View view(&document);
+    view.resize(800, 600);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    view.resize(60, 60);
+    QApplication::processEvents();
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+}
+
+// Printing makes one page with vector lines and text: the picture spread over the
+// printable width, the product name on top.
+TEST_F(ViewTest, PrintsOnePageOfVectorLinesAndText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("page.pdf");
+    View view(&document);
+    view.m_showValues = true;
+    view.resize(800, 600);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        view.Print(&printer);
+    }
+    const PdfContent pdf = ReadPdf(path);
+    EXPECT_EQ(pdf.pages, 1);
+    EXPECT_GT(pdf.lineOperators, 100);
+    EXPECT_EQ(pdf.texts.count("Stavon"), 1u);
+    EXPECT_EQ(pdf.texts.count("12.50"), 1u);
+    EXPECT_EQ(pdf.texts.count("MY"), 1u);
+}
+
+}  // namespace
+}  // namespace stavon
