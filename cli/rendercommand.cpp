@@ -130,10 +130,18 @@ int ParseArguments(const std::vector<std::string_view>& args, RenderOptions* opt
     return 0;
 }
 
+// Qt's own notices (missing runtime folders and the like) are not the command's output; only
+// critical messages reach standard error.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << "\n";
+}
+
 // A GUI application object for fonts and painting; headless unless a platform is chosen.
 std::unique_ptr<QGuiApplication> EnsureGuiApplication()
 {
     if (QCoreApplication::instance()) return nullptr;
+    qInstallMessageHandler(QuietMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "stavon-cli";
@@ -145,10 +153,8 @@ std::unique_ptr<QGuiApplication> EnsureGuiApplication()
 
 int RunRenderCommand(int argc, char** argv)
 {
-    std::vector<std::string_view> args(argv, argv + argc);
-    // The arguments after the command word.
-    while (!args.empty() && args.front() != "render") args.erase(args.begin());
-    if (!args.empty()) args.erase(args.begin());
+    // argv[0] is the command word.
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 
     RenderOptions options;
     if (const int status = ParseArguments(args, &options)) return status;
@@ -191,9 +197,9 @@ int RunRenderCommand(int argc, char** argv)
     const bool diagramShown =
         options.modes.m_showShearForce || options.modes.m_showBendingMoment || options.modes.m_showDisplacement;
     if (diagramShown && document.SupportScore() < 3) {
-        std::cerr << "The beam cannot be analysed: its supports score " << document.SupportScore()
-                  << " (a fixed support counts 3, a hinged support 2, a roller support 1; at least 3 is needed), "
-                     "so the picture shows no diagrams.\n";
+        std::cerr << "stavon-cli render: the beam cannot be analysed: its supports score " << document.SupportScore()
+                  << ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1);"
+                     " the picture shows no diagrams\n";
         return 3;
     }
     return 0;
