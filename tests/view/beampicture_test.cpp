@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ struct SymbolCase {
     std::vector<QPoint> ink;
     std::vector<QPoint> blank;
 };
+void PrintTo(const SymbolCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SymbolPixels : public ::testing::TestWithParam<SymbolCase> {};
 

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <ostream>
 
 #include <QImage>
 #include <QPainter>
@@ -17,6 +18,10 @@ using testing::InkBox;
 struct LineCase {
     int x1, y1, x2, y2;
 };
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << "(" << c.x1 << "," << c.y1 << ")-(" << c.x2 << "," << c.y2 << ")";
+}
 
 class RasterLine : public ::testing::TestWithParam<LineCase> {};
 
@@ -66,6 +71,10 @@ struct AlignCase {
     enum { Left, Centre, Right } horizontal;
     bool bottom;
 };
+void PrintTo(const AlignCase& c, std::ostream* os)
+{
+    *os << "align " << c.align;
+}
 
 class TextAlignment : public ::testing::TestWithParam<AlignCase> {};
 
