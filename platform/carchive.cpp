@@ -22,28 +22,39 @@ constexpr std::size_t kMaxClassNameLength = 64;
 
 }  // namespace
 
+std::uint8_t* CArchive::Extend(std::size_t n)
+{
+    if (m_buffer.size() - m_size < n) m_buffer.resize(std::max(m_buffer.size() * 2, m_size + n + 256));
+    std::uint8_t* p = m_buffer.data() + m_size;
+    m_size += n;
+    return p;
+}
+
+std::vector<std::uint8_t> CArchive::TakeBuffer()
+{
+    m_buffer.resize(m_size);
+    m_size = 0;
+    return std::move(m_buffer);
+}
+
 void CArchive::WriteWord(std::uint16_t value)
 {
-    m_buffer.push_back(static_cast<std::uint8_t>(value));
-    m_buffer.push_back(static_cast<std::uint8_t>(value >> 8));
+    std::uint8_t* p = Extend(2);
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
 void CArchive::WriteDWord(std::uint32_t value)
 {
-    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                   static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-    m_buffer.insert(m_buffer.end(), bytes, bytes + 4);
+    std::uint8_t* p = Extend(4);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 CArchive& CArchive::operator<<(double value)
 {
-    std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    std::uint8_t bytes[8];
-    for (auto& b : bytes) {
-        b = static_cast<std::uint8_t>(bits);
-        bits >>= 8;
-    }
-    m_buffer.insert(m_buffer.end(), bytes, bytes + 8);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    std::uint8_t* p = Extend(8);
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<std::uint8_t>(bits >> (8 * i));
     return *this;
 }
 
@@ -83,7 +94,7 @@ void CArchive::WriteCount(std::size_t count)
         WriteWord(static_cast<std::uint16_t>(count));
         return;
     }
-    if (count > 0xFFFFFFFFu) throw CArchiveException(CArchiveException::tooLarge, m_buffer.size());
+    if (count > 0xFFFFFFFFu) throw CArchiveException(CArchiveException::tooLarge, m_size);
     WriteWord(kCountEscape);
     WriteDWord(static_cast<std::uint32_t>(count));
 }
@@ -107,12 +118,12 @@ void CArchive::WriteObject(CObject* object)
     if (known == m_storedClasses.end()) {
         const std::string_view name = cls->m_lpszClassName;
         if (name.size() >= kMaxClassNameLength || cls->m_wSchema > 0xFFFF || m_nextIndex > kMaxLongIndex) {
-            throw CArchiveException(CArchiveException::tooLarge, m_buffer.size());
+            throw CArchiveException(CArchiveException::tooLarge, m_size);
         }
         WriteWord(kNewClassTag);
         WriteWord(static_cast<std::uint16_t>(cls->m_wSchema));
         WriteWord(static_cast<std::uint16_t>(name.size()));
-        m_buffer.insert(m_buffer.end(), name.begin(), name.end());
+        std::memcpy(Extend(name.size()), name.data(), name.size());
         m_storedClasses.emplace_back(cls, m_nextIndex++);
     } else if (known->second <= kMaxShortIndex) {
         WriteWord(static_cast<std::uint16_t>(kClassTag | known->second));

@@ -58,12 +58,15 @@ public:
     std::unique_ptr<CObject> ReadObject(const CRuntimeClass* required);
 
     // Storing: the bytes written so far.
-    const std::vector<std::uint8_t>& GetBuffer() const { return m_buffer; }
-    std::vector<std::uint8_t> TakeBuffer() { return std::move(m_buffer); }
+    std::span<const std::uint8_t> GetBuffer() const { return {m_buffer.data(), m_size}; }
+    // Storing: hands the bytes written over; the archive is empty afterwards.
+    std::vector<std::uint8_t> TakeBuffer();
     // Loading: offset of the next byte to read.
     std::size_t GetReadOffset() const { return m_cursor.Offset(); }
 
 private:
+    // Room for n more bytes at the end of the stream.
+    std::uint8_t* Extend(std::size_t n);
     void WriteWord(std::uint16_t value);
     void WriteDWord(std::uint32_t value);
     const CRuntimeClass* ReadNewClass(std::size_t tagOffset);
@@ -71,7 +74,8 @@ private:
 
     bool m_loading = false;
     ReadCursor m_cursor{std::span<const std::uint8_t>{}};
-    std::vector<std::uint8_t> m_buffer;
+    std::vector<std::uint8_t> m_buffer;  // storing: the first m_size bytes are written
+    std::size_t m_size = 0;
 
     // Next index of the shared class/object counter.
     std::uint64_t m_nextIndex = 1;

@@ -167,7 +167,7 @@ TEST_F(Archive, CountUsesWordBelowFFFFAndEscapeWithDWordFromThere)
     for (const Case& c : cases) {
         CArchive out;
         out.WriteCount(c.count);
-        EXPECT_EQ(out.GetBuffer(), c.bytes) << c.count;
+        EXPECT_EQ(Bytes(out.GetBuffer().begin(), out.GetBuffer().end()), c.bytes) << c.count;
         CArchive in(c.bytes);
         EXPECT_EQ(in.ReadCount(), c.count);
         EXPECT_EQ(in.GetReadOffset(), c.bytes.size());

@@ -1,0 +1,141 @@
+// Reading and writing a ".stv" file of 1,000,000 objects (goal: under 0.5 s each), through
+// the document's Load and Save (file on the temporary folder, written through a temporary
+// file, flushed to disk and renamed), and the same in memory.
+//   build/bin/file_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "document/document.h"
+#include "document/fixedsupport.h"
+#include "document/hingedsupport.h"
+#include "document/lineardistributedload.h"
+#include "document/pointload.h"
+#include "document/rollersupport.h"
+
+namespace {
+
+using namespace stavon;
+
+constexpr int kObjects = 1000000;
+
+// A beam with the five kinds in turn: 200,000 objects of each.
+void FillBeam(Document& doc)
+{
+    doc.m_beamLength = 1e6;
+    doc.m_objects.reserve(kObjects);
+    for (int i = 0; i < kObjects; ++i) {
+        const double x = i;
+        switch (i % 5) {
+        case 0: {
+            auto s = std::make_unique<FixedSupport>();
+            s->m_position = x;
+            doc.m_objects.push_back(std::move(s));
+            break;
+        }
+        case 1: {
+            auto s = std::make_unique<HingedSupport>();
+            s->m_position = x;
+            doc.m_objects.push_back(std::move(s));
+            break;
+        }
+        case 2: {
+            auto s = std::make_unique<RollerSupport>();
+            s->m_position = x;
+            doc.m_objects.push_back(std::move(s));
+            break;
+        }
+        case 3: {
+            auto p = std::make_unique<PointLoad>();
+            p->m_position = x;
+            p->m_value = 1.5;
+            doc.m_objects.push_back(std::move(p));
+            break;
+        }
+        default: {
+            auto d = std::make_unique<LinearDistributedLoad>();
+            d->m_position = x;
+            d->m_length = 0.5;
+            d->m_value = 2.5;
+            doc.m_objects.push_back(std::move(d));
+            break;
+        }
+        }
+    }
+}
+
+std::string BenchPath()
+{
+    return (std::filesystem::temp_directory_path() / ("stavon-file-bench-" + std::to_string(::getpid()) + ".stv")).string();
+}
+
+void BM_SaveFile(benchmark::State& state)
+{
+    Document doc;
+    FillBeam(doc);
+    const std::string path = BenchPath();
+    std::string error;
+    for (auto _ : state) {
+        if (!doc.Save(path, &error)) state.SkipWithError(error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadFile(benchmark::State& state)
+{
+    const std::string path = BenchPath();
+    {
+        Document doc;
+        FillBeam(doc);
+        std::string error;
+        if (!doc.Save(path, &error)) state.SkipWithError(error.c_str());
+    }
+    std::string error;
+    for (auto _ : state) {
+        Document doc;
+        if (!doc.Load(path, &error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(doc.m_objects.data());
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveToBytes(benchmark::State& state)
+{
+    Document doc;
+    FillBeam(doc);
+    std::vector<std::uint8_t> bytes;
+    for (auto _ : state) {
+        doc.SaveToBytes(&bytes, nullptr);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_SaveToBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadFromBytes(benchmark::State& state)
+{
+    std::vector<std::uint8_t> bytes;
+    {
+        Document doc;
+        FillBeam(doc);
+        doc.SaveToBytes(&bytes, nullptr);
+    }
+    for (auto _ : state) {
+        Document doc;
+        doc.LoadFromBytes(bytes, nullptr);
+        benchmark::DoNotOptimize(doc.m_objects.data());
+    }
+}
+BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

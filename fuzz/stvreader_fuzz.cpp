@@ -1,0 +1,110 @@
+// Invariant: any byte string either fails to read as a beam file with "Unexpected file
+// format." or "Failed to open document.", or it reads; a beam that reads is written, the
+// written bytes are read again, and the result must be the same beam (every double bit for
+// bit, the same kinds in the same order, the same empty entries), whose bytes written again
+// equal the first ones. A beam that reads is also analysed, its loads arranged in rows and
+// its objects drawn, none of which may crash, hang or hit undefined behaviour. Inputs over
+// 64 KiB are skipped (they only slow a run down), and beams of more than 256 objects skip
+// the analysis and drawing for the same reason.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/document.h"
+#include "document/loadcast.h"
+#include "document/supportcast.h"
+#include "platform/cdc.h"
+
+namespace {
+
+using stavon::Document;
+
+// A drawing context that measures text and otherwise does nothing.
+class NullDC : public stavon::CDC {
+public:
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void TextOut(int, int, const std::string&) override {}
+    unsigned SetTextAlign(unsigned flags) override { return std::exchange(m_align, flags); }
+    unsigned GetTextAlign() const override { return m_align; }
+    stavon::CSize GetTextExtent(const std::string& text) const override { return {6 * static_cast<int>(text.size()), 12}; }
+    void SetBkMode(stavon::BkMode) override {}
+    stavon::ColorRef GetBkColor() const override { return stavon::kWhite; }
+    stavon::ColorRef GetPixel(int, int) const override { return stavon::kWhite; }
+    void SelectPen(int, stavon::ColorRef) override {}
+    void SelectSansFont(int) override {}
+    void FillSolidRect(const stavon::CRect&, stavon::ColorRef) override {}
+    void DrawDottedFrame(const stavon::CRect&) override {}
+
+private:
+    unsigned m_align = 0;
+};
+
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool SameBeam(const Document& a, const Document& b)
+{
+    if (!SameBits(a.m_beamLength, b.m_beamLength) || !SameBits(a.m_elasticity, b.m_elasticity) ||
+        !SameBits(a.m_inertia, b.m_inertia) || a.m_objects.size() != b.m_objects.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.m_objects.size(); ++i) {
+        const auto* x = a.m_objects[i].get();
+        const auto* y = b.m_objects[i].get();
+        if ((x == nullptr) != (y == nullptr)) return false;
+        if (x == nullptr) continue;
+        if (x->GetRuntimeClass() != y->GetRuntimeClass()) return false;
+        if (const auto* s = dynamic_cast<const stavon::SupportCast*>(x)) {
+            if (!SameBits(s->m_position, dynamic_cast<const stavon::SupportCast*>(y)->m_position)) return false;
+        }
+        if (const auto* l = dynamic_cast<const stavon::LoadCast*>(x)) {
+            const auto* m = dynamic_cast<const stavon::LoadCast*>(y);
+            if (!SameBits(l->m_position, m->m_position) || !SameBits(l->m_value, m->m_value) ||
+                !SameBits(l->m_length, m->m_length)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 65536) return -1;
+    Document doc;
+    std::string error;
+    if (!doc.LoadFromBytes(std::span(data, size), &error)) {
+        if (error != "Unexpected file format." && error != "Failed to open document.") std::abort();
+        return 0;
+    }
+
+    std::vector<std::uint8_t> written;
+    if (!doc.SaveToBytes(&written, &error)) std::abort();
+    Document again;
+    if (!again.LoadFromBytes(written, &error)) std::abort();
+    if (!SameBeam(doc, again)) std::abort();
+    std::vector<std::uint8_t> rewritten;
+    if (!again.SaveToBytes(&rewritten, &error) || rewritten != written) std::abort();
+
+    if (doc.m_objects.size() <= 256) {
+        doc.RunAnalysis();
+        NullDC dc;
+        for (double scale : {37.5, 1e-3, 1e300}) {
+            doc.ArrangeLoadLevels(&dc, scale);
+            for (const auto& object : doc.m_objects) {
+                if (object) object->Draw(&dc, 40, 300, scale);
+            }
+        }
+    }
+    return 0;
+}
