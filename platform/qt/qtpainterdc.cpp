@@ -5,10 +5,14 @@
 #include <QColor>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 
 namespace stavon {
 
 namespace {
+
+// Picture pixels kept around a vector target's page: more than a pen's width.
+constexpr double kPageMargin = 4.0;
 
 QFont SansFont(int characterHeight)
 {
@@ -34,6 +38,20 @@ QtPainterDC::QtPainterDC(QPainter* painter, Output output, ColorRef background)
     m_painter->setRenderHint(QPainter::Antialiasing, m_output == Output::Vector);
     m_painter->setFont(m_font);
     ApplyPen();
+    if (m_output == Output::Vector && m_painter->device()) {
+        const QRectF device(0, 0, m_painter->device()->width(), m_painter->device()->height());
+        bool invertible = false;
+        const QTransform toPicture = m_painter->combinedTransform().inverted(&invertible);
+        m_page = invertible ? toPicture.mapRect(device).adjusted(-kPageMargin, -kPageMargin, kPageMargin, kPageMargin)
+                            : QRectF();
+    }
+}
+
+bool QtPainterDC::OutsidePage(QPointF a, QPointF b) const
+{
+    if (m_page.isNull()) return false;
+    return (a.x() < m_page.left() && b.x() < m_page.left()) || (a.x() > m_page.right() && b.x() > m_page.right()) ||
+           (a.y() < m_page.top() && b.y() < m_page.top()) || (a.y() > m_page.bottom() && b.y() > m_page.bottom());
 }
 
 QtPainterDC::~QtPainterDC()
@@ -80,8 +98,13 @@ void QtPainterDC::LineTo(int x, int y)
             m_painter->drawLine(m_current, to);
         } else {
             // Through the pixel centres, so the path lies on the pixels the raster sets.
-            if (m_pending.isEmpty()) m_pending << QPointF(m_current) + QPointF(0.5, 0.5);
-            m_pending << QPointF(to) + QPointF(0.5, 0.5);
+            const QPointF a = QPointF(m_current) + QPointF(0.5, 0.5), b = QPointF(to) + QPointF(0.5, 0.5);
+            if (OutsidePage(a, b)) {
+                Flush();
+            } else {
+                if (m_pending.isEmpty()) m_pending << a;
+                m_pending << b;
+            }
         }
     }
     m_current = to;
@@ -120,6 +143,7 @@ void QtPainterDC::TextOut(int x, int y, const std::string& text)
         top -= extent.cy;
     const int l = int(std::clamp(left, -(1LL << 25), 1LL << 25));
     const int t = int(std::clamp(top, -(1LL << 25), 1LL << 25));
+    if (m_output == Output::Vector && OutsidePage(QPointF(l, t), QPointF(l + extent.cx, t + extent.cy))) return;
     if (m_bkMode == BkMode::Opaque) m_painter->fillRect(QRect(l, t, extent.cx, extent.cy), ToQColor(m_bkColor));
     m_painter->drawText(QPoint(l, t + m_metrics.ascent()), QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
@@ -151,6 +175,10 @@ void QtPainterDC::FillSolidRect(const CRect& rect, ColorRef color)
     Flush();
     if (rect.IsRectEmpty()) return;
     const QRect r = QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+    if (m_output == Output::Vector && !m_page.isNull()) {
+        m_painter->fillRect(QRectF(r).intersected(m_page), ToQColor(color));
+        return;
+    }
     m_painter->fillRect(r, ToQColor(color));
 }
 

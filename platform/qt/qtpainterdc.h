@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 
 #include "platform/cdc.h"
 
@@ -22,7 +23,9 @@ namespace stavon {
 // exactly those of a classic device-context line: the start pixel is set, the end pixel is
 // left out, and a line to the current position draws nothing. Vector output (printer, PDF,
 // SVG) draws the same geometry as crisp paths: a line through the centres of its pixels,
-// one picture pixel wide, with consecutive LineTo calls joined into one polyline.
+// one picture pixel wide, with consecutive LineTo calls joined into one polyline. Lines and
+// texts wholly outside the target's page are left out of the vector output, so enormous
+// coordinates cannot swell a file with invisible paths.
 //
 // Pixel read-back is not possible on a painter: GetPixel answers a colour that is not the
 // background, so that nothing is placed on the strength of it. QtRasterDC reads its image.
@@ -65,6 +68,8 @@ protected:
 
 private:
     void ApplyPen();
+    // True when the vector target cannot show anything between a and b (picture pixels).
+    bool OutsidePage(QPointF a, QPointF b) const;
 
     QPainter* m_painter;
     Output m_output;
@@ -78,6 +83,7 @@ private:
     QFont m_font;
     QFontMetrics m_metrics;
     QPolygonF m_pending;
+    QRectF m_page;  // the vector target's page in picture pixels, with a margin
     mutable std::unordered_map<std::string, CSize> m_extents;
 };
 

@@ -126,6 +126,23 @@ TEST_F(RenderCommand, PdfAndSvgAreVectorWithTheSameLabels)
     EXPECT_TRUE(svg.readAll().contains("<polyline"));
 }
 
+// A load drawn a million ticks wide stays a small file: what lies off the page is left out.
+TEST_F(RenderCommand, VectorOutputLeavesOutWhatLiesOffThePage)
+{
+    AddLoad<LinearDistributedLoad>(document, 1.0, 1.0, 2e5);
+    const DisplayModes modes{true, true, true, true, true};
+    QString error;
+    const QString pdf = QString::fromStdString(Path("wide.pdf")), svg = QString::fromStdString(Path("wide.svg"));
+    ASSERT_TRUE(WritePicturePdf(pdf, document, modes, QSize(800, 600), &error)) << error.toStdString();
+    ASSERT_TRUE(WritePictureSvg(svg, document, modes, QSize(800, 600), &error)) << error.toStdString();
+    EXPECT_LT(QFile(pdf).size(), 200000);
+    EXPECT_LT(QFile(svg).size(), 200000);
+    // Every text but the wide load's own label, which stands beyond its right end.
+    std::multiset<std::string> onPage = RasterTexts(document, modes, QSize(800, 600));
+    onPage.erase(onPage.find("1.00"));
+    EXPECT_EQ(ReadPdf(pdf).texts, onPage);
+}
+
 TEST_F(RenderCommand, ExitStatuses)
 {
     {
