@@ -139,7 +139,9 @@ TEST_F(RenderCommand, VectorOutputLeavesOutWhatLiesOffThePage)
     EXPECT_LT(QFile(svg).size(), 200000);
     // Every text but the wide load's own label, which stands beyond its right end.
     std::multiset<std::string> onPage = RasterTexts(document, modes, QSize(800, 600));
-    onPage.erase(onPage.find("1.00"));
+    const auto wideLabel = onPage.find("1.00");
+    ASSERT_NE(wideLabel, onPage.end());
+    onPage.erase(wideLabel);
     EXPECT_EQ(ReadPdf(pdf).texts, onPage);
 }
 
