@@ -8,7 +8,7 @@
 namespace stavon {
 
 // Reads the whole file into out. False when the file cannot be opened or read (also when
-// it is a directory or too large for memory); out is then unspecified.
+// it is a directory or too large for memory); out then holds whatever was read.
 bool ReadFileBytes(const std::string& path, std::vector<std::uint8_t>* out);
 
 // Replaces the file at path with exactly these bytes, or leaves it untouched: the bytes go
