@@ -1,0 +1,101 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "app/aboutdialog.h"
+#include "app/applicationwindow.h"
+#include "app/automationserver.h"
+#include "app/commandids.h"
+#include "app/commandline.h"
+#include "app/createbeamdialog.h"
+#include "app/documenttemplate.h"
+#include "app/messagebox.h"
+#include "app/pixelart.h"
+
+namespace stavon {
+
+Application::Application() : m_template(std::make_unique<DocumentTemplate>(&m_request)) {}
+
+Application::~Application()
+{
+    // The windows go before the documents they show.
+    m_server.reset();
+    m_mainWindow.reset();
+}
+
+bool Application::InitInstance(const QStringList& arguments)
+{
+    // The recent-file list lives in the settings of organisation and application "Stavon".
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kAppTitle));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    QApplication::setWindowIcon(ApplicationIcon());
+
+    m_mainWindow = std::make_unique<ApplicationWindow>(this);
+
+    m_server = std::make_unique<AutomationServer>(
+        [this](const QString& client) { return CreateAutomationDocument(client); },
+        [this](const QString& client) { ReleaseClient(client); });
+    const bool served = m_server->Register();
+
+    const CommandLineInfo commandLine = ParseCommandLine(arguments);
+    if (commandLine.m_automation) {
+        // Nothing to serve without the bus.
+        m_automationStart = true;
+        return served;
+    }
+    AutomationServer::UpdateRegistry(QCoreApplication::applicationFilePath());
+
+    m_mainWindow->show();
+    if (!commandLine.m_fileName.isEmpty()) m_mainWindow->OpenDocumentFile(commandLine.m_fileName);
+    return true;
+}
+
+void Application::OnFileNew()
+{
+    CreateBeamDialog dialog(m_mainWindow.get());
+    dialog.m_beamLength = m_request.m_newBeamLength;
+    if (dialog.DoModal() == IDOK) {
+        m_request.m_newBeamLength = dialog.m_beamLength;
+        m_request.m_newBeamAccepted = true;
+    } else {
+        m_request.m_newBeamAccepted = false;
+    }
+    m_mainWindow->OpenNewDocument();
+}
+
+void Application::OnAppAbout()
+{
+    AboutDialog dialog(m_mainWindow.get());
+    dialog.DoModal();
+}
+
+QString Application::CreateAutomationDocument(const QString& client)
+{
+    // Whatever a New Beam dialog left behind, a client gets a fresh 10 m beam.
+    m_request = NewBeamRequest{};
+    OpenDocument* document = m_mainWindow->OpenNewDocument();
+    if (document == nullptr) return QString();
+    document->automationClient = client;
+    return document->title;
+}
+
+void Application::ReleaseClient(const QString& client)
+{
+    if (client.isEmpty()) return;
+    for (OpenDocument* document : m_template->Documents()) {
+        if (document->automationClient != client) continue;
+        document->automationClient.clear();
+        // A document the user can see stays with the user.
+        if (m_automationStart) m_mainWindow->CloseDocument(document, false);
+    }
+    // Closed windows go at the next turn of the event loop, their documents with them.
+    bool anyLeft = false;
+    for (const OpenDocument* document : m_template->Documents()) anyLeft = anyLeft || !document->closing;
+    if (m_automationStart && !anyLeft) {
+        emit AutomationFinished();
+        QCoreApplication::quit();
+    }
+}
+
+}  // namespace stavon

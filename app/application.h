@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "document/newbeamrequest.h"
+
+namespace stavon {
+
+class ApplicationWindow;
+class AutomationServer;
+class DocumentTemplate;
+
+// The program: owns the new-beam request, the document template, the main window and the
+// automation factory, and handles the commands New and About.
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    Application();
+    ~Application() override;
+
+    // Start-up. arguments is the command line without the program name: a file to open, or
+    // "-Embedding" / "-Automation" for a start by an automation client, which serves the
+    // client without showing the main window. False when the program cannot run; it then
+    // ends without a message.
+    bool InitInstance(const QStringList& arguments);
+
+    // File > New: asks for the length in the New Beam dialog, then makes the document; a
+    // cancelled dialog makes none.
+    void OnFileNew();
+    // Help > About.
+    void OnAppAbout();
+
+    // A new beam of 10 m for an automation client (its bus name, or empty), in a window of
+    // its own; returns its title.
+    QString CreateAutomationDocument(const QString& client);
+    // An automation client left: in a start by automation its documents are released, and
+    // the program ends when none is left.
+    void ReleaseClient(const QString& client);
+
+    ApplicationWindow* MainWindow() const { return m_mainWindow.get(); }
+    DocumentTemplate& Template() const { return *m_template; }
+    AutomationServer* Server() const { return m_server.get(); }
+    bool IsAutomationStart() const { return m_automationStart; }
+
+    // Length and accepted flag handed from the New command to the next new document.
+    NewBeamRequest m_request;
+
+signals:
+    // A start by automation has served its last client; the program quits.
+    void AutomationFinished();
+
+private:
+    std::unique_ptr<DocumentTemplate> m_template;
+    std::unique_ptr<ApplicationWindow> m_mainWindow;
+    std::unique_ptr<AutomationServer> m_server;
+    bool m_automationStart = false;
+};
+
+}  // namespace stavon

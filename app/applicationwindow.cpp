@@ -1,0 +1,665 @@
+#include "app/applicationwindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/application.h"
+#include "app/beamwindow.h"
+#include "app/commandids.h"
+#include "app/documenttemplate.h"
+#include "app/helpwindow.h"
+#include "app/messagebox.h"
+#include "app/pixelart.h"
+#include "app/propertiesdialog.h"
+#include "app/vieweditor.h"
+#include "document/document.h"
+#include "view/view.h"
+
+namespace stavon {
+
+namespace {
+
+// Commands that need an active beam window.
+constexpr int kBeamCommands[] = {
+    ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,      ID_FILE_PRINT,        ID_EDIT_PROPERTIES,
+    ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
+    ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
+    ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,
+};
+
+// The display-mode commands and the flags of the view they toggle.
+struct ModeCommand {
+    int id;
+    bool View::*flag;
+    void (ViewEditor::*handler)();
+};
+constexpr ModeCommand kModeCommands[] = {
+    {ID_VIEW_BEAM, &View::m_showBeam, &ViewEditor::OnViewBeam},
+    {ID_VIEW_SHEAR, &View::m_showShearForce, &ViewEditor::OnViewShear},
+    {ID_VIEW_MOMENT, &View::m_showBendingMoment, &ViewEditor::OnViewMoment},
+    {ID_VIEW_DISPLACEMENT, &View::m_showDisplacement, &ViewEditor::OnViewDisplacement},
+    {ID_VIEW_VALUES, &View::m_showValues, &ViewEditor::OnViewValues},
+};
+
+// Tool bar entries in order; 0 is a separator. The images follow the buttons' order.
+constexpr int kToolBarEntries[] = {
+    ID_FILE_NEW,  ID_FILE_OPEN,         ID_FILE_SAVE,   0, ID_EDIT_PROPERTIES,  0,
+    ID_CREATE_FIXED, ID_CREATE_HINGED,  ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
+    0,            ID_EDIT_DELETE,       0,              ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT,
+    ID_VIEW_DISPLACEMENT, 0,            ID_VIEW_VALUES,
+};
+static_assert(std::size(kToolBarEntries) == 21);
+
+// A command's name for its tool tip: the menu text without mnemonic, key and dots.
+QString PlainName(const QString& text)
+{
+    QString name = text.section(QLatin1Char('\t'), 0, 0);
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QStringLiteral("..."))) name.chop(3);
+    return name;
+}
+
+QString FileFilters()
+{
+    return QString::fromLatin1(kFileFilter) + QStringLiteral(";;") + QString::fromLatin1(kAllFilesFilter);
+}
+
+}  // namespace
+
+ApplicationWindow::ApplicationWindow(Application* application)
+    : m_application(application), m_mdiArea(new QMdiArea(this))
+{
+    setWindowTitle(QString::fromLatin1(kAppTitle));
+    setWindowIcon(ApplicationIcon());
+    setAcceptDrops(true);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandUI(); });
+
+    QSettings settings;
+    m_recentFiles.ReadList(settings);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    UpdateRecentFileMenu();
+    UpdateCommandUI();
+    resize(960, 680);
+}
+
+ApplicationWindow::~ApplicationWindow()
+{
+    // Windows and views go first, while the documents they show are still there.
+    m_destroying = true;
+    for (BeamWindow* window : BeamWindows()) delete window;
+}
+
+QAction* ApplicationWindow::Action(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+HelpWindow* ApplicationWindow::Help() const
+{
+    return m_helpWindow;
+}
+
+QPrinter* ApplicationWindow::Printer()
+{
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
+
+QList<QMenu*> ApplicationWindow::Menus() const
+{
+    QList<QMenu*> menus;
+    for (QAction* action : menuBar()->actions()) {
+        if (action->menu() != nullptr) menus.append(action->menu());
+    }
+    return menus;
+}
+
+void ApplicationWindow::CreateActions()
+{
+    struct Command {
+        int id;
+        const char* text;
+        QKeySequence key;
+        int image;  // tool bar image, -1 for none
+        bool checkable;
+        std::function<void()> handler;
+    };
+    Application* app = m_application;
+    const Command commands[] = {
+        {ID_FILE_NEW, "&New\tCtrl+N", QKeySequence(Qt::CTRL | Qt::Key_N), 0, false, [app] { app->OnFileNew(); }},
+        {ID_FILE_OPEN, "&Open...\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O), 1, false, [this] { OnFileOpen(); }},
+        {ID_FILE_CLOSE, "&Close", {}, -1, false, [this] { OnFileClose(); }},
+        {ID_FILE_SAVE, "&Save\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S), 2, false, [this] { OnFileSave(); }},
+        {ID_FILE_SAVE_AS, "Save &As...", {}, -1, false, [this] { OnFileSaveAs(); }},
+        {ID_FILE_PRINT_SETUP, "Page Set&up...", {}, -1, false, [this] { OnFilePrintSetup(); }},
+        {ID_FILE_PRINT, "&Print...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P), -1, false, [this] { OnFilePrint(); }},
+        // Ctrl+X ends the program; there is no clipboard command.
+        {ID_APP_EXIT, "E&xit\tCtrl+X", QKeySequence(Qt::CTRL | Qt::Key_X), -1, false, [this] { close(); }},
+        {ID_EDIT_DELETE, "&Delete\tDel", QKeySequence(Qt::Key_Delete), 9, false,
+         [this] { RouteToEditor(&ViewEditor::OnEditDelete); }},
+        {ID_EDIT_PROPERTIES, "&Properties", {}, 3, false, [this] { OnEditProperties(); }},
+        {ID_CREATE_FIXED, "&Fixed Support\tAlt+X", QKeySequence(Qt::ALT | Qt::Key_X), 4, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateFixed); }},
+        {ID_CREATE_HINGED, "&Hinged Support\tAlt+N", QKeySequence(Qt::ALT | Qt::Key_N), 5, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateHinged); }},
+        {ID_CREATE_ROLLER, "&Roller Support\tAlt+R", QKeySequence(Qt::ALT | Qt::Key_R), 6, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateRoller); }},
+        {ID_CREATE_POINT_LOAD, "&Point Load\tAlt+P", QKeySequence(Qt::ALT | Qt::Key_P), 7, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreatePointLoad); }},
+        {ID_CREATE_DISTRIBUTED_LOAD, "&Linear Distributed Load\tAlt+L", QKeySequence(Qt::ALT | Qt::Key_L), 8, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateDistributedLoad); }},
+        {ID_VIEW_BEAM, "&Beam with Loads", {}, 10, true, nullptr},
+        {ID_VIEW_SHEAR, "&Shear Force", {}, 11, true, nullptr},
+        {ID_VIEW_MOMENT, "&Bending Moment", {}, 12, true, nullptr},
+        {ID_VIEW_DISPLACEMENT, "&Displacement", {}, 13, true, nullptr},
+        {ID_VIEW_VALUES, "&Numerical Values", {}, 14, true, nullptr},
+        {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
+        {ID_WINDOW_NEW, "&New View", {}, -1, false, [this] { OnWindowNewView(); }},
+        {ID_WINDOW_CASCADE, "&Cascade", {}, -1, false, [this] { OnWindowCascade(); }},
+        {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
+        {ID_WINDOW_ARRANGE, "&Arrange Icons", {}, -1, false, [this] { OnWindowArrange(); }},
+        {ID_APP_ABOUT_BOX, "&About...", {}, -1, false, [app] { app->OnAppAbout(); }},
+        {ID_HELP_INDEX, "Help", QKeySequence(Qt::Key_F1), -1, false, [this] { OnHelpIndex(); }},
+    };
+    for (const Command& command : commands) {
+        auto* action = new QAction(QString::fromLatin1(command.text), this);
+        action->setData(command.id);
+        action->setShortcut(command.key);
+        action->setToolTip(PlainName(action->text()));
+        action->setCheckable(command.checkable);
+        if (command.image >= 0) action->setIcon(QIcon(QPixmap::fromImage(ToolBarImage(command.image))));
+        if (command.handler) connect(action, &QAction::triggered, this, command.handler);
+        // Keys work in both menu sets, whatever the menu bar shows.
+        addAction(action);
+        m_actions[command.id] = action;
+    }
+    for (const ModeCommand& mode : kModeCommands) {
+        connect(Action(mode.id), &QAction::triggered, this,
+                [this, mode] { RouteToEditor(mode.handler); });
+    }
+
+    m_mruPlaceholder = new QAction(QStringLiteral("Rescent File"), this);
+    m_mruPlaceholder->setData(static_cast<int>(ID_FILE_MRU_FILE1));
+    m_mruPlaceholder->setEnabled(false);
+    for (int i = 0; i < m_recentFiles.Size(); ++i) {
+        auto* action = new QAction(this);
+        action->setData(static_cast<int>(ID_FILE_MRU_FILE1) + i);
+        connect(action, &QAction::triggered, this, [this, i] { OnFileMru(i); });
+        m_mruActions.push_back(action);
+        m_actions[ID_FILE_MRU_FILE1 + i] = action;
+    }
+}
+
+void ApplicationWindow::CreateMenus()
+{
+    auto menu = [this](const char* title) {
+        auto* created = new QMenu(QString::fromLatin1(title), this);
+        return created;
+    };
+    auto add = [this](QMenu* target, std::initializer_list<int> ids) {
+        for (int id : ids) {
+            if (id == 0) {
+                target->addSeparator();
+            } else {
+                target->addAction(Action(id));
+            }
+        }
+    };
+
+    // Shown while no beam window is active.
+    QMenu* file = menu("&File");
+    add(file, {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_FILE_PRINT_SETUP, 0});
+    m_recentFileEnds.emplace_back(file, file->addSeparator());
+    add(file, {ID_APP_EXIT});
+    QMenu* view = menu("&View");
+    add(view, {ID_VIEW_TOOLBAR});
+    QMenu* help = menu("&Help");
+    add(help, {ID_APP_ABOUT_BOX});
+    m_noDocumentMenus = {file, view, help};
+
+    // Shown while a beam window is active.
+    QMenu* beamFile = menu("&File");
+    add(beamFile, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_PRINT_SETUP,
+                   ID_FILE_PRINT, 0});
+    m_recentFileEnds.emplace_back(beamFile, beamFile->addSeparator());
+    add(beamFile, {ID_APP_EXIT});
+    QMenu* edit = menu("&Edit");
+    add(edit, {ID_EDIT_DELETE, ID_EDIT_PROPERTIES});
+    QMenu* create = edit->addMenu(QStringLiteral("&Create"));
+    add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD,
+                 ID_CREATE_DISTRIBUTED_LOAD});
+    QMenu* beamView = menu("&View");
+    add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES, 0,
+                   ID_VIEW_TOOLBAR});
+    m_windowMenu = menu("&Window");
+    add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);
+    QMenu* beamHelp = menu("&Help");
+    add(beamHelp, {ID_APP_ABOUT_BOX});
+    m_beamMenus = {beamFile, edit, beamView, m_windowMenu, beamHelp};
+
+    for (QMenu* each : m_noDocumentMenus + m_beamMenus) {
+        connect(each, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateCommandUI);
+    }
+}
+
+void ApplicationWindow::CreateToolBar()
+{
+    m_wndToolBar = new QToolBar(QStringLiteral("ToolBar"), this);
+    m_wndToolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_wndToolBar->setIconSize(QSize(16, 15));
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    for (int id : kToolBarEntries) {
+        if (id == 0) {
+            m_wndToolBar->addSeparator();
+        } else {
+            m_wndToolBar->addAction(Action(id));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+
+    // View > Toolbar shows and hides the bar and carries its check mark.
+    QAction* toggle = Action(ID_VIEW_TOOLBAR);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::triggered, m_wndToolBar, &QToolBar::setVisible);
+    connect(m_wndToolBar->toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
+}
+
+void ApplicationWindow::RouteToEditor(void (ViewEditor::*handler)())
+{
+    if (BeamWindow* window = ActiveBeamWindow()) (window->GetEditor()->*handler)();
+    UpdateCommandUI();
+}
+
+BeamWindow* ApplicationWindow::ActiveBeamWindow() const
+{
+    auto* window = qobject_cast<BeamWindow*>(m_mdiArea->currentSubWindow());
+    return window != nullptr && !window->IsClosed() ? window : nullptr;
+}
+
+std::vector<BeamWindow*> ApplicationWindow::BeamWindows(const Document* document) const
+{
+    std::vector<BeamWindow*> windows;
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        auto* window = qobject_cast<BeamWindow*>(sub);
+        if (window == nullptr || window->IsClosed()) continue;
+        if (document == nullptr || window->GetDocument() == document) windows.push_back(window);
+    }
+    return windows;
+}
+
+OpenDocument* ApplicationWindow::ActiveDocument() const
+{
+    BeamWindow* window = ActiveBeamWindow();
+    return window != nullptr ? m_application->Template().Find(window->GetDocument()) : nullptr;
+}
+
+void ApplicationWindow::ShowMenuSet(bool beamWindowActive)
+{
+    const int set = beamWindowActive ? 1 : 0;
+    if (set == m_shownMenuSet) return;
+    m_shownMenuSet = set;
+    menuBar()->clear();
+    for (QMenu* menu : beamWindowActive ? m_beamMenus : m_noDocumentMenus) menuBar()->addMenu(menu);
+}
+
+void ApplicationWindow::UpdateCommandUI()
+{
+    if (m_destroying) return;
+    BeamWindow* active = ActiveBeamWindow();
+    ShowMenuSet(active != nullptr);
+    for (int id : kBeamCommands) Action(id)->setEnabled(active != nullptr);
+    Action(ID_EDIT_DELETE)->setEnabled(active != nullptr && active->GetEditor()->CanDelete());
+    for (const ModeCommand& mode : kModeCommands) {
+        Action(mode.id)->setChecked(active != nullptr && active->GetView()->*mode.flag);
+    }
+    QString caption = QString::fromLatin1(kAppTitle);
+    if (active != nullptr) caption += QStringLiteral(" - ") + active->windowTitle();
+    setWindowTitle(caption);
+}
+
+OpenDocument* ApplicationWindow::OpenNewDocument()
+{
+    OpenDocument* document = m_application->Template().CreateNewDocument();
+    if (document == nullptr) return nullptr;
+    CreateBeamWindow(document);
+    return document;
+}
+
+OpenDocument* ApplicationWindow::OpenDocumentFile(const QString& path)
+{
+    if (OpenDocument* open = m_application->Template().FindByPath(path)) {
+        const std::vector<BeamWindow*> windows = BeamWindows(open->document.get());
+        if (!windows.empty()) m_mdiArea->setActiveSubWindow(windows.front());
+        AddToRecentFileList(open->path);
+        return open;
+    }
+    QString error;
+    OpenDocument* document = m_application->Template().OpenDocumentFile(path, &error);
+    if (document == nullptr) {
+        AfxMessageBox(this, error);
+        return nullptr;
+    }
+    AddToRecentFileList(document->path);
+    CreateBeamWindow(document);
+    return document;
+}
+
+BeamWindow* ApplicationWindow::CreateBeamWindow(OpenDocument* document)
+{
+    auto* window = new BeamWindow(document->document.get());
+    window->m_canClose = [this](BeamWindow* closing) {
+        OpenDocument* shown = m_application->Template().Find(closing->GetDocument());
+        if (shown == nullptr || shown->closing) return true;
+        // Only the last window of a document asks about its changes.
+        if (BeamWindows(shown->document.get()).size() > 1) return true;
+        if (!SaveModified(shown)) return false;
+        shown->closing = true;
+        return true;
+    };
+    window->m_destroyed = [this](BeamWindow* gone, Document* shown) { OnBeamWindowDestroyed(gone, shown); };
+    connect(window->GetEditor(), &ViewEditor::CommandStateChanged, this, &ApplicationWindow::UpdateCommandUI);
+    m_mdiArea->addSubWindow(window);
+    ++m_windowCounts[document->document.get()];
+    const QSize area = m_mdiArea->viewport()->size();
+    window->resize(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
+    UpdateWindowTitles(document);
+    window->show();
+    m_mdiArea->setActiveSubWindow(window);
+    window->GetView()->setFocus();
+    UpdateCommandUI();
+    return window;
+}
+
+void ApplicationWindow::OnBeamWindowDestroyed(BeamWindow*, Document* document)
+{
+    // Windows that were closed but are not deleted yet still show the document: it goes
+    // with the last window that exists.
+    if (--m_windowCounts[document] == 0) {
+        m_windowCounts.erase(document);
+        m_application->Template().Remove(document);
+    } else {
+        UpdateWindowTitles(m_application->Template().Find(document));
+    }
+    UpdateCommandUI();
+}
+
+void ApplicationWindow::UpdateWindowTitles(const OpenDocument* document)
+{
+    if (document == nullptr) return;
+    const std::vector<BeamWindow*> windows = BeamWindows(document->document.get());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->setWindowTitle(windows.size() == 1 ? document->title
+                                                       : QStringLiteral("%1:%2").arg(document->title).arg(i + 1));
+    }
+    if (!m_destroying) UpdateCommandUI();
+}
+
+bool ApplicationWindow::CloseDocument(OpenDocument* document, bool ask)
+{
+    if (document == nullptr) return true;
+    if (ask && !SaveModified(document)) return false;
+    document->closing = true;
+    for (BeamWindow* window : BeamWindows(document->document.get())) window->close();
+    return true;
+}
+
+bool ApplicationWindow::SaveModified(OpenDocument* document)
+{
+    if (!document->document->IsModified()) return true;
+    switch (AskSaveChanges(this, document->title)) {
+    case QMessageBox::Save:
+        return document->path.isEmpty() ? SaveAs(document) : DoSave(document, document->path);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ApplicationWindow::SaveAs(OpenDocument* document)
+{
+    if (document == nullptr) return false;
+    QFileDialog dialog(this, QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(FileFilters().split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QString::fromLatin1(kFileExtension).mid(1));
+    dialog.selectFile(document->path.isEmpty() ? document->title : document->path);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return DoSave(document, dialog.selectedFiles().constFirst());
+}
+
+bool ApplicationWindow::DoSave(OpenDocument* document, const QString& path)
+{
+    std::string error;
+    if (!document->document->Save(QFile::encodeName(path).toStdString(), &error)) {
+        AfxMessageBox(this, QString::fromStdString(error));
+        return false;
+    }
+    document->path = RecentFileList::Normalize(path);
+    document->title = DocumentTemplate::TitleForPath(path);
+    UpdateWindowTitles(document);
+    AddToRecentFileList(document->path);
+    return true;
+}
+
+void ApplicationWindow::OnFileOpen()
+{
+    QFileDialog dialog(this, QStringLiteral("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(FileFilters().split(QStringLiteral(";;")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenDocumentFile(dialog.selectedFiles().constFirst());
+}
+
+void ApplicationWindow::OnFileClose()
+{
+    CloseDocument(ActiveDocument(), true);
+}
+
+bool ApplicationWindow::OnFileSave()
+{
+    OpenDocument* document = ActiveDocument();
+    if (document == nullptr) return false;
+    return document->path.isEmpty() ? SaveAs(document) : DoSave(document, document->path);
+}
+
+bool ApplicationWindow::OnFileSaveAs()
+{
+    return SaveAs(ActiveDocument());
+}
+
+void ApplicationWindow::OnFilePrint()
+{
+    BeamWindow* window = ActiveBeamWindow();
+    if (window == nullptr) return;
+    // The printer keeps the choices of Page Setup and of earlier print dialogs.
+    if (window->GetView()->OnPreparePrinting(Printer())) window->GetView()->Print(Printer());
+}
+
+void ApplicationWindow::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(Printer(), this);
+    dialog.exec();
+}
+
+void ApplicationWindow::OnFileMru(int index)
+{
+    if (index < 0 || index >= m_recentFiles.Entries().size()) return;
+    const QString path = m_recentFiles.Entries().at(index);
+    if (OpenDocumentFile(path) == nullptr) {
+        // A file that cannot be opened leaves the list.
+        m_recentFiles.Remove(path);
+        QSettings settings;
+        m_recentFiles.WriteList(settings);
+        UpdateRecentFileMenu();
+    }
+}
+
+void ApplicationWindow::AddToRecentFileList(const QString& path)
+{
+    m_recentFiles.Add(path);
+    QSettings settings;
+    m_recentFiles.WriteList(settings);
+    UpdateRecentFileMenu();
+}
+
+void ApplicationWindow::UpdateRecentFileMenu()
+{
+    const QStringList& entries = m_recentFiles.Entries();
+    for (const auto& [menu, end] : m_recentFileEnds) {
+        menu->removeAction(m_mruPlaceholder);
+        for (QAction* action : m_mruActions) menu->removeAction(action);
+        if (entries.isEmpty()) {
+            menu->insertAction(end, m_mruPlaceholder);
+            continue;
+        }
+        for (int i = 0; i < entries.size() && i < static_cast<int>(m_mruActions.size()); ++i) {
+            m_mruActions[i]->setText(RecentFileList::MenuText(i, entries.at(i)));
+            menu->insertAction(end, m_mruActions[i]);
+        }
+    }
+}
+
+void ApplicationWindow::OnEditProperties()
+{
+    OpenDocument* document = ActiveDocument();
+    if (document == nullptr) return;
+    document->document->OnEditProperties([this](PropertiesValues& values) {
+        PropertiesDialog dialog(this);
+        dialog.m_modulus = values.elasticity;
+        dialog.m_momentOfInertia = values.inertia;
+        dialog.m_axialArea = values.area;
+        if (dialog.DoModal() != IDOK) return false;
+        values = PropertiesValues{dialog.m_modulus, dialog.m_momentOfInertia, dialog.m_axialArea};
+        return true;
+    });
+    UpdateCommandUI();
+}
+
+void ApplicationWindow::OnWindowNewView()
+{
+    if (OpenDocument* document = ActiveDocument()) CreateBeamWindow(document);
+}
+
+void ApplicationWindow::OnWindowCascade()
+{
+    m_mdiArea->cascadeSubWindows();
+}
+
+void ApplicationWindow::OnWindowTile()
+{
+    m_mdiArea->tileSubWindows();
+}
+
+void ApplicationWindow::OnWindowArrange()
+{
+    // Minimised windows line up along the bottom of the area, left to right.
+    int x = 0;
+    const int bottom = m_mdiArea->viewport()->height();
+    for (BeamWindow* window : BeamWindows()) {
+        if (!window->isMinimized()) continue;
+        window->move(x, bottom - window->height());
+        x += window->width();
+    }
+}
+
+void ApplicationWindow::UpdateWindowMenu()
+{
+    for (QAction* action : m_windowListActions) {
+        m_windowMenu->removeAction(action);
+        delete action;
+    }
+    m_windowListActions.clear();
+    const std::vector<BeamWindow*> windows = BeamWindows();
+    if (windows.empty()) return;
+    m_windowListActions.push_back(m_windowMenu->addSeparator());
+    BeamWindow* active = ActiveBeamWindow();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        BeamWindow* window = windows[i];
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        action->setCheckable(true);
+        action->setChecked(window == active);
+        connect(action, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+        m_windowListActions.push_back(action);
+    }
+}
+
+void ApplicationWindow::OnHelpIndex()
+{
+    if (!HelpWindow::IsAvailable()) {
+        AfxMessageBox(this, QStringLiteral("Failed to launch help."));
+        return;
+    }
+    if (!m_helpWindow) m_helpWindow = new HelpWindow(this);
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
+void ApplicationWindow::closeEvent(QCloseEvent* event)
+{
+    const std::vector<OpenDocument*> documents = m_application->Template().Documents();
+    for (OpenDocument* document : documents) {
+        if (!document->closing && !SaveModified(document)) {
+            event->ignore();
+            return;
+        }
+    }
+    for (OpenDocument* document : documents) CloseDocument(document, false);
+    if (m_helpWindow) m_helpWindow->close();
+    event->accept();
+}
+
+void ApplicationWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!event->mimeData()->hasUrls()) return;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void ApplicationWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls()) return;
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());
+    }
+}
+
+}  // namespace stavon

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace stavon {
+
+class CDialog;
+
+// One exchange between a dialog's members and its controls: into the controls when the
+// dialog opens, back into the members on OK. A failed field stops the exchange: the fields
+// after it are not read.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+
+    // Reports that the field with the given id holds no number: shows the message, focuses
+    // the field with its whole text selected and marks the exchange failed.
+    void Fail(int id);
+    bool Failed() const { return m_failed; }
+
+    CDialog* m_pDlgWnd;
+    bool m_bSaveAndValidate;
+
+private:
+    bool m_failed = false;
+};
+
+// The text a number field shows, as the C conversion "%.15g" writes it: 15 significant
+// digits, fixed or exponent notation, no trailing zeros ("210000", "53.8", "1e-07").
+QString FormatDialogDouble(double value);
+
+// Reads the number at the start of text as the C conversion "%lf" does: leading white
+// space, an optional sign, digits with an optional point and exponent (also "inf", "nan"
+// and hexadecimal), whatever follows is ignored. False when the text does not begin with a
+// number; *value is then unchanged.
+bool ScanDialogDouble(const QString& text, double* value);
+
+// Exchanges a double with the edit field id of the dialog.
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+
+}  // namespace stavon

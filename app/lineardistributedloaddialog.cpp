@@ -1,0 +1,42 @@
+#include "app/lineardistributedloaddialog.h"
+
+#include "app/dataexchange.h"
+
+namespace stavon {
+
+namespace {
+
+using Kind = DialogControl::Kind;
+
+constexpr int IDC_LOAD_POSITION = 1003;
+constexpr int IDC_LOAD_LENGTH = 1005;
+constexpr int IDC_LOAD_VALUE = 1009;
+
+constexpr DialogControl kControls[] = {
+    {Kind::Static, -1, "Load value:", 15, 46, 40, 8},
+    {Kind::Static, -1, "Load length:", 15, 28, 40, 8},
+    {Kind::Static, -1, "Load position:", 16, 10, 46, 8},
+    {Kind::Edit, IDC_LOAD_POSITION, "", 65, 8, 46, 12},
+    {Kind::Edit, IDC_LOAD_LENGTH, "", 65, 26, 46, 12},
+    {Kind::Edit, IDC_LOAD_VALUE, "", 65, 44, 46, 12},
+    {Kind::Static, -1, "[m]", 115, 10, 26, 8},
+    {Kind::Static, -1, "[m]", 115, 28, 26, 8},
+    {Kind::Static, -1, "[KN/m]", 116, 46, 24, 8},
+    {Kind::Button, 1, "OK", 26, 69, 48, 14},
+    {Kind::Button, 2, "Cancel", 82, 69, 48, 14},
+};
+
+constexpr DialogTemplate kTemplate{"Linear Distributed Load", 12, 22, 156, 92, kControls};
+
+}  // namespace
+
+LinearDistributedLoadDialog::LinearDistributedLoadDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+
+void LinearDistributedLoadDialog::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
+    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue);
+    DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength);
+}
+
+}  // namespace stavon

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace stavon {
+
+// The application title: main window caption and caption of the program's own messages.
+inline constexpr const char* kAppTitle = "Stavon";
+
+// A message of the program about a file, a number or a start-up failure: caption "Stavon",
+// exclamation icon, OK.
+void AfxMessageBox(QWidget* parent, const QString& text);
+
+// A refused input in a beam window: caption "Error", stop icon, OK.
+void ErrorMessageBox(QWidget* owner, const QString& text);
+
+// Asks whether to save the changes of the document titled title before it is closed.
+// Returns QMessageBox::Save, QMessageBox::Discard or QMessageBox::Cancel.
+QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& title);
+
+}  // namespace stavon

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace stavon {
+
+// Number of tool bar images, one per button in button order: New, Open, Save, Properties,
+// Fixed Support, Hinged Support, Roller Support, Point Load, Linear Distributed Load,
+// Delete, Beam with Loads, Shear Force, Bending Moment, Displacement, Numerical Values.
+inline constexpr int kToolBarImageCount = 15;
+
+// Tool bar image index (0 to 14), 16 by 15 pixels on a transparent ground.
+QImage ToolBarImage(int index);
+
+// The program's icon, 32 by 32 pixels in the 16 standard colours.
+QImage ApplicationImage();
+QIcon ApplicationIcon();
+
+// The icon of the beam windows.
+QIcon BeamWindowIcon();
+
+}  // namespace stavon

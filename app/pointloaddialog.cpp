@@ -1,0 +1,37 @@
+#include "app/pointloaddialog.h"
+
+#include "app/dataexchange.h"
+
+namespace stavon {
+
+namespace {
+
+using Kind = DialogControl::Kind;
+
+constexpr int IDC_LOAD_POSITION = 1003;
+constexpr int IDC_LOAD_VALUE = 1009;
+
+constexpr DialogControl kControls[] = {
+    {Kind::Static, -1, "Load value:", 16, 42, 40, 8},
+    {Kind::Static, -1, "Load position:", 16, 16, 46, 8},
+    {Kind::Edit, IDC_LOAD_POSITION, "", 64, 14, 50, 12},
+    {Kind::Edit, IDC_LOAD_VALUE, "", 64, 40, 50, 12},
+    {Kind::Button, 1, "OK", 24, 70, 48, 14},
+    {Kind::Button, 2, "Cancel", 80, 70, 48, 14},
+    {Kind::Static, -1, "[m]", 118, 16, 14, 8},
+    {Kind::Static, -1, "[KN]", 118, 42, 16, 8},
+};
+
+constexpr DialogTemplate kTemplate{"Point Load", 18, 22, 153, 93, kControls};
+
+}  // namespace
+
+PointLoadDialog::PointLoadDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+
+void PointLoadDialog::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
+    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue);
+}
+
+}  // namespace stavon

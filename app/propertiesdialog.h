@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/cdialog.h"
+
+namespace stavon {
+
+// Properties: modulus of elasticity, moment of inertia and axial area of the beam, in the
+// units the dialog shows.
+class PropertiesDialog : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit PropertiesDialog(QWidget* parent = nullptr);
+
+    double m_modulus = 0.0;          // N/mm^2
+    double m_momentOfInertia = 0.0;  // cm^4
+    double m_axialArea = 0.0;        // cm^2
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+}  // namespace stavon

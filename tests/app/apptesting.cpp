@@ -1,0 +1,248 @@
+#include "tests/app/apptesting.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "app/commandids.h"
+#include "app/createbeamdialog.h"
+#include "app/documenttemplate.h"
+#include "view/picturerenderer.h"
+
+namespace stavon::testing {
+
+namespace {
+
+constexpr int kPollMs = 5;
+constexpr int kGiveUpAfterPolls = 1000;  // 5 s
+
+void CloseModal(QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    } else if (modal != nullptr) {
+        modal->close();
+    }
+}
+
+std::vector<QPointer<QTimer>>& PendingAnswers()
+{
+    static std::vector<QPointer<QTimer>> pending;
+    return pending;
+}
+
+}  // namespace
+
+int CancelPendingAnswers()
+{
+    int cancelled = 0;
+    for (const QPointer<QTimer>& timer : PendingAnswers()) {
+        if (timer && timer->isActive()) {
+            timer->stop();
+            timer->deleteLater();
+            ++cancelled;
+        }
+    }
+    PendingAnswers().clear();
+    return cancelled;
+}
+
+void WhenModalWidget(const std::function<bool(QWidget*)>& matches, std::function<void(QWidget*)> answer,
+                     const std::string& what)
+{
+    auto* timer = new QTimer;
+    auto polls = std::make_shared<int>(0);
+    timer->setInterval(kPollMs);
+    QObject::connect(timer, &QTimer::timeout, [timer, polls, matches, answer, what] {
+        QWidget* modal = QApplication::activePopupWidget();
+        if (modal == nullptr) modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible() && matches(modal)) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+            return;
+        }
+        if (++*polls > kGiveUpAfterPolls) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no " << what << " appeared";
+            CloseModal(modal);
+        }
+    });
+    timer->start();
+    PendingAnswers().emplace_back(timer);
+}
+
+void AnswerMessageBox(MessageSeen* seen, QMessageBox::StandardButton button)
+{
+    WhenModal<QMessageBox>([seen, button](QMessageBox* box) {
+        seen->shown = true;
+        seen->caption = box->windowTitle();
+        seen->text = box->text();
+        seen->icon = box->icon();
+        if (QAbstractButton* pressed = box->button(button)) {
+            pressed->click();
+        } else {
+            ADD_FAILURE() << "the message box has no such button: " << box->text().toStdString();
+            box->reject();
+        }
+    });
+}
+
+struct NoModalGuard::State {
+    QTimer timer;
+};
+
+NoModalGuard::NoModalGuard() : m_state(std::make_shared<State>())
+{
+    m_state->timer.setInterval(kPollMs);
+    QObject::connect(&m_state->timer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "unexpected modal window " << modal->metaObject()->className() << " \""
+                          << modal->windowTitle().toStdString() << "\"";
+            CloseModal(modal);
+        }
+    });
+    m_state->timer.start();
+}
+
+NoModalGuard::~NoModalGuard()
+{
+    // One more look, for a dialog opened by the last call that has not been seen yet.
+    QApplication::processEvents();
+    m_state->timer.stop();
+}
+
+QLineEdit* Field(CDialog* dialog, int id)
+{
+    auto* field = qobject_cast<QLineEdit*>(dialog->GetDlgItem(id));
+    EXPECT_NE(field, nullptr) << "no edit field " << id;
+    return field;
+}
+
+void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields)
+{
+    for (const auto& [id, text] : fields) {
+        if (QLineEdit* field = Field(dialog, id)) field->setText(text);
+    }
+    dialog->accept();
+}
+
+QStringList MenuItems(const QMenu* menu)
+{
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            items << QStringLiteral("-");
+            continue;
+        }
+        QString item = action->menu() != nullptr ? action->menu()->title() + QStringLiteral(" >") : action->text();
+        if (!action->isEnabled()) item += QStringLiteral(" (off)");
+        if (action->isChecked()) item += QStringLiteral(" (x)");
+        items << item;
+    }
+    return items;
+}
+
+void AppTest::SetUp()
+{
+    QSettings().clear();
+    if (m_startInSetUp) Start();
+}
+
+void AppTest::TearDown()
+{
+    EXPECT_EQ(CancelPendingAnswers(), 0) << "an expected dialog or message box never came";
+    if (m_app) {
+        DiscardChanges();
+        if (Window() != nullptr) Window()->close();
+        Settle();
+        m_app.reset();
+    }
+    Settle();
+}
+
+void AppTest::Start(const QStringList& arguments)
+{
+    m_app = std::make_unique<Application>();
+    ASSERT_TRUE(m_app->InitInstance(arguments));
+    if (Window()->isVisible()) {
+        Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    }
+}
+
+BeamWindow* AppTest::NewBeam(const QString& length)
+{
+    WhenModal<CreateBeamDialog>([length](CreateBeamDialog* dialog) { FillAndAccept(dialog, {{1000, length}}); });
+    Command(ID_FILE_NEW);
+    Activate();
+    return Active();
+}
+
+void AppTest::Activate()
+{
+    Window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Window()));
+}
+
+void AppTest::Command(int id)
+{
+    QAction* action = Window()->Action(id);
+    ASSERT_NE(action, nullptr) << "no command " << id;
+    action->trigger();
+}
+
+void AppTest::Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+QPoint AppTest::CenterOf(ObjectCast* object)
+{
+    View* view = Active()->GetView();
+    RenderPicture(*view->GetDocument(), view->Modes(), view->ClientSize());
+    const CRect& rect = object->GetTracker()->m_rect;
+    EXPECT_FALSE(rect.IsRectEmpty()) << "the object was not drawn";
+    return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+void AppTest::Click(QPoint point, Qt::MouseButton button)
+{
+    QTest::mouseClick(Active()->GetView()->viewport(), button, Qt::NoModifier, point);
+}
+
+void AppTest::DoubleClick(QPoint point)
+{
+    QWidget* viewport = Active()->GetView()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void AppTest::DiscardChanges()
+{
+    for (OpenDocument* document : m_app->Template().Documents()) document->document->SetModified(false);
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    return path;
+}
+
+QString ExamplePath()
+{
+    return QStringLiteral(STAVON_SOURCE_DIR "/examples/example.stv");
+}
+
+}  // namespace stavon::testing

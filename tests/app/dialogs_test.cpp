@@ -1,0 +1,196 @@
+#include <functional>
+#include <memory>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/aboutdialog.h"
+#include "app/commandids.h"
+#include "app/createbeamdialog.h"
+#include "app/fixedsupportdialog.h"
+#include "app/hingedsupportdialog.h"
+#include "app/lineardistributedloaddialog.h"
+#include "app/pointloaddialog.h"
+#include "app/propertiesdialog.h"
+#include "app/rollersupportdialog.h"
+#include "tests/app/apptesting.h"
+
+namespace stavon {
+namespace {
+
+using testing::AnswerMessageBox;
+using testing::Field;
+using testing::FillAndAccept;
+using testing::MessageSeen;
+using testing::WhenModal;
+
+TEST(Dialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
+{
+    const struct {
+        std::function<std::unique_ptr<CDialog>()> make;
+        const char* title;
+        int cx;  // template size, dialog units
+        int cy;
+        std::vector<int> fields;  // tab order of the edit fields
+    } cases[] = {
+        {[] { return std::make_unique<CreateBeamDialog>(); }, "New Beam...", 152, 68, {1000}},
+        {[] { return std::make_unique<PropertiesDialog>(); }, "Properties", 190, 89, {1008, 1009, 1010}},
+        {[] { return std::make_unique<FixedSupportDialog>(); }, "Fixed Support", 161, 76, {}},
+        {[] { return std::make_unique<HingedSupportDialog>(); }, "Hinged Support", 163, 76, {1003}},
+        {[] { return std::make_unique<RollerSupportDialog>(); }, "Roller Support", 163, 76, {1003}},
+        {[] { return std::make_unique<PointLoadDialog>(); }, "Point Load", 153, 93, {1003, 1009}},
+        {[] { return std::make_unique<LinearDistributedLoadDialog>(); }, "Linear Distributed Load", 156, 92,
+         {1003, 1005, 1009}},
+        {[] { return std::make_unique<AboutDialog>(); }, "About Stavon", 182, 79, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::unique_ptr<CDialog> dialog = c.make();
+        EXPECT_EQ(dialog->windowTitle().toStdString(), c.title);
+        const QSize base = dialog->DialogBaseUnits();
+        // A font of 8 points gives a few pixels per unit, never zero.
+        EXPECT_GE(base.width(), 4);
+        EXPECT_GE(base.height(), 10);
+        EXPECT_EQ(dialog->size(), dialog->MapDialogRect(0, 0, c.cx, c.cy).size());
+        for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(dialog->rect().contains(child->geometry()))
+                << child->metaObject()->className() << " " << child->objectName().toStdString();
+        }
+        auto* ok = qobject_cast<QPushButton*>(dialog->GetDlgItem(IDOK));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        // The fields follow one another in the tab chain, in template order.
+        for (std::size_t i = 0; i + 1 < c.fields.size(); ++i) {
+            QWidget* next = dialog->GetDlgItem(c.fields[i])->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+            EXPECT_EQ(next, dialog->GetDlgItem(c.fields[i + 1]));
+        }
+    }
+}
+
+struct FieldCase {
+    const char* text;
+    bool accepted;
+    double value;
+};
+
+class NumberField : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(NumberField, TakesALeadingNumberOrKeepsTheDialogOpen)
+{
+    const FieldCase& c = GetParam();
+    CreateBeamDialog dialog;
+    dialog.m_beamLength = 10.0;
+    MessageSeen seen;
+    bool stayedOpen = false;
+    bool focusedAndSelected = false;
+    WhenModal<CreateBeamDialog>([&](CreateBeamDialog* shown) {
+        EXPECT_EQ(Field(shown, 1000)->text(), QStringLiteral("10"));
+        if (!c.accepted) AnswerMessageBox(&seen);
+        FillAndAccept(shown, {{1000, QString::fromUtf8(c.text)}});
+        stayedOpen = shown->isVisible();
+        QLineEdit* field = Field(shown, 1000);
+        focusedAndSelected = shown->focusWidget() == field && field->selectedText() == field->text();
+        if (stayedOpen) FillAndAccept(shown, {{1000, QStringLiteral("7")}});
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(stayedOpen, !c.accepted);
+    EXPECT_EQ(seen.shown, !c.accepted);
+    if (c.accepted) {
+        EXPECT_EQ(dialog.m_beamLength, c.value);
+        return;
+    }
+    EXPECT_EQ(seen.text, QStringLiteral("Please enter a number."));
+    EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_TRUE(focusedAndSelected);
+    EXPECT_EQ(dialog.m_beamLength, 7.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberField,
+                         ::testing::Values(FieldCase{"12abc", true, 12.0}, FieldCase{"1e3", true, 1000.0},
+                                           FieldCase{"0", true, 0.0}, FieldCase{"-4", true, -4.0},
+                                           FieldCase{"", false, 0.0}, FieldCase{"abc", false, 0.0}));
+
+TEST(Dialogs, ReadTheFieldsInExchangeOrderAndStopAtTheFirstRefusal)
+{
+    // The point load reads position, then value: a bad position is reported first.
+    {
+        PointLoadDialog dialog;
+        dialog.m_loadPosition = 1.0;
+        dialog.m_loadValue = 2.0;
+        MessageSeen seen;
+        int focused = 0;
+        WhenModal<PointLoadDialog>([&](PointLoadDialog* shown) {
+            AnswerMessageBox(&seen);
+            FillAndAccept(shown, {{1003, QStringLiteral("x")}, {1009, QStringLiteral("y")}});
+            focused = shown->focusWidget()->objectName().toInt();
+            shown->reject();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(focused, 1003);
+        EXPECT_EQ(dialog.m_loadValue, 2.0);
+    }
+    // The distributed load reads position, value, length although the screen shows
+    // position, length, value.
+    {
+        LinearDistributedLoadDialog dialog;
+        MessageSeen seen;
+        int focused = 0;
+        WhenModal<LinearDistributedLoadDialog>([&](LinearDistributedLoadDialog* shown) {
+            AnswerMessageBox(&seen);
+            FillAndAccept(shown, {{1003, QStringLiteral("4")}, {1005, QStringLiteral("?")}, {1009, QStringLiteral("?")}});
+            focused = shown->focusWidget()->objectName().toInt();
+            shown->reject();
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_TRUE(seen.shown);
+        EXPECT_EQ(focused, 1009);
+        EXPECT_EQ(dialog.m_loadPosition, 4.0);
+        EXPECT_EQ(dialog.m_loadLength, 0.0);
+    }
+}
+
+TEST(Dialogs, EnterIsOkAndEscapeCancelsWithoutReading)
+{
+    HingedSupportDialog dialog;
+    dialog.m_supportPosition = 2.0;
+    WhenModal<HingedSupportDialog>([](HingedSupportDialog* shown) {
+        Field(shown, 1003)->setText(QStringLiteral("not a number"));
+        QTest::keyClick(Field(shown, 1003), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_supportPosition, 2.0);
+
+    WhenModal<HingedSupportDialog>([](HingedSupportDialog* shown) {
+        EXPECT_EQ(shown->focusWidget(), Field(shown, 1003));
+        Field(shown, 1003)->setText(QStringLiteral("3.25"));
+        QTest::keyClick(Field(shown, 1003), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_supportPosition, 3.25);
+}
+
+TEST(Dialogs, FixedSupportDialogChecksTheProposedEndAndFollowsClicks)
+{
+    FixedSupportDialog dialog;
+    dialog.m_leftEnd = 0;
+    WhenModal<FixedSupportDialog>([](FixedSupportDialog* shown) {
+        auto* left = static_cast<QRadioButton*>(shown->GetDlgItem(1001));
+        auto* right = static_cast<QRadioButton*>(shown->GetDlgItem(1002));
+        EXPECT_FALSE(left->isChecked());
+        EXPECT_TRUE(right->isChecked());
+        QTest::mouseClick(left, Qt::LeftButton);
+        EXPECT_TRUE(left->isChecked());
+        EXPECT_FALSE(right->isChecked());
+        shown->accept();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_leftEnd, 1);
+}
+
+}  // namespace
+}  // namespace stavon

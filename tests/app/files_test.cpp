@@ -1,0 +1,248 @@
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "app/commandids.h"
+#include "app/documenttemplate.h"
+#include "app/recentfilelist.h"
+#include "document/pointload.h"
+#include "tests/app/apptesting.h"
+
+namespace stavon {
+namespace {
+
+using testing::AnswerMessageBox;
+using testing::AppTest;
+using testing::ExamplePath;
+using testing::MenuItems;
+using testing::MessageSeen;
+using testing::WhenModal;
+using testing::WriteFile;
+
+void AnswerFileDialog(const QString& path)
+{
+    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+}
+
+// Starts the program with the arguments each test chooses.
+class Startup : public AppTest {
+protected:
+    Startup() { m_startInSetUp = false; }
+};
+
+TEST_F(Startup, OpensTheFileOnTheCommandLineOrSaysWhyNot)
+{
+    QTemporaryDir folder;
+    const QString garbage = WriteFile(folder.filePath(QStringLiteral("garbage.stv")), QByteArray("not a beam at all"));
+    const struct {
+        QStringList arguments;
+        const char* message;  // null: none
+        const char* title;    // of the beam window, null: none
+    } cases[] = {
+        {{}, nullptr, nullptr},
+        {{ExamplePath()}, nullptr, "example.stv"},
+        {{folder.filePath(QStringLiteral("missing.stv"))}, "Failed to open document.", nullptr},
+        {{garbage}, "Unexpected file format.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        MessageSeen seen;
+        if (c.message != nullptr) AnswerMessageBox(&seen);
+        Start(c.arguments);
+        Settle();
+        EXPECT_TRUE(Window()->isVisible());
+        EXPECT_EQ(seen.text.toStdString(), c.message != nullptr ? c.message : "");
+        if (c.message != nullptr) {
+            EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
+            EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        }
+        const std::vector<BeamWindow*> windows = Window()->BeamWindows();
+        if (c.title == nullptr) {
+            EXPECT_TRUE(windows.empty());
+            EXPECT_EQ(Window()->Menus().size(), 3);
+        } else {
+            ASSERT_EQ(windows.size(), 1u);
+            EXPECT_EQ(windows[0]->windowTitle().toStdString(), c.title);
+            EXPECT_EQ(windows[0]->GetDocument()->m_objects.size(), 3u);
+            EXPECT_FALSE(windows[0]->GetDocument()->IsModified());
+        }
+        TearDown();
+    }
+}
+
+using Files = AppTest;
+
+TEST_F(Files, OpenDialogAndDropsOpenFilesOnceEach)
+{
+    QTemporaryDir folder;
+    const QString garbage = WriteFile(folder.filePath(QStringLiteral("bad.stv")), QByteArray(3, '\xff'));
+
+    AnswerFileDialog(ExamplePath());
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(Window()->BeamWindows().size(), 1u);
+    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("example.stv"));
+
+    // Dropped: the file already open is only activated; the bad one is reported.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(garbage), QUrl::fromLocalFile(ExamplePath())});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    MessageSeen seen;
+    AnswerMessageBox(&seen);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Window(), &drop);
+    EXPECT_EQ(seen.text, QStringLiteral("Unexpected file format."));
+    EXPECT_EQ(Window()->BeamWindows().size(), 1u);
+    EXPECT_EQ(m_app->Template().Documents().size(), 1u);
+}
+
+TEST_F(Files, RecentFileListKeepsTheLastFourAndForgetsFilesThatFail)
+{
+    QTemporaryDir folder;
+    QFile example(ExamplePath());
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QByteArray bytes = example.readAll();
+    QStringList paths;
+    for (const char* name : {"a.stv", "b.stv", "c.stv", "d.stv", "e.stv"}) {
+        paths << WriteFile(folder.filePath(QString::fromLatin1(name)), bytes);
+        ASSERT_NE(Window()->OpenDocumentFile(paths.last()), nullptr);
+    }
+    const QStringList newestFirst{paths[4], paths[3], paths[2], paths[1]};
+    EXPECT_EQ(Window()->RecentFiles().Entries(), newestFirst);
+    const QStringList items = MenuItems(Window()->Menus().at(0));
+    const qsizetype first = items.indexOf(RecentFileList::MenuText(0, paths[4]));
+    ASSERT_GE(first, 0) << items.join(u'|').toStdString();
+    EXPECT_EQ(items.mid(first, 4), QStringList({RecentFileList::MenuText(0, paths[4]),
+                                                RecentFileList::MenuText(1, paths[3]),
+                                                RecentFileList::MenuText(2, paths[2]),
+                                                RecentFileList::MenuText(3, paths[1])}));
+    EXPECT_TRUE(items.at(first).startsWith(QStringLiteral("&1 ")));
+
+    // Kept in the settings for the next start.
+    for (BeamWindow* window : Window()->BeamWindows()) window->close();
+    TearDown();
+    Start();
+    EXPECT_EQ(Window()->RecentFiles().Entries(), newestFirst);
+
+    // Choosing an entry opens it; one whose file has gone is reported and dropped.
+    Command(ID_FILE_MRU_FILE1 + 1);
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("d.stv"));
+    EXPECT_EQ(Window()->RecentFiles().Entries().first(), paths[3]);
+    ASSERT_TRUE(QFile::remove(paths[2]));
+    MessageSeen seen;
+    AnswerMessageBox(&seen);
+    Command(ID_FILE_MRU_FILE1 + 2);
+    EXPECT_EQ(seen.text, QStringLiteral("Failed to open document."));
+    EXPECT_FALSE(Window()->RecentFiles().Entries().contains(paths[2]));
+    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List/File3")).toString(), paths[1]);
+}
+
+TEST_F(Files, ClosingAChangedBeamAsksToSave)
+{
+    const struct {
+        QMessageBox::StandardButton answer;
+        bool closes;
+        bool saved;
+    } cases[] = {
+        {QMessageBox::Cancel, false, false},
+        {QMessageBox::Discard, true, false},
+        {QMessageBox::Save, true, true},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        BeamWindow* window = NewBeam();
+        Document* document = window->GetDocument();
+        // Opening a second view and closing it again asks nothing.
+        Command(ID_WINDOW_NEW);
+        document->AddObject(std::make_unique<PointLoad>());
+        ASSERT_TRUE(document->IsModified());
+        Active()->close();
+        Settle();
+        ASSERT_EQ(Window()->BeamWindows().size(), 1u);
+
+        const QString path = folder.filePath(QStringLiteral("saved%1.stv").arg(c.answer));
+        const QString title = window->windowTitle();
+        MessageSeen seen;
+        AnswerMessageBox(&seen, c.answer);
+        if (c.answer == QMessageBox::Save) AnswerFileDialog(path);
+        window->close();
+        Settle();
+        EXPECT_EQ(seen.text, QStringLiteral("Save changes to %1?").arg(title));
+        EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
+        EXPECT_EQ(Window()->BeamWindows().empty(), c.closes);
+        EXPECT_EQ(QFile::exists(path), c.saved);
+        if (!c.closes) {
+            document->SetModified(false);
+            window->close();
+            Settle();
+        }
+    }
+}
+
+TEST_F(Files, ExitAsksForEveryChangedBeamAndCancelKeepsTheProgram)
+{
+    NewBeam();
+    NewBeam();
+    m_app->Template().Documents().front()->document->SetModified(true);
+    MessageSeen seen;
+    AnswerMessageBox(&seen, QMessageBox::Cancel);
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(seen.text, QStringLiteral("Save changes to BEAM1?"));
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Window()->BeamWindows().size(), 2u);
+
+    AnswerMessageBox(&seen, QMessageBox::Discard);
+    Command(ID_APP_EXIT);
+    Settle();
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_TRUE(m_app->Template().Documents().empty());
+}
+
+TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    const QString path = folder.filePath(QStringLiteral("sub/beam.stv"));
+    BeamWindow* window = NewBeam(QStringLiteral("8"));
+    Document* document = window->GetDocument();
+    document->AddObject(std::make_unique<PointLoad>());
+
+    // An untitled beam is saved through Save As, with the extension added.
+    AnswerFileDialog(folder.filePath(QStringLiteral("sub/beam")));
+    QTest::keyClick(window->GetView(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("beam.stv"));
+    EXPECT_EQ(Window()->RecentFiles().Entries().value(0), RecentFileList::Normalize(path));
+
+    // The folder goes away: the next save fails and leaves the beam as it was.
+    ASSERT_TRUE(QDir(folder.path()).rename(QStringLiteral("sub"), QStringLiteral("gone")));
+    document->AddObject(std::make_unique<PointLoad>());
+    MessageSeen seen;
+    AnswerMessageBox(&seen);
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(seen.text, QStringLiteral("Failed to save document."));
+    EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(document->m_objects.size(), 2u);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("beam.stv"));
+}
+
+}  // namespace
+}  // namespace stavon

@@ -1,0 +1,270 @@
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "app/aboutdialog.h"
+#include "app/commandids.h"
+#include "app/createbeamdialog.h"
+#include "app/documenttemplate.h"
+#include "app/fixedsupportdialog.h"
+#include "app/helpwindow.h"
+#include "app/hingedsupportdialog.h"
+#include "app/lineardistributedloaddialog.h"
+#include "app/pointloaddialog.h"
+#include "app/rollersupportdialog.h"
+#include "tests/app/apptesting.h"
+
+namespace stavon {
+namespace {
+
+using testing::AppTest;
+using testing::FillAndAccept;
+using testing::MenuItems;
+using testing::WhenModal;
+using testing::WhenModalWidget;
+
+QStringList Titles(const QList<QMenu*>& menus)
+{
+    QStringList titles;
+    for (const QMenu* menu : menus) titles << menu->title();
+    return titles;
+}
+
+QStringList Lines(std::initializer_list<const char*> items)
+{
+    QStringList lines;
+    for (const char* item : items) lines << QString::fromUtf8(item);
+    return lines;
+}
+
+using MainWindow = AppTest;
+
+TEST_F(MainWindow, StartsEmptyWithTheShortMenus)
+{
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Stavon"));
+    EXPECT_TRUE(Window()->MdiArea()->subWindowList().isEmpty());
+    const QList<QMenu*> menus = Window()->Menus();
+    ASSERT_EQ(Titles(menus), Lines({"&File", "&View", "&Help"}));
+    EXPECT_EQ(MenuItems(menus[0]), Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Page Set&up...", "-",
+                                          "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
+    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Toolbar (x)"}));
+    EXPECT_EQ(MenuItems(menus[2]), Lines({"&About..."}));
+}
+
+TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
+{
+    NewBeam();
+    const QList<QMenu*> menus = Window()->Menus();
+    ASSERT_EQ(Titles(menus), Lines({"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(MenuItems(menus[0]),
+              Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
+                     "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
+    // Nothing selected: Delete is greyed.
+    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Delete\tDel (off)", "&Properties", "&Create >"}));
+    const QMenu* create = menus[1]->actions().at(2)->menu();
+    EXPECT_EQ(MenuItems(create), Lines({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
+                                        "-", "&Point Load\tAlt+P", "&Linear Distributed Load\tAlt+L"}));
+    EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
+                                          "&Displacement", "-", "&Numerical Values", "-", "&Toolbar (x)"}));
+    EXPECT_EQ(MenuItems(menus[3]).mid(0, 4), Lines({"&New View", "&Cascade", "&Tile", "&Arrange Icons"}));
+    EXPECT_EQ(MenuItems(menus[4]), Lines({"&About..."}));
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Stavon - BEAM1"));
+
+    Command(ID_FILE_CLOSE);
+    Settle();
+    EXPECT_EQ(Titles(Window()->Menus()), Lines({"&File", "&View", "&Help"}));
+    EXPECT_TRUE(m_app->Template().Documents().empty());
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Stavon"));
+}
+
+TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
+{
+    // A cancelled New Beam dialog makes no window and uses no number.
+    WhenModal<CreateBeamDialog>([](CreateBeamDialog* dialog) { dialog->reject(); });
+    Command(ID_FILE_NEW);
+    Settle();
+    EXPECT_TRUE(Window()->BeamWindows().empty());
+    EXPECT_TRUE(m_app->Template().Documents().empty());
+
+    BeamWindow* first = NewBeam(QStringLiteral("6"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("BEAM1"));
+    EXPECT_EQ(first->GetDocument()->m_beamLength, 6.0);
+    EXPECT_FALSE(first->GetDocument()->IsModified());
+
+    QString proposal;
+    WhenModal<CreateBeamDialog>([&](CreateBeamDialog* dialog) {
+        proposal = testing::Field(dialog, 1000)->text();
+        FillAndAccept(dialog, {{1000, QStringLiteral("-2")}});  // taken as entered
+    });
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(proposal, QStringLiteral("10"));
+    ASSERT_NE(Active(), first);
+    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("BEAM2"));
+    EXPECT_EQ(ActiveDocument()->m_beamLength, -2.0);
+    EXPECT_EQ(m_app->m_request.m_newBeamLength, 10.0);
+    EXPECT_TRUE(m_app->m_request.m_newBeamAccepted);
+}
+
+TEST_F(MainWindow, ToolBarHasItsTwentyOneEntriesAndGreysWhatHasNoWindow)
+{
+    const QList<QAction*> entries = Window()->ToolBar()->actions();
+    ASSERT_EQ(entries.size(), 21);
+    const int expected[] = {ID_FILE_NEW,          ID_FILE_OPEN,     ID_FILE_SAVE,   0, ID_EDIT_PROPERTIES, 0,
+                            ID_CREATE_FIXED,      ID_CREATE_HINGED, ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD,
+                            ID_CREATE_DISTRIBUTED_LOAD, 0,          ID_EDIT_DELETE, 0, ID_VIEW_BEAM,
+                            ID_VIEW_SHEAR,        ID_VIEW_MOMENT,   ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES};
+    for (int i = 0; i < 21; ++i) {
+        SCOPED_TRACE(i);
+        QAction* entry = entries[i];
+        if (expected[i] == 0) {
+            EXPECT_TRUE(entry->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(entry->data().toInt(), expected[i]);
+        EXPECT_FALSE(entry->icon().isNull());
+        const bool mode = expected[i] >= ID_VIEW_BEAM && expected[i] <= ID_VIEW_VALUES;
+        EXPECT_EQ(entry->isCheckable(), mode);
+        // Without a beam window only New and Open can act.
+        EXPECT_EQ(entry->isEnabled(), expected[i] == ID_FILE_NEW || expected[i] == ID_FILE_OPEN);
+    }
+    EXPECT_EQ(Window()->ToolBar()->windowTitle(), QStringLiteral("ToolBar"));
+
+    // View > Toolbar hides and shows the bar.
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(Window()->ToolBar()->isHidden());
+    EXPECT_FALSE(Window()->Action(ID_VIEW_TOOLBAR)->isChecked());
+    Command(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(Window()->ToolBar()->isHidden());
+    EXPECT_TRUE(Window()->Action(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
+{
+    BeamWindow* first = NewBeam();
+    Command(ID_WINDOW_NEW);
+    BeamWindow* second = Active();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("BEAM1:1"));
+    EXPECT_EQ(second->windowTitle(), QStringLiteral("BEAM1:2"));
+
+    auto button = [this](int id) {
+        return qobject_cast<QToolButton*>(Window()->ToolBar()->widgetForAction(Window()->Action(id)));
+    };
+    // Through the tool bar: shear force on and bending moment off, in the second window.
+    QTest::mouseClick(button(ID_VIEW_SHEAR), Qt::LeftButton);
+    QTest::mouseClick(button(ID_VIEW_MOMENT), Qt::LeftButton);
+    EXPECT_TRUE(second->GetView()->m_showShearForce);
+    EXPECT_FALSE(second->GetView()->m_showBendingMoment);
+    EXPECT_TRUE(button(ID_VIEW_SHEAR)->isChecked());
+    EXPECT_FALSE(button(ID_VIEW_MOMENT)->isChecked());
+
+    Window()->MdiArea()->setActiveSubWindow(first);
+    EXPECT_FALSE(first->GetView()->m_showShearForce);
+    EXPECT_FALSE(button(ID_VIEW_SHEAR)->isChecked());
+    EXPECT_TRUE(button(ID_VIEW_MOMENT)->isChecked());
+    EXPECT_TRUE(button(ID_VIEW_BEAM)->isChecked());
+
+    Window()->MdiArea()->setActiveSubWindow(second);
+    EXPECT_TRUE(button(ID_VIEW_SHEAR)->isChecked());
+    // Display modes are no change of the beam.
+    EXPECT_FALSE(second->GetDocument()->IsModified());
+
+    // Closing one of two windows leaves the other, titled as the document.
+    second->close();
+    Settle();
+    ASSERT_EQ(Window()->BeamWindows().size(), 1u);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("BEAM1"));
+    EXPECT_EQ(Active(), first);
+}
+
+TEST_F(MainWindow, KeysReachTheirCommands)
+{
+    NewBeam();
+    const struct {
+        QKeyCombination key;
+        const char* dialog;
+    } cases[] = {
+        {Qt::CTRL | Qt::Key_N, "stavon::CreateBeamDialog"},
+        {Qt::ALT | Qt::Key_X, "stavon::FixedSupportDialog"},
+        {Qt::ALT | Qt::Key_N, "stavon::HingedSupportDialog"},
+        {Qt::ALT | Qt::Key_R, "stavon::RollerSupportDialog"},
+        {Qt::ALT | Qt::Key_P, "stavon::PointLoadDialog"},
+        {Qt::ALT | Qt::Key_L, "stavon::LinearDistributedLoadDialog"},
+        {Qt::CTRL | Qt::Key_O, "QFileDialog"},
+        {Qt::CTRL | Qt::Key_P, "QPrintDialog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        QString seen;
+        WhenModalWidget([](QWidget*) { return true; },
+                        [&seen](QWidget* modal) {
+                            seen = QString::fromLatin1(modal->metaObject()->className());
+                            static_cast<QDialog*>(modal)->reject();
+                        },
+                        c.dialog);
+        Activate();
+        QTest::keyClick(Active()->GetView(), c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(testing::CancelPendingAnswers(), 0);
+        EXPECT_EQ(seen.toStdString(), c.dialog);
+        Settle();
+    }
+    // Ctrl+X ends the program.
+    Activate();
+    QTest::keyClick(Active()->GetView(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(Window()->isVisible());
+}
+
+TEST_F(MainWindow, AboutBoxAndHelp)
+{
+    bool sawVersion = false;
+    WhenModal<AboutDialog>([&](AboutDialog* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            sawVersion = sawVersion || label->text() == QStringLiteral("Stavon 2.2");
+        }
+        dialog->GetDlgItem(IDOK)->setFocus();
+        static_cast<QPushButton*>(dialog->GetDlgItem(IDOK))->click();
+    });
+    Command(ID_APP_ABOUT_BOX);
+    EXPECT_TRUE(sawVersion);
+
+    Activate();
+    QTest::keyClick(Window(), Qt::Key_F1);
+    HelpWindow* help = Window()->Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->source(), HelpWindow::IndexUrl());
+    EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Edit > Create")));
+}
+
+TEST_F(MainWindow, PrintsTheActiveWindowThroughThePrintDialog)
+{
+    NewBeam();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("beam.pdf"));
+    // Cancelled: nothing printed.
+    WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    Command(ID_FILE_PRINT);
+    // Accepted, into a PDF file.
+    Window()->Printer()->setOutputFormat(QPrinter::PdfFormat);
+    Window()->Printer()->setOutputFileName(pdf);
+    WhenModal<QPrintDialog>([&](QPrintDialog* dialog) { dialog->accept(); });
+    Command(ID_FILE_PRINT);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+}  // namespace
+}  // namespace stavon
