@@ -29,9 +29,8 @@ void Analyse(benchmark::State& state)
         benchmark::DoNotOptimize(summe);
     }
     state.SetItemsProcessed(state.iterations() * spans);
-    state.counters["per_span_ns"] = benchmark::Counter(static_cast<double>(spans) * state.iterations(),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["per_span_ns"] = state.counters["per_span_ns"] * 1e9;
+    state.counters["time_per_span"] = benchmark::Counter(static_cast<double>(spans),
+                                                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -63,8 +63,11 @@ void CTraeger::UnbekannteBestimmen()
 void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix& r)
 {
     // Records of the spans still waiting for their parameters, in chunks, so that no single
-    // allocation grows with the number of spans.
+    // allocation grows with the number of spans. Emptied chunks keep their memory for the
+    // next analysis on this thread, which then touches no fresh pages for them.
     constexpr std::size_t kTeil = 1024;
+    constexpr std::size_t kReserveTeile = 256;
+    thread_local std::vector<std::vector<CFeld>> reserve;
     std::vector<std::vector<CFeld>> offen;
     CStuetzung* linkeStuetzung = links;
     while (true) {
@@ -80,8 +83,13 @@ void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix&
         Stuetzungen.Aktuell = Stuetzungen.Aktuell->Naechster;
         feld.Zwischenstuetzung(u, r);
         if (offen.empty() || offen.back().size() == kTeil) {
-            offen.emplace_back();
-            offen.back().reserve(kTeil);
+            if (!reserve.empty()) {
+                offen.push_back(std::move(reserve.back()));
+                reserve.pop_back();
+            } else {
+                offen.emplace_back();
+                offen.back().reserve(kTeil);
+            }
         }
         offen.back().push_back(std::move(feld));
         linkeStuetzung = rechte;
@@ -89,6 +97,8 @@ void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix&
     while (!offen.empty()) {
         std::vector<CFeld>& teil = offen.back();
         for (auto it = teil.rbegin(); it != teil.rend(); ++it) it->Rueckrechnen(x);
+        teil.clear();
+        if (reserve.size() < kReserveTeile) reserve.push_back(std::move(teil));
         offen.pop_back();
     }
 }
