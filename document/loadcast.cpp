@@ -1,9 +1,8 @@
 #include "document/loadcast.h"
 
-#include <charconv>
-
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
+#include "platform/valuetext.h"
 
 namespace stavon {
 
@@ -11,13 +10,7 @@ IMPLEMENT_SERIAL(LoadCast, ObjectCast, 2)
 
 void LoadCast::GetLabelExtent(CDC*, double*, double*, double) {}
 
-std::string LoadCast::LabelText() const
-{
-    // Enough for every double in fixed notation with two decimals (at most 309 digits).
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, m_value, std::chars_format::fixed, 2);
-    return std::string(text, result.ptr);
-}
+std::string LoadCast::LabelText() const { return ValueText(m_value); }
 
 int LoadCast::SymbolTop(int y) const
 {

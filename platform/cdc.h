@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "devicecoord.h"
 #include "geometry.h"
 
 namespace stavon {
@@ -60,6 +61,13 @@ public:
 
     // True when the context draws onto a printed page.
     virtual bool IsPrinting() const { return false; }
+
+    // The part of the picture that can show anything, in device units. Drawing that steps
+    // along pixels may leave out what lies outside it. Unbounded unless the context knows.
+    virtual CRect GetClipBox() const
+    {
+        return {-kDeviceCoordLimit, -kDeviceCoordLimit, kDeviceCoordLimit, kDeviceCoordLimit};
+    }
 };
 
 }  // namespace stavon

@@ -5,6 +5,7 @@
 
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
+#include "platform/valuetext.h"
 
 namespace stavon {
 
@@ -34,13 +35,7 @@ double FindExtremum(const CVerlaufsstueck& p)
     return (t > 0.0 && t < p.Stuecklaenge) ? t : 0.0;
 }
 
-std::string FormatValue(double value)
-{
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%.2f", value);
-    if (length < 0 || length > 31) std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
+std::string FormatValue(double value) { return ValueText(value); }
 
 bool IsBackgroundFree(const CDC* dc, int left, int top, int right, int bottom)
 {

@@ -30,6 +30,7 @@ public:
     void SetBkMode(BkMode mode) override;
     ColorRef GetBkColor() const override { return m_raster.GetBkColor(); }
     ColorRef GetPixel(int x, int y) const override { return m_raster.GetPixel(x, y); }
+    CRect GetClipBox() const override { return m_raster.GetClipBox(); }
     void SelectPen(int width, ColorRef color) override;
     void SelectSansFont(int characterHeight) override;
     void FillSolidRect(const CRect& rect, ColorRef color) override;

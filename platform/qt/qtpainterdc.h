@@ -53,6 +53,10 @@ public:
     void SelectSansFont(int characterHeight) override;
     void FillSolidRect(const CRect& rect, ColorRef color) override;
     void DrawDottedFrame(const CRect& rect) override;
+    CRect GetClipBox() const override
+    {
+        return {m_bounds.left(), m_bounds.top(), m_bounds.right() + 1, m_bounds.bottom() + 1};
+    }
 
     // Draws the polyline that vector output collects from consecutive LineTo calls.
     void Flush();

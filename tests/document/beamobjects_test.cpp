@@ -145,7 +145,7 @@ TEST(PointLoadDrawing, NegativeValueStillPointsDown)
     EXPECT_EQ(load->m_tracker.m_rect.right, 150 + 7 + 5 * RecordingDC::kCharWidth);
 }
 
-TEST(LoadLabel, IsTheValueWithTwoDecimalsAsPrintfWritesIt)
+TEST(LoadLabel, IsTheValueWithTwoDecimalsOrSixDigitsWhenTooLong)
 {
     PointLoad load;
     for (double v : {2.5, -3.0, 0.125, 0.135, 1.005, -0.001, 123456789.987, 1e22, 1e308, -0.0,
@@ -153,7 +153,7 @@ TEST(LoadLabel, IsTheValueWithTwoDecimalsAsPrintfWritesIt)
                      std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()}) {
         load.m_value = v;
         char expected[400];
-        std::snprintf(expected, sizeof expected, "%.2f", v);
+        if (std::snprintf(expected, sizeof expected, "%.2f", v) > 31) std::snprintf(expected, sizeof expected, "%.6g", v);
         EXPECT_EQ(load.LabelText(), expected) << v;
     }
 }
@@ -277,14 +277,41 @@ TEST(HostileValues, DrawingStaysInsideTheDeviceRangeAndEnds)
     }
 }
 
-TEST(HostileValues, TheWidestBandDrawsOneTickPerNineDeviceUnits)
+// A band far wider than the picture draws only the ticks that can be seen: the work is
+// bounded by the picture's width, and the visible ticks stand where the full row puts them.
+TEST(HostileValues, TicksOfAHugeBandAreDrawnOnlyWhereThePictureIs)
 {
-    RecordingDC dc;
+    auto ticksOf = [](const RecordingDC& dc) {
+        std::vector<int> ticks;
+        for (const auto& s : dc.segments)
+            if (s.y1 == kY - 30 + 3 && s.y2 == kY - 30 + 26 && s.x1 == s.x2) ticks.push_back(s.x1);
+        return ticks;
+    };
+    RecordingDC klein;
+    klein.clip = {0, 0, 1920, 1080};
     auto load = Distributed(0.0, kDeviceCoordLimit - 0.5, 1.0, 1);  // w = 2^24 - 1
-    load->Draw(&dc, 0, kY, 1.0);
-    const std::size_t arrowsAndBand = 7;
-    EXPECT_EQ(dc.segments.size(), arrowsAndBand + (kDeviceCoordLimit - 1) / 9);
-    EXPECT_EQ(load->m_tracker.m_rect.right, kDeviceCoordLimit);
+    load->Draw(&klein, -5000000, kY, 1.0);
+    const std::vector<int> sichtbar = ticksOf(klein);
+    ASSERT_FALSE(sichtbar.empty());
+    EXPECT_LE(sichtbar.size(), 1920u / 8 + 4);
+    EXPECT_GE(sichtbar.front(), -18);
+    EXPECT_LE(sichtbar.back(), 1920 + 9);
+    for (std::size_t i = 1; i < sichtbar.size(); ++i) {
+        EXPECT_GE(sichtbar[i] - sichtbar[i - 1], 8);
+        EXPECT_LE(sichtbar[i] - sichtbar[i - 1], 9);
+    }
+    EXPECT_EQ(load->m_tracker.m_rect.right, AddDevice(AddDevice(-5000000, kDeviceCoordLimit - 1), 7 + 4 * RecordingDC::kCharWidth));
+
+    // An ordinary band in a narrow clip keeps exactly the ticks of the full row.
+    RecordingDC voll, schmal;
+    schmal.clip = {140, 0, 200, 100};
+    auto normal = Distributed(0.0, 90.0, 1.0, 1);
+    normal->Draw(&voll, 100, kY, 1.0);
+    normal->Draw(&schmal, 100, kY, 1.0);
+    std::vector<int> erwartet;
+    for (int x : ticksOf(voll))
+        if (x <= 200) erwartet.push_back(x);
+    EXPECT_EQ(ticksOf(schmal), erwartet);
 }
 
 }  // namespace

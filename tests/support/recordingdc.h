@@ -27,6 +27,10 @@ public:
     static constexpr int kCharWidth = 7;
     static constexpr int kCharHeight = 13;
 
+    // What GetClipBox answers; unbounded unless a test narrows it.
+    CRect clip{-kDeviceCoordLimit, -kDeviceCoordLimit, kDeviceCoordLimit, kDeviceCoordLimit};
+    CRect GetClipBox() const override { return clip; }
+
     void MoveTo(int x, int y) override
     {
         m_x = x;
