@@ -107,8 +107,9 @@ ApplicationWindow::ApplicationWindow(Application* application)
 ApplicationWindow::~ApplicationWindow()
 {
     // Windows and views go first, while the documents they show are still there.
+    // Closed windows waiting for their deletion go now too.
     m_destroying = true;
-    for (BeamWindow* window : BeamWindows()) delete window;
+    for (BeamWindow* window : m_mdiArea->findChildren<BeamWindow*>()) delete window;
 }
 
 QAction* ApplicationWindow::Action(int id) const

@@ -1,5 +1,8 @@
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,21 @@ TEST_P(ScanDialogDoubleTest, ReadsTheNumberAtTheStartOfTheText)
     EXPECT_EQ(value, c.accepted ? c.value : -12345.0) << c.text;  // a refusal leaves it alone
 }
 
+void PrintTo(const ScanCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
+
+// A test name from the case's text: its letters and digits, after the case number.
+std::string CaseName(const ::testing::TestParamInfo<ScanCase>& info)
+{
+    std::string name = "case" + std::to_string(info.index) + "_";
+    for (const char* c = info.param.text; *c != 0; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, ScanDialogDoubleTest,
                          ::testing::Values(ScanCase{"12abc", true, 12.0}, ScanCase{"1e3", true, 1000.0},
                                            ScanCase{"  -2.5 kN", true, -2.5}, ScanCase{"+4", true, 4.0},
@@ -32,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ScanDialogDoubleTest,
                                            ScanCase{"6,5", true, 6.0}, ScanCase{"", false, 0.0},
                                            ScanCase{"   ", false, 0.0}, ScanCase{"abc", false, 0.0},
                                            ScanCase{"-", false, 0.0}, ScanCase{"e5", false, 0.0},
-                                           ScanCase{"m 5", false, 0.0}));
+                                           ScanCase{"m 5", false, 0.0}),
+                         CaseName);
 
 TEST(ScanDialogDouble, TakesInfinityAndNotANumberAsTheConversionDoes)
 {

@@ -1,5 +1,8 @@
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include <QLabel>
 #include <QPushButton>
@@ -110,10 +113,26 @@ TEST_P(NumberField, TakesALeadingNumberOrKeepsTheDialogOpen)
     EXPECT_EQ(dialog.m_beamLength, 7.0);
 }
 
+void PrintTo(const FieldCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
+
+// A test name from the case's text: its letters and digits, after the case number.
+std::string CaseName(const ::testing::TestParamInfo<FieldCase>& info)
+{
+    std::string name = "case" + std::to_string(info.index) + "_";
+    for (const char* c = info.param.text; *c != 0; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, NumberField,
                          ::testing::Values(FieldCase{"12abc", true, 12.0}, FieldCase{"1e3", true, 1000.0},
                                            FieldCase{"0", true, 0.0}, FieldCase{"-4", true, -4.0},
-                                           FieldCase{"", false, 0.0}, FieldCase{"abc", false, 0.0}));
+                                           FieldCase{"", false, 0.0}, FieldCase{"abc", false, 0.0}),
+                         CaseName);
 
 TEST(Dialogs, ReadTheFieldsInExchangeOrderAndStopAtTheFirstRefusal)
 {

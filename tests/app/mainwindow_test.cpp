@@ -189,6 +189,15 @@ TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
     EXPECT_EQ(Active(), first);
 }
 
+TEST_F(MainWindow, EndsCleanlyWhileAClosedWindowAwaitsDeletion)
+{
+    NewBeam();
+    Command(ID_WINDOW_NEW);
+    Active()->close();  // deleted at the next turn of the event loop, which never comes
+    m_app.reset();
+    Settle();
+}
+
 TEST_F(MainWindow, KeysReachTheirCommands)
 {
     NewBeam();

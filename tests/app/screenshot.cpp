@@ -1,14 +1,18 @@
 // Starts the program with the given arguments, lets it settle, optionally opens a menu of
 // the menu bar, and saves a picture of the whole screen (or of the main window on a screen
 // that cannot be read back) to the first argument.
-//   app_screenshot OUT.png [--menu N] [--tile] [ARGUMENTS...]
+//   app_screenshot OUT.png [--menu N] [--command ID] [--tile] [ARGUMENTS...]
+// --command triggers a command (its identifier), so that its dialog shows in the picture;
+// --toolbar saves the tool bar alone, four times enlarged.
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 #include "app/application.h"
 #include "app/applicationwindow.h"
@@ -21,11 +25,15 @@ int main(int argc, char** argv)
     if (arguments.isEmpty()) return 1;
     const QString out = arguments.takeFirst();
     int menu = -1;
+    int command = 0;
     bool tile = false;
+    bool toolbar = false;
     while (!arguments.isEmpty() && arguments.first().startsWith(QStringLiteral("--"))) {
         const QString option = arguments.takeFirst();
         if (option == QStringLiteral("--menu") && !arguments.isEmpty()) menu = arguments.takeFirst().toInt();
+        if (option == QStringLiteral("--command") && !arguments.isEmpty()) command = arguments.takeFirst().toInt();
         if (option == QStringLiteral("--tile")) tile = true;
+        if (option == QStringLiteral("--toolbar")) toolbar = true;
     }
     stavon::Application application;
     if (!application.InitInstance(arguments)) return 1;
@@ -33,13 +41,22 @@ int main(int argc, char** argv)
     window->move(0, 0);
     window->resize(1100, 760);
     if (tile) window->MdiArea()->tileSubWindows();
-    QTimer::singleShot(600, [window, menu] {
+    QTimer::singleShot(600, [window, menu, command] {
+        if (command != 0 && window->Action(command) != nullptr) {
+            QTimer::singleShot(0, window->Action(command), &QAction::trigger);
+        }
         if (menu >= 0 && menu < window->Menus().size()) {
             QMenu* shown = window->Menus().at(menu);
             window->menuBar()->setActiveAction(shown->menuAction());
         }
     });
-    QTimer::singleShot(1500, [window, out] {
+    QTimer::singleShot(1500, [window, out, toolbar] {
+        if (toolbar) {
+            const QPixmap bar = window->ToolBar()->grab();
+            bar.scaled(bar.size() * 4, Qt::KeepAspectRatio, Qt::FastTransformation).save(out);
+            QApplication::exit(0);
+            return;
+        }
         QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
         if (picture.isNull() || QGuiApplication::platformName() == QStringLiteral("offscreen")) picture = window->grab();
         picture.save(out);
