@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -117,8 +118,13 @@ int CDialog::DoModal()
     // A template at (0, 0) is centred on its owner, which the dialog does by itself.
     QWidget* owner = parentWidget();
     if (owner != nullptr && !m_position.isNull()) {
+        // The client area of a main window starts below its menu bar.
+        QPoint client = owner->mapToGlobal(QPoint(0, 0));
+        if (auto* frame = qobject_cast<QMainWindow*>(owner); frame != nullptr && frame->menuWidget() != nullptr) {
+            client.ry() += frame->menuWidget()->height();
+        }
         const QRect offset = MapDialogRect(m_position.x(), m_position.y(), 0, 0);
-        move(owner->mapToGlobal(QPoint(0, 0)) + offset.topLeft());
+        move(client + offset.topLeft());
     }
     if (OnInitDialog()) {
         for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
