@@ -73,9 +73,17 @@ public:
     template <typename... Args>
     Knoten* VorErstemAnlegen(Args&&... args)
     {
-        void* speicher = m_elemente.Holen();
-        T* element = new (speicher) T(std::forward<Args>(args)...);
-        return Verknuepfen(ElementZeiger(element, &ZerstoereAmOrt), nullptr, Erster);
+        return Verknuepfen(Anlegen<T>(std::forward<Args>(args)...), nullptr, Erster);
+    }
+
+    // Builds an element of type U (T itself or a class derived from T that adds no data) in
+    // the list's own storage and links it before knoten, or at the end when knoten is null.
+    template <typename U, typename... Args>
+    Knoten* VorEinfuegenAngelegt(Knoten* knoten, Args&&... args)
+    {
+        ElementZeiger element = Anlegen<U>(std::forward<Args>(args)...);
+        if (knoten == nullptr) return Verknuepfen(std::move(element), m_letzter, nullptr);
+        return Verknuepfen(std::move(element), knoten->Vorheriger, knoten);
     }
 
     // Unlinks the current node and destroys its element.
@@ -109,6 +117,19 @@ private:
     static void ZerstoereAmOrt(T* t) { t->~T(); }
 
     static ElementZeiger Uebernehmen(std::unique_ptr<T> element) { return ElementZeiger(element.release(), &LoescheMitDelete); }
+
+    template <typename U, typename... Args>
+    ElementZeiger Anlegen(Args&&... args)
+    {
+        static_assert(sizeof(U) <= sizeof(T) && alignof(U) <= alignof(T), "the slot must hold U");
+        void* speicher = m_elemente.Holen();
+        try {
+            return ElementZeiger(new (speicher) U(std::forward<Args>(args)...), &ZerstoereAmOrt);
+        } catch (...) {
+            m_elemente.Zurueck(speicher);
+            throw;
+        }
+    }
 
     // Fixed-size slots carved from blocks; freed slots are reused. Blocks of a destroyed list
     // go to a small per-thread reserve for the next list of the same slot size, so that an

@@ -25,15 +25,13 @@ int CTraeger::AuflagerEinfuegen(double x) { return StuetzungEinfuegen("AUFLAGER"
 int CTraeger::StuetzungEinfuegen(const std::string& kennung, double x)
 {
     try {
-        std::unique_ptr<CStuetzung> stuetzung;
         if (kennung == "EINSPANNUNG") {
-            stuetzung = std::make_unique<CEinspannung>(x);
+            StuetzungEinordnen<CEinspannung>(x);
         } else if (kennung == "FREIES_ENDE") {
-            stuetzung = std::make_unique<CFreiesEnde>(x);
+            StuetzungEinordnen<CFreiesEnde>(x);
         } else {
-            stuetzung = std::make_unique<CAuflager>(x);
+            StuetzungEinordnen<CAuflager>(x);
         }
-        StuetzungEinordnen(std::move(stuetzung));
         return 1;
     } catch (const std::bad_alloc&) {
         return 0;
@@ -41,14 +39,14 @@ int CTraeger::StuetzungEinfuegen(const std::string& kennung, double x)
 }
 
 // Inserts in ascending order; a support within the tolerance of one already held is
-// dropped and the earlier one stays. The index finds the place in logarithmic time with
-// the same outcome as walking the sorted list from its first node.
-void CTraeger::StuetzungEinordnen(std::unique_ptr<CStuetzung> stuetzung)
+// dropped and the earlier one stays. The index finds the place in logarithmic time (constant
+// for ascending input) with the same outcome as walking the sorted list from its first node.
+template <typename S>
+void CTraeger::StuetzungEinordnen(double x)
 {
-    const double x = stuetzung->Position;
     if (std::isnan(x)) {
         // No place compares with NaN: the walk would pass every node and append it.
-        Stuetzungen.AnhaengenAmEnde(std::move(stuetzung));
+        Stuetzungen.template VorEinfuegenAngelegt<S>(nullptr, x);
         return;
     }
     // The first node the walk stops at: the largest position not above x if it lies within
@@ -59,24 +57,22 @@ void CTraeger::StuetzungEinordnen(std::unique_ptr<CStuetzung> stuetzung)
         if (std::fabs(vor->first - x) < kLageToleranz) return;
     }
     if (nach != m_stuetzungsIndex.end() && std::fabs(nach->first - x) < kLageToleranz) return;
-    auto* knoten = nach == m_stuetzungsIndex.end() ? Stuetzungen.AnhaengenAmEnde(std::move(stuetzung))
-                                                   : Stuetzungen.VorEinfuegen(nach->second, std::move(stuetzung));
+    auto* knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nach == m_stuetzungsIndex.end() ? nullptr : nach->second, x);
     m_stuetzungsIndex.emplace_hint(nach, x, knoten);
 }
 
 // Inserts after every load whose position is less than or equal to its own, so loads at one
 // place keep the order in which they were added.
-void CTraeger::LastEinordnen(std::unique_ptr<CBelastung> last)
+template <typename L, typename... Args>
+void CTraeger::LastEinordnen(double x, Args... args)
 {
-    const double x = last->Position;
     m_lastzeiger.Ungueltig();
     if (std::isnan(x)) {
-        Lasten.AnhaengenAmEnde(std::move(last));
+        Lasten.template VorEinfuegenAngelegt<L>(nullptr, x, args...);
         return;
     }
     auto nach = m_lastIndex.upper_bound(x);
-    auto* knoten = nach == m_lastIndex.end() ? Lasten.AnhaengenAmEnde(std::move(last))
-                                             : Lasten.VorEinfuegen(nach->second, std::move(last));
+    auto* knoten = Lasten.template VorEinfuegenAngelegt<L>(nach == m_lastIndex.end() ? nullptr : nach->second, x, args...);
     m_lastIndex.emplace_hint(nach, x, knoten);
 }
 
@@ -85,7 +81,7 @@ int CTraeger::PunktLastEinfuegen(double x, double p)
     // A point load at the left end is kept: on a bearing there the solver marks it as taken
     // by the bearing; at a free left end it acts on the beam.
     try {
-        LastEinordnen(std::make_unique<CPunktLast>(x, p));
+        LastEinordnen<CPunktLast>(x, p);
         return 0;
     } catch (const std::bad_alloc&) {
         return 1;
@@ -95,7 +91,7 @@ int CTraeger::PunktLastEinfuegen(double x, double p)
 int CTraeger::GleichLastEinfuegen(double x, double q, double l)
 {
     try {
-        LastEinordnen(std::make_unique<CGleichLast>(x, q, l));
+        LastEinordnen<CGleichLast>(x, q, l);
         return 0;
     } catch (const std::bad_alloc&) {
         return 1;

@@ -65,8 +65,11 @@ public:
     void FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix& r);
 
 private:
-    void StuetzungEinordnen(std::unique_ptr<CStuetzung> stuetzung);
-    void LastEinordnen(std::unique_ptr<CBelastung> last);
+    // Sorted insertion; the element is built in the list's own storage once its place is known.
+    template <typename S>
+    void StuetzungEinordnen(double x);
+    template <typename L, typename... Args>
+    void LastEinordnen(double x, Args... args);
     void Verlaeufe();
     void StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z);
 
