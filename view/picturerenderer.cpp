@@ -55,27 +55,21 @@ void RenderPictureVector(QPainter* painter, Document& document, const DisplayMod
     dc.Flush();
 }
 
-bool WritePicturePdf(const QString& path, Document& document, const DisplayModes& modes, QSize client,
-                     QString* error)
+namespace {
+
+// Opens the file at path, lets paint draw a vector picture into it, and reports what failed:
+// the file's own error, or cannotDraw when paint could not start drawing.
+template <typename Paint>
+bool WriteVectorFile(const QString& path, QString* error, const QString& cannotDraw, Paint paint)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
         return false;
     }
-    {
-        // 72 dots per inch: one picture pixel is one point of the page.
-        QPdfWriter writer(&file);
-        writer.setResolution(72);
-        writer.setCreator(QStringLiteral("Stavon"));
-        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(client), QPageSize::Point), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        QPainter painter(&writer);
-        if (!painter.isActive()) {
-            if (error) *error = QStringLiteral("cannot draw the PDF page");
-            return false;
-        }
-        RenderPictureVector(&painter, document, modes, client, false, WindowColor());
+    if (!paint(file)) {
+        if (error) *error = cannotDraw;
+        return false;
     }
     if (file.error() != QFileDevice::NoError) {
         if (error) *error = file.errorString();
@@ -84,32 +78,39 @@ bool WritePicturePdf(const QString& path, Document& document, const DisplayModes
     return true;
 }
 
+}  // namespace
+
+bool WritePicturePdf(const QString& path, Document& document, const DisplayModes& modes, QSize client,
+                     QString* error)
+{
+    return WriteVectorFile(path, error, QStringLiteral("cannot draw the PDF page"), [&](QFile& file) {
+        // 72 dots per inch: one picture pixel is one point of the page.
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Stavon"));
+        writer.setPageLayout(QPageLayout(QPageSize(QSizeF(client), QPageSize::Point), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter painter(&writer);
+        if (!painter.isActive()) return false;
+        RenderPictureVector(&painter, document, modes, client, false, WindowColor());
+        return true;
+    });
+}
+
 bool WritePictureSvg(const QString& path, Document& document, const DisplayModes& modes, QSize client,
                      QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    {
+    return WriteVectorFile(path, error, QStringLiteral("cannot draw the SVG picture"), [&](QFile& file) {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
         generator.setSize(client);
         generator.setViewBox(QRect(QPoint(0, 0), client));
         generator.setTitle(QStringLiteral("Stavon"));
         QPainter painter(&generator);
-        if (!painter.isActive()) {
-            if (error) *error = QStringLiteral("cannot draw the SVG picture");
-            return false;
-        }
+        if (!painter.isActive()) return false;
         RenderPictureVector(&painter, document, modes, client, false, WindowColor());
-    }
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 void PrintPicture(QPrinter* printer, Document& document, const DisplayModes& modes, QSize client)
