@@ -35,9 +35,14 @@ void CTraeger::UnbekannteBestimmen()
     for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
         const CStuetzung& s = *k->Element;
         if (!s.IstLager() || std::isnan(s.Position)) continue;
-        while (last && last->Element->Position <= s.Position - kLageToleranz) last = last->Naechster;
-        for (auto* l = last; l && l->Element->Position < s.Position + kLageToleranz; l = l->Naechster) {
+        // Loads without a position (NaN) stand nowhere and are passed over.
+        while (last && (std::isnan(last->Element->Position) || last->Element->Position <= s.Position - kLageToleranz)) {
+            last = last->Naechster;
+        }
+        for (auto* l = last; l; l = l->Naechster) {
             CBelastung& b = *l->Element;
+            if (std::isnan(b.Position)) continue;
+            if (b.Position >= s.Position + kLageToleranz) break;
             if (b.Typ == CPunktLast::kTyp && std::fabs(b.Position - s.Position) < kLageToleranz) b.AufLager = 1;
         }
     }

@@ -44,11 +44,9 @@ int CTraeger::StuetzungEinfuegen(const std::string& kennung, double x)
 template <typename S>
 void CTraeger::StuetzungEinordnen(double x)
 {
-    if (std::isnan(x)) {
-        // No place compares with NaN: the walk would pass every node and append it.
-        Stuetzungen.template VorEinfuegenAngelegt<S>(nullptr, x);
-        return;
-    }
+    // A support without a position (NaN) stands nowhere; held at the end of the list it
+    // would become the last support and change the end conditions, so it is dropped.
+    if (std::isnan(x)) return;
     // The first node the walk stops at: the largest position not above x if it lies within
     // the tolerance, else the first position above x.
     auto nach = m_stuetzungsIndex.upper_bound(x);

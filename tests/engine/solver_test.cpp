@@ -121,3 +121,43 @@ TEST(Solver, MillionSupportsNeedNoDeepStack)
 
 }  // namespace
 }  // namespace stavon
+
+namespace stavon {
+namespace {
+
+using namespace test;
+
+// Loads or supports without a usable position (NaN) neither act nor change the rest of the
+// beam: the results equal those of the same beam without them, and a point load on a
+// bearing behind a NaN load is still taken by the bearing.
+TEST(Solver, NotANumberPositionsActNowhere)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Balken sauber{10, 21000, {Lager(0), Punkt(5, 3), Lager(5), Lager(10), Gleich(0, 1, 10), Punkt(7, 2)}};
+    Balken mitNaN = sauber;
+    mitNaN.elemente.insert(mitNaN.elemente.begin(), Punkt(nan, 7));
+    mitNaN.elemente.push_back(Lager(nan));
+    mitNaN.elemente.push_back(Gleich(nan, 1, 2));
+    mitNaN.elemente.push_back(Punkt(9, 1));
+    Balken sauberPlus = sauber;
+    sauberPlus.elemente.push_back(Punkt(9, 1));
+
+    auto t = Berechnet(mitNaN);
+    auto r = Berechnet(sauberPlus);
+    const auto q = VonLinks(t->Querkraftverlauf), qr = VonLinks(r->Querkraftverlauf);
+    const auto w = VonLinks(t->Biegelinie), wr = VonLinks(r->Biegelinie);
+    ASSERT_EQ(q.size(), qr.size());
+    for (size_t i = 0; i < q.size(); ++i) {
+        EXPECT_EQ(q[i].K0, qr[i].K0);
+        EXPECT_EQ(q[i].K1, qr[i].K1);
+        EXPECT_EQ(w[i].K4, wr[i].K4);
+    }
+    for (auto* k = t->Lasten.Erster; k; k = k->Naechster) {
+        if (k->Element->Position == 5.0) {
+            EXPECT_EQ(k->Element->AufLager, 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace stavon
