@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libqt6svg6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core xvfb xauth dbus-daemon
+  zlib1g-dev fonts-dejavu-core xvfb xauth dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do

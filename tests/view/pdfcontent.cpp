@@ -1,10 +1,10 @@
 #include "tests/view/pdfcontent.h"
 
 #include <map>
-#include <regex>
 #include <vector>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <zlib.h>
 
 namespace stavon::testing {
@@ -53,6 +53,22 @@ unsigned Hex(const std::string& text)
     return static_cast<unsigned>(std::stoul(text, nullptr, 16));
 }
 
+// Every match of pattern in text (bytes taken as Latin-1), each as its captured groups
+// (group 0 the whole match).
+std::vector<std::vector<std::string>> Matches(const std::string& text, const char* pattern)
+{
+    const QRegularExpression expression(QString::fromLatin1(pattern));
+    std::vector<std::vector<std::string>> found;
+    auto it = expression.globalMatch(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        std::vector<std::string> groups;
+        for (int i = 0; i <= m.lastCapturedIndex(); ++i) groups.push_back(m.captured(i).toLatin1().toStdString());
+        found.push_back(std::move(groups));
+    }
+    return found;
+}
+
 // Character code to text, from the bfchar and bfrange sections of a ToUnicode map.
 void ReadCharacterMap(const std::string& cmap, std::map<unsigned, std::string>* codes)
 {
@@ -60,19 +76,21 @@ void ReadCharacterMap(const std::string& cmap, std::map<unsigned, std::string>* 
         QString s(QChar(static_cast<char16_t>(u)));
         return s.toStdString();
     };
-    static const std::regex range(R"(<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*(<[0-9A-Fa-f]+>|\[[^\]]*\]))");
-    static const std::regex single(R"(<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>)");
-    static const std::regex hex(R"(<([0-9A-Fa-f]+)>)");
+    const char* range = R"(<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*(<[0-9A-Fa-f]+>|\[[^\]]*\]))";
+    const char* single = R"(<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>)";
+    const char* hex = R"(<([0-9A-Fa-f]+)>)";
     for (std::size_t at = 0; (at = cmap.find("beginbfrange", at)) != std::string::npos;) {
         const std::size_t end = cmap.find("endbfrange", at);
         const std::string body = cmap.substr(at + 12, end - at - 12);
-        for (std::sregex_iterator it(body.begin(), body.end(), range), stop; it != stop; ++it) {
-            const unsigned first = Hex((*it)[1]), last = Hex((*it)[2]);
-            const std::string target = (*it)[3];
+        for (const auto& m : Matches(body, range)) {
+            const unsigned first = Hex(m[1]), last = Hex(m[2]);
+            const std::string target = m[3];
             if (target[0] == '[') {
                 unsigned code = first;
-                for (std::sregex_iterator h(target.begin(), target.end(), hex); h != stop && code <= last; ++h, ++code)
-                    (*codes)[code] = utf8(Hex((*h)[1]));
+                for (const auto& h : Matches(target, hex)) {
+                    if (code > last) break;
+                    (*codes)[code++] = utf8(Hex(h[1]));
+                }
             } else {
                 const unsigned base = Hex(target.substr(1, target.size() - 2));
                 for (unsigned code = first; code <= last; ++code) (*codes)[code] = utf8(base + (code - first));
@@ -83,8 +101,7 @@ void ReadCharacterMap(const std::string& cmap, std::map<unsigned, std::string>* 
     for (std::size_t at = 0; (at = cmap.find("beginbfchar", at)) != std::string::npos;) {
         const std::size_t end = cmap.find("endbfchar", at);
         const std::string body = cmap.substr(at + 11, end - at - 11);
-        for (std::sregex_iterator it(body.begin(), body.end(), single), stop; it != stop; ++it)
-            (*codes)[Hex((*it)[1])] = utf8(Hex((*it)[2]));
+        for (const auto& m : Matches(body, single)) (*codes)[Hex(m[1])] = utf8(Hex(m[2]));
         at = end;
     }
 }
@@ -99,26 +116,23 @@ PdfContent ReadPdf(const QString& path)
     const QByteArray bytes = file.readAll();
     const std::string pdf(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 
-    static const std::regex page(R"(/Type\s*/Page[^s])");
-    content.pages = static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), {}));
+    content.pages = static_cast<int>(Matches(pdf, R"(/Type\s*/Page[^s])").size());
 
     const std::vector<std::string> streams = Streams(pdf);
     std::map<unsigned, std::string> codes;
     for (const std::string& s : streams)
         if (s.find("begincmap") != std::string::npos) ReadCharacterMap(s, &codes);
 
-    static const std::regex line(R"(\sl\n)");
-    static const std::regex shown(R"(<([0-9A-Fa-f]+)>)");
     for (const std::string& s : streams) {
         if (s.find("begincmap") != std::string::npos) continue;
-        content.lineOperators += static_cast<int>(std::distance(std::sregex_iterator(s.begin(), s.end(), line), {}));
+        content.lineOperators += static_cast<int>(Matches(s, R"(\sl\n)").size());
         for (std::size_t at = 0; (at = s.find("BT\n", at)) != std::string::npos;) {
             const std::size_t end = s.find("ET\n", at);
             if (end == std::string::npos) break;
             const std::string block = s.substr(at, end - at);
             std::string text;
-            for (std::sregex_iterator it(block.begin(), block.end(), shown), stop; it != stop; ++it) {
-                const std::string digits = (*it)[1];
+            for (const auto& m : Matches(block, R"(<([0-9A-Fa-f]+)>)")) {
+                const std::string& digits = m[1];
                 for (std::size_t i = 0; i + 4 <= digits.size(); i += 4) text += codes[Hex(digits.substr(i, 4))];
             }
             content.texts.insert(text);

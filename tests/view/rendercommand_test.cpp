@@ -1,9 +1,9 @@
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -43,10 +43,10 @@ std::multiset<std::string> SvgTexts(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const std::string svg = file.readAll().toStdString();
-    static const std::regex text(R"(<text[^>]*>([^<]*)</text>)");
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
     std::multiset<std::string> texts;
-    for (std::sregex_iterator it(svg.begin(), svg.end(), text), stop; it != stop; ++it) texts.insert((*it)[1]);
+    for (auto it = text.globalMatch(svg); it.hasNext();) texts.insert(it.next().captured(1).toStdString());
     return texts;
 }
 
