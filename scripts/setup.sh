@@ -6,7 +6,8 @@ packages=(
   qt6-base-dev libqt6svg6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  zlib1g-dev fonts-dejavu-core xvfb xauth dbus-daemon
+  zlib1g-dev fonts-dejavu-core xvfb xauth
+  dbus-daemon  # a private session bus for the automation tests
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,13 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-# The automation tests need a session bus; give the run a private one.
-bus=()
-command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
 scripts/build.sh build
-"${bus[@]}" ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$(nproc)"
 if [ "${STAVON_SKIP_SANITIZE:-0}" != 1 ]; then
   scripts/build.sh build-asan -DSTAVON_SANITIZE=ON -DSTAVON_BUILD_BENCH=OFF
   ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    "${bus[@]}" ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 fi
