@@ -1,7 +1,6 @@
 #include "view/diagrams.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
