@@ -1,6 +1,7 @@
 // The solver (boundary values by the transfer-matrix method with intermediate conditions)
 // and the sweep that turns them into the three result curves.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -71,7 +72,7 @@ void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix&
     // allocation grows with the number of spans. Emptied chunks keep their memory for the
     // next analysis on this thread, which then touches no fresh pages for them.
     constexpr std::size_t kTeil = 1024;
-    constexpr std::size_t kReserveTeile = 256;
+    constexpr std::size_t kReserveTeile = std::max<std::size_t>(1, (std::size_t{64} << 20) / (kTeil * sizeof(CFeld)));
     thread_local std::vector<std::vector<CFeld>> reserve;
     std::vector<std::vector<CFeld>> offen;
     CStuetzung* linkeStuetzung = links;

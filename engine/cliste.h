@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -142,7 +143,10 @@ private:
             alignas(Ausrichtung) unsigned char daten[Groesse];
         };
         static constexpr std::size_t kBlockGroesse = 4096;  // slots per block
-        static constexpr std::size_t kReserveBloecke = 1024;
+        // The reserve keeps at most this much memory per slot size, so that one huge beam does
+        // not leave the program holding its memory for good.
+        static constexpr std::size_t kReserveBytes = std::size_t{64} << 20;
+        static constexpr std::size_t kReserveBloecke = std::max<std::size_t>(1, kReserveBytes / (kBlockGroesse * sizeof(Slot)));
         using Block = std::unique_ptr<Slot[]>;
 
         static std::vector<Block>& Reserve()
