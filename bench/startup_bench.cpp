@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QObject>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -22,6 +21,7 @@
 #include "app/application.h"
 #include "app/applicationwindow.h"
 #include "app/beamwindow.h"
+#include "tests/support/privatehome.h"
 #include "view/view.h"
 
 namespace {
@@ -132,11 +132,7 @@ int main(int argc, char** argv)
     // a folder of this run, never to the user's.
     QTemporaryDir home;
     if (!home.isValid()) return 2;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
+    stavon::test::UsePrivateUserFolders(home.path());
 
     g_previousHandler = qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);

@@ -1,8 +1,9 @@
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include "tests/support/privatehome.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ int main(int argc, char** argv)
     // program under test go to a folder of this run, never to the user's.
     QTemporaryDir home;
     if (!home.isValid()) return 2;
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/config"));
+    stavon::test::UsePrivateUserFolders(home.path());
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
