@@ -19,6 +19,7 @@
 #include "document/pointload.h"
 #include "document/rollersupport.h"
 #include "platform/filebytes.h"
+#include "tests/support/bytewriter.h"
 
 namespace stavon {
 namespace {
@@ -42,27 +43,8 @@ const Bytes kExample = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // position 10.0
 };
 
-// Appends little-endian pieces of a stream.
-struct ByteWriter {
-    Bytes bytes;
-    ByteWriter& Word(std::uint16_t v)
-    {
-        bytes.push_back(static_cast<std::uint8_t>(v));
-        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-        return *this;
-    }
-    ByteWriter& DWord(std::uint32_t v) { return Word(static_cast<std::uint16_t>(v)).Word(static_cast<std::uint16_t>(v >> 16)); }
-    ByteWriter& Double(double d)
-    {
-        const auto bits = std::bit_cast<std::uint64_t>(d);
-        return DWord(static_cast<std::uint32_t>(bits)).DWord(static_cast<std::uint32_t>(bits >> 32));
-    }
-    ByteWriter& NewClass(std::uint16_t schema, const std::string& name)
-    {
-        Word(0xFFFF).Word(schema).Word(static_cast<std::uint16_t>(name.size()));
-        bytes.insert(bytes.end(), name.begin(), name.end());
-        return *this;
-    }
+// A ".stv" stream: the header of a beam (length, the default E and I, entry count) first.
+struct StvWriter : test::ByteWriter {
     ByteWriter& Header(double length, std::uint16_t count) { return Double(length).Double(2.1e8).Double(8.36e-5).Word(count); }
 };
 
@@ -126,7 +108,7 @@ TEST(StvFile, TheWorkedExampleReadsAndWritesBackByteForByte)
     ASSERT_TRUE(doc.AddObject(std::move(p)));
     Bytes expected = kExample;
     expected[24] = 4;
-    const Bytes tail = ByteWriter().Word(0x8003).Double(2.0).Double(-1.0).bytes;
+    const Bytes tail = StvWriter().Word(0x8003).Double(2.0).Double(-1.0).bytes;
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(Save(doc), expected);
 }
@@ -156,15 +138,15 @@ TEST(StvFile, ABeamWithoutObjectsIs26Bytes)
 {
     Document doc(NewBeamRequest{12.0, true});
     const Bytes bytes = Save(doc);
-    EXPECT_EQ(bytes, ByteWriter().Header(12.0, 0).bytes);
+    EXPECT_EQ(bytes, StvWriter().Header(12.0, 0).bytes);
     EXPECT_EQ(bytes.size(), 26u);
 }
 
 TEST(StvFile, MalformedFilesFailWithTheFileFormatMessage)
 {
-    const Bytes pointLoad = ByteWriter().NewClass(3, "PointLoad").Double(1).Double(2).bytes;
+    const Bytes pointLoad = StvWriter().NewClass(3, "PointLoad").Double(1).Double(2).bytes;
     auto withEntries = [](std::uint16_t count, const Bytes& entries) {
-        Bytes b = ByteWriter().Header(10.0, count).bytes;
+        Bytes b = StvWriter().Header(10.0, count).bytes;
         b.insert(b.end(), entries.begin(), entries.end());
         return b;
     };
@@ -178,19 +160,19 @@ TEST(StvFile, MalformedFilesFailWithTheFileFormatMessage)
         Bytes bytes;
         std::size_t offset;
     } cases[] = {
-        {"point load with schema 2", withEntries(1, ByteWriter().NewClass(2, "PointLoad").Double(1).Double(2).bytes), 26},
-        {"support class with schema 3", withEntries(1, ByteWriter().NewClass(3, "SupportCast").bytes), 26},
-        {"class name in lower case", withEntries(1, ByteWriter().NewClass(3, "pointload").bytes), 26},
-        {"class outside the beam objects", withEntries(1, ByteWriter().NewClass(0xFFFF, "CObject").bytes), 26},
-        {"name of 64 bytes", withEntries(1, ByteWriter().NewClass(3, std::string(64, 'P')).bytes), 26},
-        {"reference to the object read", after(ByteWriter().Word(0x0002).bytes), 26 + pointLoad.size()},
-        {"long reference", after(ByteWriter().Word(0x7FFF).DWord(0x00000002).bytes), 26 + pointLoad.size()},
-        {"class index of the object", after(ByteWriter().Word(0x8002).Double(1).Double(2).bytes), 26 + pointLoad.size()},
-        {"class index not given", after(ByteWriter().Word(0x8009).Double(1).Double(2).bytes), 26 + pointLoad.size()},
-        {"ends inside the last double", after(ByteWriter().Word(0x8001).Double(1).Word(0).bytes), 26 + pointLoad.size() + 10},
+        {"point load with schema 2", withEntries(1, StvWriter().NewClass(2, "PointLoad").Double(1).Double(2).bytes), 26},
+        {"support class with schema 3", withEntries(1, StvWriter().NewClass(3, "SupportCast").bytes), 26},
+        {"class name in lower case", withEntries(1, StvWriter().NewClass(3, "pointload").bytes), 26},
+        {"class outside the beam objects", withEntries(1, StvWriter().NewClass(0xFFFF, "CObject").bytes), 26},
+        {"name of 64 bytes", withEntries(1, StvWriter().NewClass(3, std::string(64, 'P')).bytes), 26},
+        {"reference to the object read", after(StvWriter().Word(0x0002).bytes), 26 + pointLoad.size()},
+        {"long reference", after(StvWriter().Word(0x7FFF).DWord(0x00000002).bytes), 26 + pointLoad.size()},
+        {"class index of the object", after(StvWriter().Word(0x8002).Double(1).Double(2).bytes), 26 + pointLoad.size()},
+        {"class index not given", after(StvWriter().Word(0x8009).Double(1).Double(2).bytes), 26 + pointLoad.size()},
+        {"ends inside the last double", after(StvWriter().Word(0x8001).Double(1).Word(0).bytes), 26 + pointLoad.size() + 10},
         {"count larger than the entries", withEntries(3, pointLoad), 26 + pointLoad.size()},
-        {"four billion entries", ByteWriter().Header(10.0, 0xFFFF).DWord(0xFFFFFFFF).Word(0).Word(0).bytes, 34},
-        {"only the length", ByteWriter().Double(10.0).bytes, 8},
+        {"four billion entries", StvWriter().Header(10.0, 0xFFFF).DWord(0xFFFFFFFF).Word(0).Word(0).bytes, 34},
+        {"only the length", StvWriter().Double(10.0).bytes, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,7 +197,7 @@ TEST(StvFile, AcceptedOddities)
 
     // Two hinged supports at one place both come in; empty entries and the three base
     // classes are kept and written back in the same form.
-    const Bytes odd = ByteWriter()
+    const Bytes odd = StvWriter()
                           .Header(10.0, 7)
                           .NewClass(3, "HingedSupport").Double(4.0)
                           .Word(0x0000)
@@ -237,7 +219,7 @@ TEST(StvFile, AcceptedOddities)
     EXPECT_EQ(Save(b), odd);
 
     // The long form is read for any class index.
-    const Bytes longForm = ByteWriter()
+    const Bytes longForm = StvWriter()
                                .Header(10.0, 2)
                                .NewClass(3, "RollerSupport").Double(1.0)
                                .Word(0x7FFF).DWord(0x80000001u).Double(2.0)
@@ -304,7 +286,7 @@ TEST(StvFile, ManyObjectsUseTheLongFormAndRoundTrip)
         doc.m_objects.push_back(std::move(r));  // class index 40002: long form from the second
     }
     const Bytes bytes = Save(doc);
-    const Bytes tail = ByteWriter().Word(0x7FFF).DWord(0x80000000u + 40002).Double(2.0).bytes;
+    const Bytes tail = StvWriter().Word(0x7FFF).DWord(0x80000000u + 40002).Double(2.0).bytes;
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size())));
     Document back;
     ASSERT_TRUE(back.LoadFromBytes(bytes, nullptr));

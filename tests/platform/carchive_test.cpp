@@ -11,35 +11,12 @@
 #include "platform/carchive.h"
 #include "platform/serializeobjectlist.h"
 #include "tests/platform/testclasses.h"
+#include "tests/support/bytewriter.h"
 
 namespace stavon::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// Builds a byte stream in the archive's little-endian layout.
-struct ByteWriter {
-    Bytes bytes;
-    ByteWriter& Word(std::uint16_t v)
-    {
-        bytes.push_back(static_cast<std::uint8_t>(v));
-        bytes.push_back(static_cast<std::uint8_t>(v >> 8));
-        return *this;
-    }
-    ByteWriter& DWord(std::uint32_t v) { return Word(static_cast<std::uint16_t>(v)).Word(static_cast<std::uint16_t>(v >> 16)); }
-    ByteWriter& Double(double d)
-    {
-        const auto bits = std::bit_cast<std::uint64_t>(d);
-        return DWord(static_cast<std::uint32_t>(bits)).DWord(static_cast<std::uint32_t>(bits >> 32));
-    }
-    ByteWriter& Name(const std::string& s)
-    {
-        Word(static_cast<std::uint16_t>(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
-    ByteWriter& NewClass(std::uint16_t schema, const std::string& name) { return Word(0xFFFF).Word(schema).Name(name); }
-};
 
 class Archive : public ::testing::Test {
 protected:
