@@ -6,7 +6,7 @@
 #include "app/aboutdialog.h"
 #include "app/applicationwindow.h"
 #include "app/automationserver.h"
-#include "app/commandids.h"
+#include "view/commandids.h"
 #include "app/commandline.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"

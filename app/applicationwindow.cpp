@@ -21,13 +21,13 @@
 
 #include "app/application.h"
 #include "app/beamwindow.h"
-#include "app/commandids.h"
+#include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
 #include "app/messagebox.h"
 #include "app/pixelart.h"
 #include "app/propertiesdialog.h"
-#include "app/vieweditor.h"
+#include "view/vieweditor.h"
 #include "document/document.h"
 #include "view/view.h"
 
@@ -46,15 +46,15 @@ constexpr int kBeamCommands[] = {
 // The display-mode commands and the flags of the view they toggle.
 struct ModeCommand {
     int id;
-    bool View::*flag;
+    bool DisplayModes::*flag;
     void (ViewEditor::*handler)();
 };
 constexpr ModeCommand kModeCommands[] = {
-    {ID_VIEW_BEAM, &View::m_showBeam, &ViewEditor::OnViewBeam},
-    {ID_VIEW_SHEAR, &View::m_showShearForce, &ViewEditor::OnViewShear},
-    {ID_VIEW_MOMENT, &View::m_showBendingMoment, &ViewEditor::OnViewMoment},
-    {ID_VIEW_DISPLACEMENT, &View::m_showDisplacement, &ViewEditor::OnViewDisplacement},
-    {ID_VIEW_VALUES, &View::m_showValues, &ViewEditor::OnViewValues},
+    {ID_VIEW_BEAM, &DisplayModes::m_showBeam, &ViewEditor::OnViewBeam},
+    {ID_VIEW_SHEAR, &DisplayModes::m_showShearForce, &ViewEditor::OnViewShear},
+    {ID_VIEW_MOMENT, &DisplayModes::m_showBendingMoment, &ViewEditor::OnViewMoment},
+    {ID_VIEW_DISPLACEMENT, &DisplayModes::m_showDisplacement, &ViewEditor::OnViewDisplacement},
+    {ID_VIEW_VALUES, &DisplayModes::m_showValues, &ViewEditor::OnViewValues},
 };
 
 // Tool bar entries in order; 0 is a separator. The images follow the buttons' order.
@@ -338,7 +338,7 @@ void ApplicationWindow::UpdateCommandUI()
     for (int id : kBeamCommands) Action(id)->setEnabled(active != nullptr);
     Action(ID_EDIT_DELETE)->setEnabled(active != nullptr && active->GetEditor()->CanDelete());
     for (const ModeCommand& mode : kModeCommands) {
-        Action(mode.id)->setChecked(active != nullptr && active->GetView()->*mode.flag);
+        Action(mode.id)->setChecked(active != nullptr && active->GetView()->Modes().*mode.flag);
     }
     QString caption = QString::fromLatin1(kAppTitle);
     if (active != nullptr) caption += QStringLiteral(" - ") + active->windowTitle();

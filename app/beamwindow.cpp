@@ -2,14 +2,16 @@
 
 #include <QCloseEvent>
 
+#include "app/objectdialogs.h"
 #include "app/pixelart.h"
-#include "app/vieweditor.h"
+#include "view/vieweditor.h"
 #include "view/view.h"
 
 namespace stavon {
 
 BeamWindow::BeamWindow(Document* document, QWidget* parent)
-    : QMdiSubWindow(parent), m_document(document), m_view(new View(document)), m_editor(new ViewEditor(m_view))
+    : QMdiSubWindow(parent), m_document(document), m_view(new View(document)),
+      m_editor(new ViewEditor(m_view, &AppObjectDialogs::Instance()))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_view);

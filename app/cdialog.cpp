@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/commandids.h"
+#include "view/commandids.h"
 #include "app/dataexchange.h"
 
 namespace stavon {

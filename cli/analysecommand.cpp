@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/beamreport.h"
 #include "cli/numbertext.h"
+#include "document/analysisresult.h"
 #include "document/document.h"
 #include "document/loadcast.h"
 #include "document/supportcast.h"
@@ -83,10 +83,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
     return havePath;
 }
 
-const std::vector<CVerlaufsstueck>& Curve(const Document& doc, int k)
-{
-    return k == 0 ? doc.m_shearForce : k == 1 ? doc.m_bendingMoment : doc.m_displacement;
-}
+constexpr Curve kCurves[3] = {Curve::ShearForce, Curve::BendingMoment, Curve::Displacement};
 
 constexpr const char* kCurveKeys[3] = {"shear", "moment", "displacement"};
 constexpr const char* kCurveTitles[3] = {"shear force [kN]", "bending moment [kNm]", "displacement [m]"};
@@ -107,19 +104,20 @@ void WriteJsonObjects(const Document& doc, std::ostream& out)
 {
     out << "[";
     bool first = true;
-    for (const auto& entry : doc.m_objects) {
+    for (const auto& entry : doc.Objects()) {
         if (!entry) continue;
         out << (first ? "" : ", ") << "{\"kind\": " << JsonString(entry->ClassName());
         first = false;
-        if (const auto* s = dynamic_cast<const SupportCast*>(entry.get())) {
-            out << ", \"position\": " << JsonNumber(s->m_position);
-        } else if (const auto* l = dynamic_cast<const LoadCast*>(entry.get())) {
-            if (entry->ClassName() == "PointLoad") {
-                out << ", \"position\": " << JsonNumber(l->m_position) << ", \"value\": " << JsonNumber(l->m_value);
-            } else if (entry->ClassName() == "LinearDistributedLoad") {
-                out << ", \"position\": " << JsonNumber(l->m_position) << ", \"length\": " << JsonNumber(l->m_length)
-                    << ", \"value\": " << JsonNumber(l->m_value);
-            }
+        const ObjectKind kind = entry->Kind();
+        if (IsSupport(kind)) {
+            out << ", \"position\": " << JsonNumber(static_cast<const SupportCast&>(*entry).Position());
+        } else if (kind == ObjectKind::PointLoad) {
+            const auto& l = static_cast<const LoadCast&>(*entry);
+            out << ", \"position\": " << JsonNumber(l.Position()) << ", \"value\": " << JsonNumber(l.Value());
+        } else if (kind == ObjectKind::LinearDistributedLoad) {
+            const auto& l = static_cast<const LoadCast&>(*entry);
+            out << ", \"position\": " << JsonNumber(l.Position()) << ", \"length\": " << JsonNumber(l.Length())
+                << ", \"value\": " << JsonNumber(l.Value());
         }
         out << "}";
     }
@@ -143,21 +141,22 @@ std::string JsonOptional(const std::optional<double>& v)
     return v ? JsonNumber(*v) : "null";
 }
 
-void WriteJson(const Document& doc, const Options& options, const std::vector<Reaction>& reactions, std::ostream& out)
+void WriteJson(const Document& doc, const Options& options, const AnalysisResult& result, std::ostream& out)
 {
-    out << "{\"length\": " << JsonNumber(doc.m_beamLength) << ", \"elasticity\": " << JsonNumber(doc.m_elasticity)
-        << ", \"inertia\": " << JsonNumber(doc.m_inertia) << ", \"EI\": " << JsonNumber(doc.m_elasticity * doc.m_inertia)
+    const std::vector<Reaction>& reactions = result.Reactions();
+    out << "{\"length\": " << JsonNumber(doc.BeamLength()) << ", \"elasticity\": " << JsonNumber(doc.Elasticity())
+        << ", \"inertia\": " << JsonNumber(doc.Inertia()) << ", \"EI\": " << JsonNumber(result.BendingStiffness())
         << ", \"objects\": ";
     WriteJsonObjects(doc, out);
     out << ", \"reactions\": [";
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         const Reaction& r = reactions[i];
-        out << (i ? ", " : "") << "{\"position\": " << JsonNumber(r.position) << ", \"kind\": " << JsonString(r.kind)
+        out << (i ? ", " : "") << "{\"position\": " << JsonNumber(r.position) << ", \"kind\": " << JsonString(KindName(r.kind))
             << ", \"force\": " << JsonNumber(r.force) << ", \"moment\": " << JsonNumber(r.moment) << "}";
     }
     out << "], \"extrema\": {";
     for (int k = 0; k < 3; ++k) {
-        const Extremum e = CurveExtremum(Curve(doc, k));
+        const Extremum e = result.Extremes(kCurves[k]);
         out << (k ? ", " : "") << "\"" << kCurveKeys[k] << "\": {\"min\": " << JsonNumber(e.min)
             << ", \"min_at\": " << JsonNumber(e.minAt) << ", \"max\": " << JsonNumber(e.max)
             << ", \"max_at\": " << JsonNumber(e.maxAt) << "}";
@@ -167,7 +166,7 @@ void WriteJson(const Document& doc, const Options& options, const std::vector<Re
         out << ", \"pieces\": {";
         for (int k = 0; k < 3; ++k) {
             out << (k ? ", " : "") << "\"" << kCurveKeys[k] << "\": ";
-            WriteJsonPieces(Curve(doc, k), out);
+            WriteJsonPieces(result.Pieces(kCurves[k]), out);
         }
         out << "}";
     }
@@ -177,7 +176,7 @@ void WriteJson(const Document& doc, const Options& options, const std::vector<Re
             const double x = options.at[i];
             out << (i ? ", " : "") << "{\"x\": " << JsonNumber(x);
             for (int k = 0; k < 3; ++k) {
-                out << ", \"" << kCurveKeys[k] << "\": " << JsonOptional(CurveValueAt(Curve(doc, k), x));
+                out << ", \"" << kCurveKeys[k] << "\": " << JsonOptional(result.SampleAt(kCurves[k], x));
             }
             out << "}";
         }
@@ -214,22 +213,26 @@ std::string OptionalText(const std::optional<double>& v)
     return v ? NumberText(*v) : "-";
 }
 
-void WriteText(const Document& doc, const Options& options, const std::vector<Reaction>& reactions, std::ostream& out)
+void WriteText(const Document& doc, const Options& options, const AnalysisResult& result, std::ostream& out)
 {
-    out << "Beam: length " << NumberText(doc.m_beamLength) << " m, E " << NumberText(doc.m_elasticity)
-        << " kN/m^2, I " << NumberText(doc.m_inertia) << " m^4, EI " << NumberText(doc.m_elasticity * doc.m_inertia)
+    const std::vector<Reaction>& reactions = result.Reactions();
+    out << "Beam: length " << NumberText(doc.BeamLength()) << " m, E " << NumberText(doc.Elasticity())
+        << " kN/m^2, I " << NumberText(doc.Inertia()) << " m^4, EI " << NumberText(result.BendingStiffness())
         << " kNm^2\n";
 
     std::vector<Row> objects{{"kind", "position [m]", "length [m]", "value"}};
-    for (const auto& entry : doc.m_objects) {
+    for (const auto& entry : doc.Objects()) {
         if (!entry) continue;
         const std::string kind(entry->ClassName());
-        if (const auto* s = dynamic_cast<const SupportCast*>(entry.get())) {
-            objects.push_back({kind, NumberText(s->m_position), "", ""});
-        } else if (const auto* l = dynamic_cast<const LoadCast*>(entry.get()); l && kind == "PointLoad") {
-            objects.push_back({kind, NumberText(l->m_position), "", NumberText(l->m_value) + " kN"});
-        } else if (l && kind == "LinearDistributedLoad") {
-            objects.push_back({kind, NumberText(l->m_position), NumberText(l->m_length), NumberText(l->m_value) + " kN/m"});
+        const ObjectKind k = entry->Kind();
+        if (IsSupport(k)) {
+            objects.push_back({kind, NumberText(static_cast<const SupportCast&>(*entry).Position()), "", ""});
+        } else if (k == ObjectKind::PointLoad) {
+            const auto& l = static_cast<const LoadCast&>(*entry);
+            objects.push_back({kind, NumberText(l.Position()), "", NumberText(l.Value()) + " kN"});
+        } else if (k == ObjectKind::LinearDistributedLoad) {
+            const auto& l = static_cast<const LoadCast&>(*entry);
+            objects.push_back({kind, NumberText(l.Position()), NumberText(l.Length()), NumberText(l.Value()) + " kN/m"});
         } else {
             objects.push_back({kind, "", "", ""});
         }
@@ -239,14 +242,14 @@ void WriteText(const Document& doc, const Options& options, const std::vector<Re
 
     std::vector<Row> support{{"position [m]", "kind", "force [kN]", "moment [kNm]"}};
     for (const Reaction& r : reactions) {
-        support.push_back({NumberText(r.position), r.kind, NumberText(r.force), NumberText(r.moment)});
+        support.push_back({NumberText(r.position), KindName(r.kind), NumberText(r.force), NumberText(r.moment)});
     }
     out << "\nReactions (force positive upward):\n";
     WriteTable(support, out);
 
     std::vector<Row> extrema{{"curve", "min", "at [m]", "max", "at [m]"}};
     for (int k = 0; k < 3; ++k) {
-        const Extremum e = CurveExtremum(Curve(doc, k));
+        const Extremum e = result.Extremes(kCurves[k]);
         extrema.push_back({kCurveTitles[k], NumberText(e.min), NumberText(e.minAt), NumberText(e.max), NumberText(e.maxAt)});
     }
     out << "\nExtrema:\n";
@@ -255,7 +258,7 @@ void WriteText(const Document& doc, const Options& options, const std::vector<Re
     if (options.pieces) {
         for (int k = 0; k < 3; ++k) {
             std::vector<Row> pieces{{"start [m]", "length [m]", "k0", "k1", "k2", "k3", "k4"}};
-            for (const CVerlaufsstueck& p : Curve(doc, k)) {
+            for (const CVerlaufsstueck& p : result.Pieces(kCurves[k])) {
                 pieces.push_back({NumberText(p.Anfang), NumberText(p.Stuecklaenge), NumberText(p.K0), NumberText(p.K1),
                                   NumberText(p.K2), NumberText(p.K3), NumberText(p.K4)});
             }
@@ -267,9 +270,9 @@ void WriteText(const Document& doc, const Options& options, const std::vector<Re
     if (!options.at.empty()) {
         std::vector<Row> samples{{"x [m]", "shear force [kN]", "bending moment [kNm]", "displacement [m]"}};
         for (double x : options.at) {
-            samples.push_back({NumberText(x), OptionalText(CurveValueAt(doc.m_shearForce, x)),
-                               OptionalText(CurveValueAt(doc.m_bendingMoment, x)),
-                               OptionalText(CurveValueAt(doc.m_displacement, x))});
+            samples.push_back({NumberText(x), OptionalText(result.SampleAt(Curve::ShearForce, x)),
+                               OptionalText(result.SampleAt(Curve::BendingMoment, x)),
+                               OptionalText(result.SampleAt(Curve::Displacement, x))});
         }
         out << "\nValues (- outside the beam):\n";
         WriteTable(samples, out);
@@ -293,22 +296,25 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         return 2;
     }
 
-    const int score = doc.SupportScore();
-    if (score < 3) {
-        err << "stavon-cli analyse: the beam cannot be analysed: its supports score " << score
+    const AnalysisResult& result = doc.Analysis();
+    switch (result.Status()) {
+    case AnalysisStatus::Analysed: break;
+    case AnalysisStatus::TooFewSupports:
+        err << "stavon-cli analyse: the beam cannot be analysed: its supports score " << result.SupportScore()
             << ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1)\n";
         return 3;
-    }
-    doc.RunAnalysis();
-    if (doc.m_shearForce.empty()) {
-        err << "stavon-cli analyse: the beam cannot be analysed: its length " << NumberText(doc.m_beamLength)
+    case AnalysisStatus::NoLength:
+        err << "stavon-cli analyse: the beam cannot be analysed: its length " << NumberText(doc.BeamLength())
             << " m gives no curves\n";
+        return 3;
+    case AnalysisStatus::NoStiffness:
+    case AnalysisStatus::CannotStand:
+        err << "stavon-cli analyse: the beam cannot be analysed: " << result.Notice() << "\n";
         return 3;
     }
 
-    const std::vector<Reaction> reactions = ComputeReactions(doc);
-    if (options.json) WriteJson(doc, options, reactions, out);
-    else WriteText(doc, options, reactions, out);
+    if (options.json) WriteJson(doc, options, result, out);
+    else WriteText(doc, options, result, out);
     return out.good() ? 0 : 1;
 }
 

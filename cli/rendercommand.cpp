@@ -196,10 +196,17 @@ int RunRenderCommand(int argc, char** argv)
 
     const bool diagramShown =
         options.modes.m_showShearForce || options.modes.m_showBendingMoment || options.modes.m_showDisplacement;
-    if (diagramShown && document.SupportScore() < 3) {
-        std::cerr << "stavon-cli render: the beam cannot be analysed: its supports score " << document.SupportScore()
+    if (!diagramShown) return 0;
+    const AnalysisResult& result = document.Analysis();
+    if (result.Status() == AnalysisStatus::TooFewSupports) {
+        std::cerr << "stavon-cli render: the beam cannot be analysed: its supports score " << result.SupportScore()
                   << ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1);"
                      " the picture shows no diagrams\n";
+        return 3;
+    }
+    if (result.Status() == AnalysisStatus::NoStiffness || result.Status() == AnalysisStatus::CannotStand) {
+        std::cerr << "stavon-cli render: the beam cannot be analysed: " << result.Notice()
+                  << " The picture shows no diagrams.\n";
         return 3;
     }
     return 0;

@@ -4,16 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <new>
 #include <string_view>
 #include <utility>
 
+#include "document/beamanalysis.h"
 #include "document/beamclasses.h"
 #include "document/filemessages.h"
 #include "document/labelrows.h"
 #include "document/loadcast.h"
 #include "document/supportcast.h"
-#include "engine/ctraeger.h"
 #include "engine/toleranz.h"
 #include "platform/carchive.h"
 #include "platform/filebytes.h"
@@ -22,16 +23,6 @@
 namespace stavon {
 
 namespace {
-
-bool IsSupport(std::string_view name)
-{
-    return name == "FixedSupport" || name == "HingedSupport" || name == "RollerSupport";
-}
-
-bool IsLoad(std::string_view name)
-{
-    return name == "PointLoad" || name == "LinearDistributedLoad";
-}
 
 // Whether two values read the same with 15 significant digits, as the dialog shows them.
 bool SameAtDialogPrecision(double a, double b)
@@ -43,13 +34,11 @@ bool SameAtDialogPrecision(double a, double b)
     return std::string_view(ta, ra.ptr) == std::string_view(tb, rb.ptr);
 }
 
-// Copies a result list of the model; the model's lists run from the right end to the left.
-void CopyPieces(const CListe<CVerlaufsstueck>& list, std::size_t count, std::vector<CVerlaufsstueck>* out)
+// Position of a support, or NaN for other objects.
+double SupportPosition(const ObjectCast& object)
 {
-    out->clear();
-    out->reserve(count);
-    for (auto* k = list.Erster; k != nullptr && out->size() < count; k = k->Naechster) out->push_back(*k->Element);
-    std::reverse(out->begin(), out->end());
+    return IsSupport(object.Kind()) ? static_cast<const SupportCast&>(object).Position()
+                                    : std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace
@@ -72,102 +61,123 @@ bool Document::OnNewDocument(NewBeamRequest& request)
     return accepted;
 }
 
+long Document::IndexOf(const ObjectCast* object) const
+{
+    if (object == nullptr) return -1;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        if (m_objects[i].get() == object) return static_cast<long>(i);
+    }
+    return -1;
+}
+
 bool Document::AddObject(std::unique_ptr<ObjectCast> object)
 {
     if (!object) return false;
-    if (IsSupport(object->ClassName())) {
-        const double position = static_cast<const SupportCast&>(*object).m_position;
+    const double position = SupportPosition(*object);
+    if (!std::isnan(position)) {
         for (const auto& entry : m_objects) {
-            if (!entry || !IsSupport(entry->ClassName())) continue;
-            if (std::fabs(static_cast<const SupportCast&>(*entry).m_position - position) < kLageToleranz) return false;
+            if (entry && std::fabs(SupportPosition(*entry) - position) < kLageToleranz) return false;
         }
     }
-    m_objects.push_back(std::move(object));
-    m_modified = true;
+    Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object)));
     return true;
 }
 
 bool Document::DeleteSelection()
 {
-    if (m_selection == nullptr) return false;
-    auto it = std::find_if(m_objects.begin(), m_objects.end(),
-                           [this](const auto& entry) { return entry.get() == m_selection; });
+    const ObjectCast* selection = m_selection;
     m_selection = nullptr;
-    if (it == m_objects.end()) return false;
-    m_objects.erase(it);
-    m_modified = true;
+    return RemoveObject(selection);
+}
+
+bool Document::RemoveObject(const ObjectCast* object)
+{
+    const long index = IndexOf(object);
+    if (index < 0) return false;
+    Execute(std::make_unique<RemoveObjectCommand>(static_cast<std::size_t>(index), object->Kind()));
     return true;
 }
 
-int Document::ArrangeLoadLevels(CDC* dc, double scale)
+PlacementProblem Document::ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
+                                         const std::string& name)
 {
-    std::vector<LoadCast*> loads;
+    const long index = IndexOf(object);
+    if (index < 0 || !replacement) return PlacementProblem::OutsideBeam;
+    const PlacementProblem problem = CheckPlacement(*replacement, object);
+    if (problem != PlacementProblem::None) return problem;
+    Execute(std::make_unique<ReplaceObjectCommand>(static_cast<std::size_t>(index), std::move(replacement), name));
+    return PlacementProblem::None;
+}
+
+PlacementProblem Document::CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const
+{
+    const auto inBeam = [this](double x) { return x >= 0.0 && x <= m_beamLength; };
+    if (IsSupport(candidate.Kind())) {
+        const double position = SupportPosition(candidate);
+        if (!inBeam(position)) return PlacementProblem::OutsideBeam;
+        for (const auto& entry : m_objects) {
+            if (!entry || entry.get() == replacing) continue;
+            if (std::fabs(SupportPosition(*entry) - position) < kLageToleranz) return PlacementProblem::OccupiedPlace;
+        }
+        return PlacementProblem::None;
+    }
+    if (IsLoad(candidate.Kind())) {
+        const auto& load = static_cast<const LoadCast&>(candidate);
+        if (candidate.Kind() == ObjectKind::LinearDistributedLoad) {
+            if (!(load.Length() >= 0.0 && load.Position() >= 0.0 && load.Position() + load.Length() <= m_beamLength)) {
+                return PlacementProblem::OutsideBeam;
+            }
+        } else if (!inBeam(load.Position())) {
+            return PlacementProblem::OutsideBeam;
+        }
+    }
+    return PlacementProblem::None;
+}
+
+void Document::SetSelection(const ObjectCast* object)
+{
+    if (IndexOf(object) < 0) object = nullptr;
+    m_selection = object;
+}
+
+int Document::ArrangeLoadLevels(CDC* dc, double scale, std::vector<int>* levels) const
+{
+    std::vector<std::size_t> loads;
     std::vector<LabelExtent> extents;
-    for (const auto& entry : m_objects) {
-        if (!entry || !IsLoad(entry->ClassName())) continue;
-        auto* load = static_cast<LoadCast*>(entry.get());
-        load->m_level = 0;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        const auto& entry = m_objects[i];
+        if (!entry || !IsLoad(entry->Kind())) continue;
         LabelExtent extent;
-        load->GetLabelExtent(dc, &extent.start, &extent.width, scale);
-        loads.push_back(load);
+        static_cast<const LoadCast&>(*entry).GetLabelExtent(dc, &extent.start, &extent.width, scale);
+        loads.push_back(i);
         extents.push_back(extent);
     }
     std::vector<int> rows;
     const int rowCount = ArrangeLabelRows(extents, &rows);
-    for (std::size_t i = 0; i < loads.size(); ++i) loads[i]->m_level = rows[i];
+    levels->assign(m_objects.size(), 0);
+    for (std::size_t k = 0; k < loads.size(); ++k) (*levels)[loads[k]] = rows[k];
     return rowCount;
 }
 
 int Document::SupportScore() const
 {
-    int score = 0;
-    for (const auto& entry : m_objects) {
-        if (!entry) continue;
-        const std::string_view name = entry->ClassName();
-        if (name == "FixedSupport") score += 3;
-        else if (name == "HingedSupport") score += 2;
-        else if (name == "RollerSupport") score += 1;
+    return BeamAnalysis::SupportScore(m_objects);
+}
+
+const AnalysisResult& Document::Analysis() const
+{
+    if (!m_analysis || m_analysisRevision != m_revision) {
+        m_analysis = std::make_unique<AnalysisResult>(
+            BeamAnalysis::Run(m_beamLength, m_elasticity, m_inertia, m_objects));
+        m_analysisRevision = m_revision;
+        ++m_solveCount;
     }
-    return score;
+    return *m_analysis;
 }
 
 bool Document::RunAnalysis()
 {
-    m_shearForce.clear();
-    m_bendingMoment.clear();
-    m_displacement.clear();
-    // Nothing to analyse on a beam without a usable length.
-    if (!std::isfinite(m_beamLength) || m_beamLength <= 0.0) return true;
-
-    CTraeger model;
-    model.Laenge = m_beamLength;
-    model.EI = m_elasticity * m_inertia;  // kNm^2
-    for (const auto& entry : m_objects) {
-        if (!entry) continue;
-        const std::string_view name = entry->ClassName();
-        if (IsSupport(name)) {
-            const double position = static_cast<const SupportCast&>(*entry).m_position;
-            if (!std::isfinite(position)) continue;
-            if (name == "FixedSupport") model.EinspannungEinfuegen(position);
-            else model.AuflagerEinfuegen(position);
-        } else if (name == "PointLoad") {
-            const auto& load = static_cast<const LoadCast&>(*entry);
-            if (!std::isfinite(load.m_position) || !std::isfinite(load.m_value)) continue;
-            model.PunktLastEinfuegen(load.m_position, load.m_value);
-        } else if (name == "LinearDistributedLoad") {
-            const auto& load = static_cast<const LoadCast&>(*entry);
-            if (!std::isfinite(load.m_position) || !std::isfinite(load.m_value) || !std::isfinite(load.m_length)) continue;
-            model.GleichLastEinfuegen(load.m_position, load.m_value, load.m_length);
-        }
-    }
-    model.Berechnen();
-
-    // The three lists advance in step; a shorter one ends the copy for all three.
-    const auto count = static_cast<std::size_t>(std::min(
-        {model.Querkraftverlauf.Anzahl(), model.Momentenverlauf.Anzahl(), model.Biegelinie.Anzahl()}));
-    CopyPieces(model.Querkraftverlauf, count, &m_shearForce);
-    CopyPieces(model.Momentenverlauf, count, &m_bendingMoment);
-    CopyPieces(model.Biegelinie, count, &m_displacement);
+    Analysis();
     return true;
 }
 
@@ -179,28 +189,29 @@ PropertiesValues Document::GetProperties() const
 bool Document::SetProperties(const PropertiesValues& values)
 {
     const PropertiesValues shown = GetProperties();
+    SectionValues section{m_elasticity, m_inertia, m_area};
     bool changed = false;
     if (!SameAtDialogPrecision(values.elasticity, shown.elasticity)) {
-        m_elasticity = values.elasticity * 1000.0;
+        section.elasticity = values.elasticity * 1000.0;
         changed = true;
     }
     if (!SameAtDialogPrecision(values.inertia, shown.inertia)) {
-        m_inertia = values.inertia / 1e8;
+        section.inertia = values.inertia / 1e8;
         changed = true;
     }
     if (!SameAtDialogPrecision(values.area, shown.area)) {
-        m_area = values.area / 1e4;
+        section.area = values.area / 1e4;
         changed = true;
     }
-    if (changed) m_modified = true;
+    if (changed) Execute(std::make_unique<SetSectionCommand>(section));
     return changed;
 }
 
 void Document::OnEditProperties(const std::function<bool(PropertiesValues&)>& runDialog)
 {
+    // A change tells the views itself; otherwise they are told here.
     PropertiesValues values = GetProperties();
-    if (runDialog(values)) SetProperties(values);
-    UpdateAllViews();
+    if (!(runDialog(values) && SetProperties(values))) UpdateAllViews();
 }
 
 void Document::Serialize(CArchive& ar)
@@ -223,9 +234,7 @@ void Document::Serialize(CArchive& ar)
     m_inertia = inertia;
     m_objects = std::move(objects);
     m_selection = nullptr;
-    m_shearForce.clear();
-    m_bendingMoment.clear();
-    m_displacement.clear();
+    ++m_revision;
 }
 
 bool Document::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string* error, std::size_t* failureOffset)
@@ -281,6 +290,70 @@ bool Document::Save(const std::string& path, std::string* error)
     m_pathName = path;
     m_modified = false;
     return true;
+}
+
+void Document::Execute(std::unique_ptr<DocumentCommand> command)
+{
+    command->Apply(*this);
+    Changed();
+    if (m_history) m_history(std::move(command));
+}
+
+void Document::Undo(DocumentCommand& command)
+{
+    command.Revert(*this);
+    Changed();
+}
+
+void Document::Redo(DocumentCommand& command)
+{
+    command.Apply(*this);
+    Changed();
+}
+
+void Document::SetHistory(std::function<void(std::unique_ptr<DocumentCommand>)> history)
+{
+    m_history = std::move(history);
+}
+
+void Document::Changed()
+{
+    ++m_revision;
+    m_modified = true;
+    UpdateAllViews();
+}
+
+void Document::InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object)
+{
+    index = std::min(index, m_objects.size());
+    m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+}
+
+std::unique_ptr<ObjectCast> Document::TakeObjectAt(std::size_t index)
+{
+    if (index >= m_objects.size()) return nullptr;
+    std::unique_ptr<ObjectCast> object = std::move(m_objects[index]);
+    m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
+    if (m_selection == object.get()) m_selection = nullptr;
+    return object;
+}
+
+std::unique_ptr<ObjectCast> Document::SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object)
+{
+    if (index >= m_objects.size()) return object;
+    const bool selected = m_selection != nullptr && m_selection == m_objects[index].get();
+    std::swap(m_objects[index], object);
+    if (selected) m_selection = m_objects[index].get();
+    return object;
+}
+
+SectionValues Document::SwapSection(const SectionValues& values)
+{
+    const SectionValues old{m_elasticity, m_inertia, m_area};
+    m_elasticity = values.elasticity;
+    m_inertia = values.inertia;
+    m_area = values.area;
+    return old;
 }
 
 int Document::AddUpdateListener(std::function<void()> listener)

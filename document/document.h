@@ -8,20 +8,33 @@
 #include <string>
 #include <vector>
 
+#include "document/analysisresult.h"
+#include "document/beamedits.h"
 #include "document/newbeamrequest.h"
 #include "document/objectcast.h"
 #include "document/propertiesvalues.h"
-#include "engine/cverlaufsstueck.h"
 
 namespace stavon {
 
 class CArchive;
 class CDC;
+class DocumentCommand;
+
+// Why the document refuses to place an object.
+enum class PlacementProblem {
+    None,
+    OutsideBeam,    // a position outside [0, beam length], or a load reaching past it
+    OccupiedPlace,  // a support less than 1e-6 m from another support
+};
 
 // One beam: its length and cross-section values, the beam objects on it, the selection and
-// the result curves of the last analysis. Model units throughout: m, kN, kN/m, kN/m^2, m^4.
-// Every change of the beam goes through the document's operations or is followed by
-// SetModified(true) and UpdateAllViews() from the caller.
+// the analysis of its current state. Model units throughout: m, kN, kN/m, kN/m^2, m^4.
+//
+// The document is the only code that changes a beam. Each change is a DocumentCommand that
+// the document applies (Execute), marks the document modified and tells every listener
+// once; an undo history gets the applied command and hands it back to Undo and Redo.
+// Selection is shared by the document's views but is not a change of the beam: it never
+// marks the document modified.
 class Document {
 public:
     // A new beam of the default request's length (10 m).
@@ -37,38 +50,84 @@ public:
     // accepted flag and returns the flag it had (false: the caller discards the document).
     bool OnNewDocument(NewBeamRequest& request);
 
-    // Appends the object unless it is a support standing less than 1e-6 m from a support
-    // already on the beam, or null. A refused object is destroyed. Changes neither the
-    // selection nor the views; marks the document modified when the object is taken.
+    // --- Reading the beam ---------------------------------------------------------------
+    double BeamLength() const { return m_beamLength; }
+    double Elasticity() const { return m_elasticity; }  // kN/m^2
+    double Inertia() const { return m_inertia; }        // m^4
+    double Area() const { return m_area; }              // m^2; shown in Properties only, not stored in files
+    // The beam objects in the order added or read; entries may be null (files can hold
+    // empty entries) and are skipped everywhere.
+    const std::vector<std::unique_ptr<ObjectCast>>& Objects() const { return m_objects; }
+    // Index of an object in Objects(), or -1.
+    long IndexOf(const ObjectCast* object) const;
+    // Counts every change of the beam (not of the selection); caches compare it.
+    std::uint64_t Revision() const { return m_revision; }
+
+    // --- Changing the beam ----------------------------------------------------------------
+    // Appends the object unless it is null or a support standing less than 1e-6 m from a
+    // support already on the beam. A refused object is destroyed. Does not select it.
     bool AddObject(std::unique_ptr<ObjectCast> object);
     // Removes and destroys the selected object and clears the selection. False when nothing
-    // was selected. Marks the document modified when an object was removed; the caller
-    // updates the views.
+    // was selected.
     bool DeleteSelection();
-
-    // Places every load in a row above the beam (m_level 1, 2, ...) so that the label
-    // extents in one row do not collide, the widest first. Returns the number of rows, at
-    // least 1. scale is in device units per metre.
-    int ArrangeLoadLevels(CDC* dc, double scale);
-    // Sum over the supports: a fixed support counts 3, a hinged support 2, a roller 1. The
-    // beam can be analysed from a score of 3.
-    int SupportScore() const;
-    // Builds the analysis model from the objects, solves it and copies the three result
-    // curves, left to right. Objects with a number that is NaN or infinite are left out; a
-    // beam whose length is not a positive finite number gives empty curves. Always true.
-    bool RunAnalysis();
+    // Removes and destroys the object. False when it is not on the beam.
+    bool RemoveObject(const ObjectCast* object);
+    // Replaces an object by another (normally an edited copy of the same kind) at the same
+    // place in the list; a selected object stays selected as its replacement. Refused (and
+    // replacement destroyed) when object is not on the beam or the replacement breaks a rule
+    // (CheckPlacement). name describes the change ("Edit Point Load").
+    PlacementProblem ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
+                                   const std::string& name);
+    // Whether candidate may stand on the beam in place of replacing (null when adding):
+    // positions inside the beam, one support per place.
+    PlacementProblem CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const;
 
     // E, I and A in the Properties dialog's units (N/mm^2, cm^4, cm^2).
     PropertiesValues GetProperties() const;
     // Takes the dialog's values after OK. A value that reads the same as the current one
     // at the dialog's 15 significant digits leaves the model value untouched, so that OK
-    // without an edit changes nothing. Marks the document modified and returns true when a
-    // value changed.
+    // without an edit changes nothing. True when a value changed.
     bool SetProperties(const PropertiesValues& values);
     // The Properties command: runDialog gets the current values to show and edit and
     // returns true for OK; then the values are taken. Views are updated in either case.
     void OnEditProperties(const std::function<bool(PropertiesValues&)>& runDialog);
 
+    // Applies a command: marks the document modified, tells the listeners once, and hands
+    // the command to the history when one is set (else it is dropped).
+    void Execute(std::unique_ptr<DocumentCommand> command);
+    // Reverts or applies again a command the history keeps; marks modified and tells the
+    // listeners once.
+    void Undo(DocumentCommand& command);
+    void Redo(DocumentCommand& command);
+    // Receives every command Execute applied; none by default.
+    void SetHistory(std::function<void(std::unique_ptr<DocumentCommand>)> history);
+
+    // --- Selection (shared by the views; not a change of the beam) ------------------------
+    // The selected object, one of Objects(), or null. Owns nothing.
+    const ObjectCast* Selection() const { return m_selection; }
+    // Selects an object of this document (or nothing); an object that is not on the beam
+    // selects nothing. The listeners are not told: the window where the user selected
+    // repaints itself, the others show it at their next repaint.
+    void SetSelection(const ObjectCast* object);
+
+    // --- Analysis ---------------------------------------------------------------------------
+    // Places every load in a row above the beam (1, 2, ...) so that the label extents in one
+    // row do not collide, the widest first: levels[i] is the row of Objects()[i] (0 for what
+    // is not a load). Returns the number of rows, at least 1. scale is in device units per
+    // metre.
+    int ArrangeLoadLevels(CDC* dc, double scale, std::vector<int>* levels) const;
+    // Sum over the supports the analysis keeps: a fixed support counts 3, a hinged support
+    // 2, a roller 1. The beam can be analysed from a score of 3.
+    int SupportScore() const;
+    // The analysis of the beam as it is now. Solved when first asked after a change and
+    // kept until the next change. Objects with a number that is NaN or infinite are left out.
+    const AnalysisResult& Analysis() const;
+    // Brings the analysis up to date. Always true.
+    bool RunAnalysis();
+    // How many times the beam was solved, for tests and benchmarks.
+    std::size_t SolveCount() const { return m_solveCount; }
+
+    // --- Files ------------------------------------------------------------------------------
     // Writes (storing archive) or reads (loading archive) length, E, I and the object list.
     // Reading replaces them only when the whole stream was read; a failure throws
     // CArchiveException and leaves the document unchanged.
@@ -91,6 +150,7 @@ public:
     // Path of the last successful Load or Save; empty before.
     const std::string& GetPathName() const { return m_pathName; }
 
+    // --- Listeners ----------------------------------------------------------------------------
     // Views register here to be told to repaint completely. The id removes the listener.
     int AddUpdateListener(std::function<void()> listener);
     void RemoveUpdateListener(int id);
@@ -99,24 +159,35 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 
+private:
+    friend class InsertObjectCommand;
+    friend class RemoveObjectCommand;
+    friend class ReplaceObjectCommand;
+    friend class SetSectionCommand;
+
+    // The only writers of the beam, used by the commands.
+    void InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
+    std::unique_ptr<ObjectCast> TakeObjectAt(std::size_t index);
+    std::unique_ptr<ObjectCast> SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
+    SectionValues SwapSection(const SectionValues& values);
+    // After a change of the beam: new revision, modified, listeners told.
+    void Changed();
+
     double m_elasticity = 2.1e8;  // kN/m^2
     double m_inertia = 8.36e-5;   // m^4
-    double m_area = 0.00538;      // m^2; shown in the Properties dialog only, not stored in files
+    double m_area = 0.00538;      // m^2
     double m_beamLength = 10.0;   // m
-    // The beam objects in the order added or read; entries may be null (files can hold
-    // empty entries) and are skipped everywhere.
     std::vector<std::unique_ptr<ObjectCast>> m_objects;
-    // Result curves of the last RunAnalysis, pieces from the left end of the beam to the
-    // right end: kN, kNm and m.
-    std::vector<CVerlaufsstueck> m_shearForce;
-    std::vector<CVerlaufsstueck> m_bendingMoment;
-    std::vector<CVerlaufsstueck> m_displacement;
-    // The selected object, one of m_objects, or null. Owns nothing.
-    ObjectCast* m_selection = nullptr;
+    const ObjectCast* m_selection = nullptr;
 
-private:
+    std::uint64_t m_revision = 0;
+    mutable std::unique_ptr<AnalysisResult> m_analysis;
+    mutable std::uint64_t m_analysisRevision = 0;
+    mutable std::size_t m_solveCount = 0;
+
     bool m_modified = false;
     std::string m_pathName;
+    std::function<void(std::unique_ptr<DocumentCommand>)> m_history;
     int m_nextListenerId = 1;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
 };

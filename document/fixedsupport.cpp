@@ -15,7 +15,7 @@ void FixedSupport::Serialize(CArchive& ar)
     SerializePosition(ar);
 }
 
-void FixedSupport::Draw(CDC* dc, int x, int y, double scale)
+CRect FixedSupport::Draw(CDC* dc, int x, int y, double scale, int) const
 {
     const int xs = AnchorX(x, m_position, scale);
     dc->MoveTo(xs, AddDevice(y, -8));
@@ -29,8 +29,8 @@ void FixedSupport::Draw(CDC* dc, int x, int y, double scale)
         dc->LineTo(xs, AddDevice(y, dy));
     }
 
-    if (leftEnd) StoreHitRectangle(AddDevice(xs, -8), AddDevice(y, -13), AddDevice(xs, 4), AddDevice(y, 13));
-    else StoreHitRectangle(AddDevice(xs, -4), AddDevice(y, -13), AddDevice(xs, 8), AddDevice(y, 13));
+    if (leftEnd) return CRect{AddDevice(xs, -8), AddDevice(y, -13), AddDevice(xs, 4), AddDevice(y, 13)};
+    return CRect{AddDevice(xs, -4), AddDevice(y, -13), AddDevice(xs, 8), AddDevice(y, 13)};
 }
 
 }  // namespace stavon

@@ -4,14 +4,22 @@
 
 namespace stavon {
 
-// Clamped support at the left end (m_position 0) or the right end (the beam length).
+// Clamped support at the left end (position 0) or the right end (the beam length).
 class FixedSupport : public SupportCast {
     DECLARE_SERIAL(FixedSupport)
 
 public:
+    FixedSupport() = default;
+    explicit FixedSupport(double position) : SupportCast(position) {}
+    STAVON_CLONE(FixedSupport)
+
     void Serialize(CArchive& ar) override;
     // A wall seen edge-on, hatched on the side away from the beam.
-    void Draw(CDC* dc, int x, int y, double scale) override;
+    CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
+    ObjectKind Kind() const override { return ObjectKind::FixedSupport; }
+
+private:
+    FixedSupport(const FixedSupport&) = default;
 };
 
 }  // namespace stavon

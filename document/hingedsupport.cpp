@@ -12,11 +12,11 @@ void HingedSupport::Serialize(CArchive& ar)
     SerializePosition(ar);
 }
 
-void HingedSupport::Draw(CDC* dc, int x, int y, double scale)
+CRect HingedSupport::Draw(CDC* dc, int x, int y, double scale, int) const
 {
     const int xs = AnchorX(x, m_position, scale);
     DrawTriangle(dc, xs, y);
-    StoreHitRectangle(AddDevice(xs, -12), AddDevice(y, -4), AddDevice(xs, 12), AddDevice(y, 12));
+    return CRect{AddDevice(xs, -12), AddDevice(y, -4), AddDevice(xs, 12), AddDevice(y, 12)};
 }
 
 }  // namespace stavon

@@ -22,10 +22,10 @@ void LinearDistributedLoad::Serialize(CArchive& ar)
     else ar >> m_position >> m_length >> m_value;
 }
 
-void LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale)
+CRect LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int level) const
 {
     const int xs = AnchorX(x, m_position, scale);
-    const int top = SymbolTop(y);
+    const int top = SymbolTop(y, level);
     // Drawn width; saturated, so the tick loop below is bounded by 2^24 / 9 steps.
     const int w = TruncToDevice(scale * m_length);
     const int x2 = AddDevice(xs, w);
@@ -64,11 +64,11 @@ void LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale)
     dc->TextOut(AddDevice(x2, 2), top, label);
     const int textWidth = dc->GetTextExtent(label).cx;
 
-    StoreHitRectangle(AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(AddDevice(xs, w), 7), textWidth),
-                      AddDevice(top, 34));
+    return CRect{AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(AddDevice(xs, w), 7), textWidth),
+                      AddDevice(top, 34)};
 }
 
-void LinearDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale)
+void LinearDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale) const
 {
     const int textWidth = dc->GetTextExtent(LabelText()).cx;
     *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0;

@@ -4,17 +4,25 @@
 
 namespace stavon {
 
-// A load of constant intensity m_value (kN/m) from m_position over m_length (m).
+// A load of constant intensity (kN/m) over the stretch from position to position + length.
 class LinearDistributedLoad : public LoadCast {
     DECLARE_SERIAL(LinearDistributedLoad)
 
 public:
-    // File fields: position, length, value (the length before the value).
+    LinearDistributedLoad() = default;
+    LinearDistributedLoad(double position, double value, double length) : LoadCast(position, value, length) {}
+    STAVON_CLONE(LinearDistributedLoad)
+
+    // File fields: position, length, value.
     void Serialize(CArchive& ar) override;
-    // A band in row m_level with arrows at both ends, ticks between them (less than 9 device
-    // units apart) and the value as label right of the band.
-    void Draw(CDC* dc, int x, int y, double scale) override;
-    void GetLabelExtent(CDC* dc, double* start, double* width, double scale) override;
+    // A line with an arrow at either end and ticks between, in row level, labelled with the
+    // value to the right.
+    CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
+    void GetLabelExtent(CDC* dc, double* start, double* width, double scale) const override;
+    ObjectKind Kind() const override { return ObjectKind::LinearDistributedLoad; }
+
+private:
+    LinearDistributedLoad(const LinearDistributedLoad&) = default;
 };
 
 }  // namespace stavon

@@ -1,5 +1,6 @@
 #include "document/loadcast.h"
 
+#include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 #include "platform/valuetext.h"
@@ -8,13 +9,16 @@ namespace stavon {
 
 IMPLEMENT_SERIAL(LoadCast, ObjectCast, 2)
 
-void LoadCast::GetLabelExtent(CDC*, double*, double*, double) {}
+void LoadCast::GetLabelExtent(CDC*, double*, double*, double) const {}
 
-std::string LoadCast::LabelText() const { return ValueText(m_value); }
-
-int LoadCast::SymbolTop(int y) const
+std::string LoadCast::LabelText() const
 {
-    return AddDevice(y, TruncToDevice(-30.0 * m_level));
+    return ValueText(m_value);
+}
+
+int LoadCast::SymbolTop(int y, int level)
+{
+    return AddDevice(y, TruncToDevice(-30.0 * level));
 }
 
 void LoadCast::DrawArrow(CDC* dc, int x, int top)

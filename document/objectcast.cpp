@@ -8,25 +8,21 @@ namespace stavon {
 
 IMPLEMENT_SERIAL(ObjectCast, CObject, 1)
 
-ObjectCast::ObjectCast() : m_tracker(CRect{}, CRectTracker::dottedLine) {}
-
 void ObjectCast::Serialize(CArchive&) {}
 
-void ObjectCast::Draw(CDC*, int, int, double) {}
-
-CRectTracker* ObjectCast::GetTracker()
+CRect ObjectCast::Draw(CDC*, int, int, double, int) const
 {
-    return &m_tracker;
+    return {};
+}
+
+std::unique_ptr<ObjectCast> ObjectCast::Clone() const
+{
+    return std::unique_ptr<ObjectCast>(new ObjectCast(*this));
 }
 
 int ObjectCast::AnchorX(int x, double position, double scale)
 {
     return AddDevice(x, TruncToDevice(position * scale));
-}
-
-void ObjectCast::StoreHitRectangle(int left, int top, int right, int bottom)
-{
-    m_tracker = CRectTracker(CRect{left, top, right, bottom}, CRectTracker::dottedLine);
 }
 
 }  // namespace stavon

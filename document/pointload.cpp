@@ -14,10 +14,10 @@ void PointLoad::Serialize(CArchive& ar)
     else ar >> m_position >> m_value;
 }
 
-void PointLoad::Draw(CDC* dc, int x, int y, double scale)
+CRect PointLoad::Draw(CDC* dc, int x, int y, double scale, int level) const
 {
     const int xs = AnchorX(x, m_position, scale);
-    const int top = SymbolTop(y);
+    const int top = SymbolTop(y, level);
     DrawArrow(dc, xs, top);
 
     const std::string label = LabelText();
@@ -25,11 +25,11 @@ void PointLoad::Draw(CDC* dc, int x, int y, double scale)
     dc->TextOut(AddDevice(xs, 3), top, label);
     const int textWidth = dc->GetTextExtent(label).cx;
 
-    StoreHitRectangle(AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(xs, 7), textWidth),
-                      AddDevice(top, 34));
+    return CRect{AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(xs, 7), textWidth),
+                      AddDevice(top, 34)};
 }
 
-void PointLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale)
+void PointLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale) const
 {
     const int textWidth = dc->GetTextExtent(LabelText()).cx;
     *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0;

@@ -9,9 +9,17 @@ class RollerSupport : public SupportCast {
     DECLARE_SERIAL(RollerSupport)
 
 public:
+    RollerSupport() = default;
+    explicit RollerSupport(double position) : SupportCast(position) {}
+    STAVON_CLONE(RollerSupport)
+
     void Serialize(CArchive& ar) override;
     // The hinged support's triangle on a roller line.
-    void Draw(CDC* dc, int x, int y, double scale) override;
+    CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
+    ObjectKind Kind() const override { return ObjectKind::RollerSupport; }
+
+private:
+    RollerSupport(const RollerSupport&) = default;
 };
 
 }  // namespace stavon

@@ -1,23 +1,29 @@
 #pragma once
 
+#include <vector>
+
+#include "document/analysisresult.h"
 #include "platform/geometry.h"
 #include "view/displaymodes.h"
+#include "view/picturelayout.h"
 
 namespace stavon {
 
 class CDC;
 class Document;
 
-// The notice shown instead of the picture when the beam length cannot give a scale.
-inline constexpr const char* kBeamLengthNotice = "The beam length must be positive.";
+// Draws the picture of a beam window on dc, which the caller has filled with the window
+// colour: the beam band with the beam axis, every object's symbol and the selection frame,
+// then, when a diagram is shown and the supports can carry the beam, the shown diagrams
+// below it from the document's analysis, all on one horizontal scale. Where the beam
+// cannot be analysed for a reason the user can mend (stiffness, a beam that cannot stand)
+// that notice stands in place of the diagrams. On a printing context the product name
+// stands at the top left. Returns the rectangle each object covers (index as in the
+// document's list; empty for what was not drawn).
+std::vector<CRect> DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes,
+                               const PictureLayout& layout);
 
-// Lays out and draws the picture of a beam window of the given client size (picture pixels,
-// x to the right, y downward) on dc, which the caller has filled with the window colour:
-// the beam band with the beam axis, every object's symbol and the selection frame, then,
-// when a diagram is shown and the supports can carry the beam, the analysis and the shown
-// diagrams below it, all on one horizontal scale. On a printing context the product name
-// stands at the top left. Arranges the loads in rows and runs the analysis through the
-// document.
-void DrawBeam(CDC* dc, Document& document, const DisplayModes& modes, CSize client);
+// Lays the picture out for a client area of the given size and draws it.
+std::vector<CRect> DrawBeam(CDC* dc, const Document& document, const DisplayModes& modes, CSize client);
 
 }  // namespace stavon

@@ -37,7 +37,7 @@ ColorRef WindowColor()
     return QGuiApplication::palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
 }
 
-QImage RenderPicture(Document& document, const DisplayModes& modes, QSize client)
+QImage RenderPicture(const Document& document, const DisplayModes& modes, QSize client)
 {
     const ColorRef background = WindowColor();
     QtRasterDC dc(client, QPoint(0, 0), background);
@@ -46,7 +46,7 @@ QImage RenderPicture(Document& document, const DisplayModes& modes, QSize client
     return dc.Finish();
 }
 
-void RenderPictureVector(QPainter* painter, Document& document, const DisplayModes& modes, QSize client,
+void RenderPictureVector(QPainter* painter, const Document& document, const DisplayModes& modes, QSize client,
                          bool printing, ColorRef background)
 {
     QtDualDC dc(painter, client, printing, background);
@@ -80,7 +80,7 @@ bool WriteVectorFile(const QString& path, QString* error, const QString& cannotD
 
 }  // namespace
 
-bool WritePicturePdf(const QString& path, Document& document, const DisplayModes& modes, QSize client,
+bool WritePicturePdf(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
                      QString* error)
 {
     return WriteVectorFile(path, error, QStringLiteral("cannot draw the PDF page"), [&](QFile& file) {
@@ -97,7 +97,7 @@ bool WritePicturePdf(const QString& path, Document& document, const DisplayModes
     });
 }
 
-bool WritePictureSvg(const QString& path, Document& document, const DisplayModes& modes, QSize client,
+bool WritePictureSvg(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
                      QString* error)
 {
     return WriteVectorFile(path, error, QStringLiteral("cannot draw the SVG picture"), [&](QFile& file) {
@@ -113,7 +113,7 @@ bool WritePictureSvg(const QString& path, Document& document, const DisplayModes
     });
 }
 
-void PrintPicture(QPrinter* printer, Document& document, const DisplayModes& modes, QSize client)
+void PrintPicture(QPrinter* printer, const Document& document, const DisplayModes& modes, QSize client)
 {
     if (client.width() <= 0 || client.height() <= 0) return;
     QPainter painter(printer);

@@ -19,23 +19,23 @@ class Document;
 ColorRef WindowColor();
 
 // The picture a beam window of the given client size shows, as a raster image.
-QImage RenderPicture(Document& document, const DisplayModes& modes, QSize client);
+QImage RenderPicture(const Document& document, const DisplayModes& modes, QSize client);
 
 // The same picture drawn as vector paths and text into painter, whose coordinates are the
 // picture's pixels (the caller maps them onto the page). Labels are placed from a raster
 // twin of the picture, so they are the same as on screen. printing adds the product name.
-void RenderPictureVector(QPainter* painter, Document& document, const DisplayModes& modes, QSize client,
+void RenderPictureVector(QPainter* painter, const Document& document, const DisplayModes& modes, QSize client,
                          bool printing, ColorRef background);
 
 // Writes the picture as a PDF page or an SVG drawing of the client size (one picture pixel
 // per point or SVG unit). False with *error set when the file cannot be written.
-bool WritePicturePdf(const QString& path, Document& document, const DisplayModes& modes, QSize client,
+bool WritePicturePdf(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
                      QString* error);
-bool WritePictureSvg(const QString& path, Document& document, const DisplayModes& modes, QSize client,
+bool WritePictureSvg(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
                      QString* error);
 
 // Prints one page: the client area mapped onto the printer's printable width with its
 // proportions kept, crisp vector lines and text, the product name at the top left.
-void PrintPicture(QPrinter* printer, Document& document, const DisplayModes& modes, QSize client);
+void PrintPicture(QPrinter* printer, const Document& document, const DisplayModes& modes, QSize client);
 
 }  // namespace stavon

@@ -38,19 +38,44 @@ View::~View()
     if (m_document) m_document->RemoveUpdateListener(m_listenerId);
 }
 
-DisplayModes View::Modes() const
-{
-    return DisplayModes{m_showBeam, m_showShearForce, m_showBendingMoment, m_showDisplacement, m_showValues};
-}
-
 void View::SetModes(const DisplayModes& modes)
 {
-    m_showBeam = modes.m_showBeam;
-    m_showShearForce = modes.m_showShearForce;
-    m_showBendingMoment = modes.m_showBendingMoment;
-    m_showDisplacement = modes.m_showDisplacement;
-    m_showValues = modes.m_showValues;
+    m_modes = modes;
     viewport()->update();
+}
+
+CPoint View::ToPicture(QPoint clientPoint) const
+{
+    return CPoint{clientPoint.x() + horizontalScrollBar()->value(), clientPoint.y() + verticalScrollBar()->value()};
+}
+
+const std::vector<CRect>& View::CoveredRectangles()
+{
+    const QSize client = ClientSize();
+    const CoveredKey key{m_document ? m_document->Revision() : 0, client, m_modes.m_showBeam};
+    if (m_document && !(key == m_coveredKey)) {
+        // The beam band alone on a one-pixel context: the same text metrics as a paint, and
+        // nothing is solved or drawn that a hit cannot land on.
+        DisplayModes beamOnly;
+        beamOnly.m_showBeam = m_modes.m_showBeam;
+        beamOnly.m_showBendingMoment = false;
+        QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
+        m_covered = DrawBeam(&dc, *m_document, beamOnly, CSize{client.width(), client.height()});
+        m_coveredKey = key;
+    }
+    return m_covered;
+}
+
+const ObjectCast* View::ObjectAt(QPoint clientPoint)
+{
+    if (m_document == nullptr || !m_modes.m_showBeam) return nullptr;
+    const std::vector<CRect>& covered = CoveredRectangles();
+    const CPoint picture = ToPicture(clientPoint);
+    const auto& objects = m_document->Objects();
+    for (std::size_t i = 0; i < objects.size() && i < covered.size(); ++i) {
+        if (objects[i] && covered[i].PtInRect(picture)) return objects[i].get();
+    }
+    return nullptr;
 }
 
 QSize View::ClientSize() const
@@ -98,7 +123,13 @@ void View::paintEvent(QPaintEvent* event)
     dc.FillSolidRect(CRect{logical.left(), logical.top(), logical.right() + 1, logical.bottom() + 1}, background);
     if (m_document) {
         const QSize client = ClientSize();
-        DrawBeam(&dc, *m_document, Modes(), CSize{client.width(), client.height()});
+        const CSize size{client.width(), client.height()};
+        const std::vector<CRect> covered = DrawBeam(&dc, *m_document, m_modes, size);
+        // What a paint laid out serves the hit test until the beam or the size changes.
+        if (m_modes.m_showBeam) {
+            m_covered = covered;
+            m_coveredKey = CoveredKey{m_document->Revision(), client, true};
+        }
     }
     QPainter painter(viewport());
     painter.drawImage(clip.topLeft(), dc.Finish());
@@ -113,7 +144,7 @@ bool View::OnPreparePrinting(QPrinter* printer)
 
 void View::Print(QPrinter* printer)
 {
-    if (m_document) PrintPicture(printer, *m_document, Modes(), ClientSize());
+    if (m_document) PrintPicture(printer, *m_document, m_modes, ClientSize());
 }
 
 void View::OnFilePrint()

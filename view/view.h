@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <QAbstractScrollArea>
+#include <QPoint>
 #include <QSize>
 
+#include "platform/geometry.h"
 #include "view/displaymodes.h"
 
 class QPrinter;
@@ -10,6 +15,7 @@ class QPrinter;
 namespace stavon {
 
 class Document;
+class ObjectCast;
 
 // The beam window: shows one document's beam and, below it, its result diagrams. Each view
 // keeps its own display modes. The picture is laid out from the client area (the viewport);
@@ -26,7 +32,7 @@ public:
     ~View() override;
 
     Document* GetDocument() const { return m_document; }
-    DisplayModes Modes() const;
+    const DisplayModes& Modes() const { return m_modes; }
     // Stores the modes and repaints.
     void SetModes(const DisplayModes& modes);
     // Size of the client area in pixels, from which the picture is laid out.
@@ -39,12 +45,12 @@ public:
     // The print command: dialog, then one page.
     void OnFilePrint();
 
-    // Display modes; change them through SetModes or call viewport()->update() after.
-    bool m_showBeam = true;
-    bool m_showShearForce = false;
-    bool m_showBendingMoment = true;
-    bool m_showDisplacement = false;
-    bool m_showValues = false;
+    // The object under a point of the client area (pixels): the first one in list order
+    // whose rectangle, as this window lays the picture out, contains it; null when none or
+    // when this window hides the beam.
+    const ObjectCast* ObjectAt(QPoint clientPoint);
+    // Picture coordinates of a client-area point (the scroll position added).
+    CPoint ToPicture(QPoint clientPoint) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,8 +61,20 @@ private:
     void OnUpdate();
     void UpdateScrollBars();
 
+    // The rectangles the objects covered as this window lays the picture out, brought up
+    // to date for the document's revision, the client size and whether the beam is shown.
+    const std::vector<CRect>& CoveredRectangles();
+
     Document* m_document;  // not owned
     int m_listenerId = 0;
+    DisplayModes m_modes;
+    std::vector<CRect> m_covered;
+    struct CoveredKey {
+        std::uint64_t revision = ~std::uint64_t{0};
+        QSize client;
+        bool showBeam = false;
+        bool operator==(const CoveredKey&) const = default;
+    } m_coveredKey;
 };
 
 }  // namespace stavon

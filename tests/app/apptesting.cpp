@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/commandids.h"
+#include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
 #include "view/picturerenderer.h"

@@ -17,7 +17,7 @@
 #include "app/applicationwindow.h"
 #include "app/beamwindow.h"
 #include "app/cdialog.h"
-#include "app/vieweditor.h"
+#include "view/vieweditor.h"
 #include "document/document.h"
 #include "view/view.h"
 

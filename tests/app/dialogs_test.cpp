@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/aboutdialog.h"
-#include "app/commandids.h"
+#include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/fixedsupportdialog.h"
 #include "app/hingedsupportdialog.h"

@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/commandids.h"
+#include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/recentfilelist.h"
 #include "document/pointload.h"

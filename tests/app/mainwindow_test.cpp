@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/aboutdialog.h"
-#include "app/commandids.h"
+#include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
 #include "app/fixedsupportdialog.h"

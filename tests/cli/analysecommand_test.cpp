@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/filebytes.h"
+#include "tests/support/beambuilder.h"
 #include <unistd.h>
 
 #include "cli/analysecommand.h"
@@ -49,15 +52,13 @@ protected:
     std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
 
     // Saves a beam built by fill and returns its path.
-    std::string BeamFile(const std::function<void(Document&)>& fill, double length = kL)
+    std::string BeamFile(const std::function<void(test::BeamBuilder&)>& fill, double length = kL)
     {
-        Document doc(NewBeamRequest{length, true});
-        doc.m_elasticity = 2.1e8;
-        doc.m_inertia = 1e-4;
-        fill(doc);
+        test::BeamBuilder beam(length);
+        beam.Section(2.1e8, 1e-4);
+        fill(beam);
         const std::string path = PathOf("beam" + std::to_string(m_files++) + ".stv");
-        std::string error;
-        EXPECT_TRUE(doc.Save(path, &error)) << error;
+        EXPECT_TRUE(ReplaceFileBytes(path, beam.Bytes()));
         return path;
     }
 
@@ -85,28 +86,19 @@ protected:
 };
 
 template <class T>
-void AddSupport(Document& doc, double x)
+void AddSupport(test::BeamBuilder& beam, double x)
 {
-    auto s = std::make_unique<T>();
-    s->m_position = x;
-    doc.m_objects.push_back(std::move(s));
+    beam.Add(std::make_unique<T>(x));
 }
 
-void AddPoint(Document& doc, double x, double p)
+void AddPoint(test::BeamBuilder& beam, double x, double p)
 {
-    auto l = std::make_unique<PointLoad>();
-    l->m_position = x;
-    l->m_value = p;
-    doc.m_objects.push_back(std::move(l));
+    beam.Point(x, p);
 }
 
-void AddBand(Document& doc, double x, double q, double length)
+void AddBand(test::BeamBuilder& beam, double x, double q, double length)
 {
-    auto l = std::make_unique<LinearDistributedLoad>();
-    l->m_position = x;
-    l->m_value = q;
-    l->m_length = length;
-    doc.m_objects.push_back(std::move(l));
+    beam.Distributed(x, q, length);
 }
 
 struct ExpectedReaction {
@@ -117,7 +109,7 @@ struct ExpectedReaction {
 
 struct ClosedForm {
     const char* name;
-    std::function<void(Document&)> fill;
+    std::function<void(test::BeamBuilder&)> fill;
     std::vector<ExpectedReaction> reactions;
     double maxMoment, maxMomentAt;  // position checked when not negative
     double minMoment;
@@ -137,37 +129,37 @@ TEST_F(AnalyseCommand, AgreesWithClosedFormsOfTextbookBeams)
     const double s33 = std::sqrt(33.0);
     const ClosedForm cases[] = {
         {"simply supported, uniform load",
-         [&](Document& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, kL); AddBand(d, 0, q, kL); },
+         [&](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, kL); AddBand(d, 0, q, kL); },
          {{0, q * kL / 2, 0}, {kL, q * kL / 2, 0}},
          q * kL * kL / 8, kL / 2, 0.0,
          5 * q * std::pow(kL, 4) / (384 * kEI), kL / 2},
         {"cantilever clamped left, load at the free end",
-         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddPoint(d, kL, P); },
+         [&](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); AddPoint(d, kL, P); },
          {{0, P, -P * kL}},
          0.0, kL, -P * kL,
          P * std::pow(kL, 3) / (3 * kEI), kL},
         {"cantilever clamped right, load at the free end",
-         [&](Document& d) { AddSupport<FixedSupport>(d, kL); AddPoint(d, 0, P); },
+         [&](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, kL); AddPoint(d, 0, P); },
          {{kL, P, -P * kL}},
          0.0, 0.0, -P * kL,
          P * std::pow(kL, 3) / (3 * kEI), 0.0},
         {"propped cantilever, uniform load",
-         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddSupport<RollerSupport>(d, kL); AddBand(d, 0, q, kL); },
+         [&](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); AddSupport<RollerSupport>(d, kL); AddBand(d, 0, q, kL); },
          {{0, 5 * q * kL / 8, -q * kL * kL / 8}, {kL, 3 * q * kL / 8, 0}},
          9 * q * kL * kL / 128, 5 * kL / 8, -q * kL * kL / 8,
          q * std::pow(kL, 4) * (39 + 55 * s33) / (65536 * kEI), kL * (15 - s33) / 16},
         {"fixed at both ends, uniform load",
-         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddSupport<FixedSupport>(d, kL); AddBand(d, 0, q, kL); },
+         [&](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); AddSupport<FixedSupport>(d, kL); AddBand(d, 0, q, kL); },
          {{0, q * kL / 2, -q * kL * kL / 12}, {kL, q * kL / 2, -q * kL * kL / 12}},
          q * kL * kL / 24, kL / 2, -q * kL * kL / 12,
          q * std::pow(kL, 4) / (384 * kEI), kL / 2},
         {"fixed at both ends, load in the middle",
-         [&](Document& d) { AddSupport<FixedSupport>(d, 0); AddSupport<FixedSupport>(d, kL); AddPoint(d, kL / 2, P); },
+         [&](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); AddSupport<FixedSupport>(d, kL); AddPoint(d, kL / 2, P); },
          {{0, P / 2, -P * kL / 8}, {kL, P / 2, -P * kL / 8}},
          P * kL / 8, kL / 2, -P * kL / 8,
          P * std::pow(kL, 3) / (192 * kEI), kL / 2},
         {"two equal spans, uniform load",
-         [&](Document& d) {
+         [&](test::BeamBuilder& d) {
              AddSupport<HingedSupport>(d, 0); AddSupport<HingedSupport>(d, kL / 2); AddSupport<RollerSupport>(d, kL);
              AddBand(d, 0, q, kL);
          },
@@ -175,7 +167,7 @@ TEST_F(AnalyseCommand, AgreesWithClosedFormsOfTextbookBeams)
          9 * q * kL * kL / 512, -1.0, -q * kL * kL / 32,  // equal maxima at 3L/16 and 13L/16
          q * std::pow(kL / 2, 4) / (185.0 * kEI), -1.0},
         {"overhang with a load at its end and loads on both bearings",
-         [&](Document& d) {
+         [&](test::BeamBuilder& d) {
              AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 8); AddPoint(d, kL, P);
              AddPoint(d, 0, 1.0); AddPoint(d, 8, 3.0);
          },
@@ -227,7 +219,7 @@ TEST_F(AnalyseCommand, AgreesWithClosedFormsOfTextbookBeams)
 
 TEST_F(AnalyseCommand, SamplesTakeThePieceThatStartsAtTheirPosition)
 {
-    const std::string path = BeamFile([](Document& d) {
+    const std::string path = BeamFile([](test::BeamBuilder& d) {
         AddSupport<HingedSupport>(d, 0);
         AddSupport<RollerSupport>(d, kL);
         AddPoint(d, 5, 1.0);
@@ -255,7 +247,7 @@ TEST_F(AnalyseCommand, SamplesTakeThePieceThatStartsAtTheirPosition)
 
 TEST_F(AnalyseCommand, NumbersReadBackToTheSameDoubles)
 {
-    const std::string path = BeamFile([](Document& d) {
+    const std::string path = BeamFile([](test::BeamBuilder& d) {
         AddSupport<FixedSupport>(d, 0);
         AddPoint(d, 10.0 / 3.0, 0.1);
         AddBand(d, 0.7, 1.0 / 7.0, 2.9);
@@ -264,15 +256,16 @@ TEST_F(AnalyseCommand, NumbersReadBackToTheSameDoubles)
     ASSERT_TRUE(doc.Load(path, nullptr));
     doc.RunAnalysis();
     const Json result = AnalyseJson(path, {"--pieces"});
-    EXPECT_EQ(result["length"].number, doc.m_beamLength);
+    EXPECT_EQ(result["length"].number, doc.BeamLength());
     EXPECT_EQ(result["objects"][1]["position"].number, 10.0 / 3.0);
     EXPECT_EQ(result["objects"][2]["value"].number, 1.0 / 7.0);
     const Json& pieces = result["pieces"]["displacement"];
-    ASSERT_EQ(pieces.items.size(), doc.m_displacement.size());
-    for (std::size_t i = 0; i < doc.m_displacement.size(); ++i) {
-        EXPECT_EQ(pieces[i]["start"].number, doc.m_displacement[i].Anfang);
-        EXPECT_EQ(pieces[i]["k"][3].number, doc.m_displacement[i].K3);
-        EXPECT_EQ(pieces[i]["k"][4].number, doc.m_displacement[i].K4);
+    const auto& displacement = doc.Analysis().Displacement();
+    ASSERT_EQ(pieces.items.size(), displacement.size());
+    for (std::size_t i = 0; i < displacement.size(); ++i) {
+        EXPECT_EQ(pieces[i]["start"].number, displacement[i].Anfang);
+        EXPECT_EQ(pieces[i]["k"][3].number, displacement[i].K3);
+        EXPECT_EQ(pieces[i]["k"][4].number, displacement[i].K4);
     }
 }
 
@@ -343,17 +336,22 @@ TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)
 {
     struct Case {
         const char* what;
-        std::function<void(Document&)> fill;
+        std::function<void(test::BeamBuilder&)> fill;
         double length;
         int status;
     } cases[] = {
-        {"no support", [](Document& d) { AddPoint(d, 5, 1); }, kL, 3},
-        {"one hinged support", [](Document& d) { AddSupport<HingedSupport>(d, 0); }, kL, 3},
-        {"two roller supports", [](Document& d) { AddSupport<RollerSupport>(d, 0); AddSupport<RollerSupport>(d, 5); }, kL, 3},
-        {"hinged and roller", [](Document& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 5); }, kL, 0},
-        {"one fixed support", [](Document& d) { AddSupport<FixedSupport>(d, 0); }, kL, 0},
-        {"no length", [](Document& d) { AddSupport<FixedSupport>(d, 0); }, 0.0, 3},
-        {"negative length", [](Document& d) { AddSupport<FixedSupport>(d, 0); }, -4.0, 3},
+        {"no support", [](test::BeamBuilder& d) { AddPoint(d, 5, 1); }, kL, 3},
+        {"one hinged support", [](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); }, kL, 3},
+        {"two roller supports", [](test::BeamBuilder& d) { AddSupport<RollerSupport>(d, 0); AddSupport<RollerSupport>(d, 5); }, kL, 3},
+        {"hinged and roller", [](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 5); }, kL, 0},
+        {"one fixed support", [](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); }, kL, 0},
+        {"no length", [](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); }, 0.0, 3},
+        {"negative length", [](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); }, -4.0, 3},
+        {"hinged and roller sharing a place",
+         [](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 5e-7); AddPoint(d, 5, 1); },
+         kL, 3},
+        {"no stiffness", [](test::BeamBuilder& d) { d.Section(0.0, 1e-4); AddSupport<FixedSupport>(d, 0); }, kL, 3},
+        {"negative stiffness", [](test::BeamBuilder& d) { d.Section(2.1e8, -1e-4); AddSupport<FixedSupport>(d, 0); }, kL, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -361,6 +359,9 @@ TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)
         EXPECT_EQ(run.status, c.status) << run.err;
         if (c.status == 3) {
             EXPECT_NE(run.err.find("cannot be analysed"), std::string::npos);
+            if (std::string(c.what).find("stiffness") != std::string::npos) {
+                EXPECT_NE(run.err.find("The beam's stiffness must be positive."), std::string::npos);
+            }
             EXPECT_TRUE(run.out.empty());
         }
     }

@@ -26,31 +26,31 @@ constexpr int kX = 100;
 constexpr int kY = 200;
 constexpr double kScale = 10.0;
 
+// An object with the row it is drawn in and the rectangle its last drawing covered.
 template <class T>
-std::unique_ptr<T> Support(double position)
+struct Placed {
+    std::unique_ptr<T> object;
+    int level = 0;
+    CRect rect;
+
+    T* operator->() const { return object.get(); }
+    void Draw(CDC* dc, int x, int y, double scale) { rect = object->Draw(dc, x, y, scale, level); }
+};
+
+template <class T>
+Placed<T> Support(double position)
 {
-    auto s = std::make_unique<T>();
-    s->m_position = position;
-    return s;
+    return {std::make_unique<T>(position)};
 }
 
-std::unique_ptr<PointLoad> Point(double position, double value, int level)
+Placed<PointLoad> Point(double position, double value, int level)
 {
-    auto p = std::make_unique<PointLoad>();
-    p->m_position = position;
-    p->m_value = value;
-    p->m_level = level;
-    return p;
+    return {std::make_unique<PointLoad>(position, value), level};
 }
 
-std::unique_ptr<LinearDistributedLoad> Distributed(double position, double length, double value, int level)
+Placed<LinearDistributedLoad> Distributed(double position, double length, double value, int level)
 {
-    auto d = std::make_unique<LinearDistributedLoad>();
-    d->m_position = position;
-    d->m_length = length;
-    d->m_value = value;
-    d->m_level = level;
-    return d;
+    return {std::make_unique<LinearDistributedLoad>(position, value, length), level};
 }
 
 Segments Arrow(int x, int top)
@@ -76,7 +76,7 @@ TEST(FixedSupportDrawing, HatchAndRectangleFollowTheEnd)
         SCOPED_TRACE(c.position);
         RecordingDC dc;
         auto support = Support<FixedSupport>(c.position);
-        support->Draw(&dc, kX, kY, kScale);
+        support.Draw(&dc, kX, kY, kScale);
         const int h = c.xs + c.hatch;
         const Segments expected = {{c.xs, 192, c.xs, 208},
                                    {h, 196, c.xs, 192},
@@ -84,8 +84,7 @@ TEST(FixedSupportDrawing, HatchAndRectangleFollowTheEnd)
                                    {h, 204, c.xs, 200},
                                    {h, 208, c.xs, 204}};
         EXPECT_EQ(dc.segments, expected);
-        EXPECT_EQ(support->GetTracker()->m_rect, c.rect);
-        EXPECT_EQ(support->GetTracker()->m_nStyle, unsigned{CRectTracker::dottedLine});
+        EXPECT_EQ(support.rect, c.rect);
     }
 }
 
@@ -93,30 +92,30 @@ TEST(SupportDrawing, HingedIsATrianglePolylineAndRollerAddsItsLine)
 {
     RecordingDC dc;
     auto hinged = Support<HingedSupport>(3.0);
-    hinged->Draw(&dc, kX, kY, kScale);
+    hinged.Draw(&dc, kX, kY, kScale);
     const Segments triangle = {{130, 200, 138, 208}, {138, 208, 122, 208}, {122, 208, 130, 200}};
     EXPECT_EQ(dc.segments, triangle);
     EXPECT_EQ(dc.moves, 1);
-    EXPECT_EQ(hinged->m_tracker.m_rect, (CRect{118, 196, 142, 212}));
+    EXPECT_EQ(hinged.rect, (CRect{118, 196, 142, 212}));
 
     dc.Clear();
     auto roller = Support<RollerSupport>(3.0);
-    roller->Draw(&dc, kX, kY, kScale);
+    roller.Draw(&dc, kX, kY, kScale);
     Segments expected = triangle;
     expected.push_back({138, 210, 122, 210});
     EXPECT_EQ(dc.segments, expected);
-    EXPECT_EQ(roller->m_tracker.m_rect, (CRect{118, 196, 142, 214}));
+    EXPECT_EQ(roller.rect, (CRect{118, 196, 142, 214}));
 }
 
 TEST(SupportDrawing, AnchorTruncatesTowardZero)
 {
     RecordingDC dc;
     auto a = Support<HingedSupport>(0.39);  // 3.9 device units -> 3
-    a->Draw(&dc, kX, kY, kScale);
+    a.Draw(&dc, kX, kY, kScale);
     EXPECT_EQ(dc.segments.front().x1, 103);
     dc.Clear();
     auto b = Support<HingedSupport>(-0.39);  // -3.9 -> -3
-    b->Draw(&dc, kX, kY, kScale);
+    b.Draw(&dc, kX, kY, kScale);
     EXPECT_EQ(dc.segments.front().x1, 97);
 }
 
@@ -126,12 +125,12 @@ TEST(PointLoadDrawing, ArrowLabelAndRectangleInItsRow)
         SCOPED_TRACE(level);
         RecordingDC dc;
         auto load = Point(5.0, 10.0, level);
-        load->Draw(&dc, kX, kY, kScale);
+        load.Draw(&dc, kX, kY, kScale);
         const int top = kY - 30 * level;
         EXPECT_EQ(dc.segments, Arrow(150, top));
         ASSERT_EQ(dc.texts.size(), 1u);
         EXPECT_EQ(dc.texts[0], (RecordingDC::Text{153, top, TA_LEFT | TA_TOP, "10.00"}));
-        EXPECT_EQ(load->m_tracker.m_rect, (CRect{141, top - 4, 150 + 7 + 35, top + 34}));
+        EXPECT_EQ(load.rect, (CRect{141, top - 4, 150 + 7 + 35, top + 34}));
     }
 }
 
@@ -139,19 +138,18 @@ TEST(PointLoadDrawing, NegativeValueStillPointsDown)
 {
     RecordingDC dc;
     auto load = Point(5.0, -3.0, 1);
-    load->Draw(&dc, kX, kY, kScale);
+    load.Draw(&dc, kX, kY, kScale);
     EXPECT_EQ(dc.segments, Arrow(150, 170));
     EXPECT_EQ(dc.texts.at(0).text, "-3.00");
-    EXPECT_EQ(load->m_tracker.m_rect.right, 150 + 7 + 5 * RecordingDC::kCharWidth);
+    EXPECT_EQ(load.rect.right, 150 + 7 + 5 * RecordingDC::kCharWidth);
 }
 
 TEST(LoadLabel, IsTheValueWithTwoDecimalsOrSixDigitsWhenTooLong)
 {
-    PointLoad load;
     for (double v : {2.5, -3.0, 0.125, 0.135, 1.005, -0.001, 123456789.987, 1e22, 1e308, -0.0,
                      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min()}) {
-        load.m_value = v;
+        const PointLoad load(1.0, v);
         char expected[400];
         if (std::snprintf(expected, sizeof expected, "%.2f", v) > 31) std::snprintf(expected, sizeof expected, "%.6g", v);
         EXPECT_EQ(load.LabelText(), expected) << v;
@@ -162,7 +160,7 @@ TEST(DistributedLoadDrawing, BandArrowsTicksLabelAndRectangle)
 {
     RecordingDC dc;
     auto load = Distributed(2.0, 9.0, 1.0, 1);  // w = 90, xs = 120, x2 = 210, top = 170
-    load->Draw(&dc, kX, kY, kScale);
+    load.Draw(&dc, kX, kY, kScale);
     Segments expected = {{120, 170, 210, 170}};
     for (const Segment& s : Arrow(120, 170)) expected.push_back(s);
     for (const Segment& s : Arrow(210, 170)) expected.push_back(s);
@@ -170,7 +168,7 @@ TEST(DistributedLoadDrawing, BandArrowsTicksLabelAndRectangle)
     EXPECT_EQ(dc.segments, expected);
     ASSERT_EQ(dc.texts.size(), 1u);
     EXPECT_EQ(dc.texts[0], (RecordingDC::Text{212, 170, TA_LEFT | TA_TOP, "1.00"}));
-    EXPECT_EQ(load->m_tracker.m_rect, (CRect{111, 166, 120 + 90 + 7 + 28, 204}));
+    EXPECT_EQ(load.rect, (CRect{111, 166, 120 + 90 + 7 + 28, 204}));
 }
 
 TEST(DistributedLoadDrawing, TickCountFollowsTheDrawnWidth)
@@ -190,7 +188,7 @@ TEST(DistributedLoadDrawing, TickCountFollowsTheDrawnWidth)
         SCOPED_TRACE(c.length);
         RecordingDC dc;
         auto load = Distributed(0.0, c.length, 1.0, 1);
-        load->Draw(&dc, 0, 100, 1.0);
+        load.Draw(&dc, 0, 100, 1.0);
         std::vector<int> ticks;
         for (const Segment& s : dc.segments) {
             if (s.y1 == 73 && s.y2 == 96) ticks.push_back(s.x1);
@@ -213,10 +211,10 @@ TEST(LabelExtent, IsRelativeToTheBeamStartAndNarrowerThanTheRectangle)
     band->GetLabelExtent(&dc, &start, &width, kScale);
     EXPECT_EQ(start, 11.0);
     EXPECT_EQ(width, 28.0 + 7.0 + 90.0);
-    band->m_level = 1;
-    band->Draw(&dc, 0, kY, kScale);
-    EXPECT_EQ(band->m_tracker.m_rect.left, start);
-    EXPECT_EQ(band->m_tracker.m_rect.right, start + width + 9.0);
+    band.level = 1;
+    band.Draw(&dc, 0, kY, kScale);
+    EXPECT_EQ(band.rect.left, start);
+    EXPECT_EQ(band.rect.right, start + width + 9.0);
 
     LoadCast base;
     start = width = -1;
@@ -232,10 +230,9 @@ TEST(BaseClassDrawing, DrawsNothingAndKeepsAnEmptyRectangle)
     LoadCast load;
     for (ObjectCast* o : std::initializer_list<ObjectCast*>{&object, &support, &load}) {
         RecordingDC dc;
-        o->Draw(&dc, kX, kY, kScale);
+        EXPECT_TRUE(o->Draw(&dc, kX, kY, kScale, 1).IsRectEmpty());
         EXPECT_TRUE(dc.segments.empty());
         EXPECT_TRUE(dc.texts.empty());
-        EXPECT_TRUE(o->GetTracker()->m_rect.IsRectEmpty());
     }
 }
 
@@ -248,24 +245,24 @@ TEST(HostileValues, DrawingStaysInsideTheDeviceRangeAndEnds)
     for (double a : values) {
         for (double b : values) {
             SCOPED_TRACE(testing::Message() << a << " " << b);
-            std::vector<std::unique_ptr<ObjectCast>> objects;
-            objects.push_back(Support<FixedSupport>(a));
-            objects.push_back(Support<HingedSupport>(a));
-            objects.push_back(Support<RollerSupport>(a));
-            objects.push_back(Point(a, b, 1));
-            objects.push_back(Distributed(a, b, a, 2));
-            objects.push_back(Distributed(0.0, a, b, 1000000000));
+            std::vector<Placed<ObjectCast>> objects;
+            objects.push_back({std::make_unique<FixedSupport>(a)});
+            objects.push_back({std::make_unique<HingedSupport>(a)});
+            objects.push_back({std::make_unique<RollerSupport>(a)});
+            objects.push_back({std::make_unique<PointLoad>(a, b), 1});
+            objects.push_back({std::make_unique<LinearDistributedLoad>(a, a, b), 2});
+            objects.push_back({std::make_unique<LinearDistributedLoad>(0.0, b, a), 1000000000});
             for (auto& o : objects) {
                 for (double scale : {1.0, -3.0}) {
                     RecordingDC dc;
-                    o->Draw(&dc, kX, kY, scale);
+                    o.Draw(&dc, kX, kY, scale);
                     EXPECT_LE(dc.segments.size(), std::size_t(kDeviceCoordLimit / 9 + 16));
                     for (const Segment& s : dc.segments) {
                         EXPECT_TRUE(inRange(s.x1) && inRange(s.y1) && inRange(s.x2) && inRange(s.y2));
                     }
-                    const CRect& r = o->m_tracker.m_rect;
+                    const CRect& r = o.rect;
                     EXPECT_TRUE(inRange(r.left) && inRange(r.top) && inRange(r.right) && inRange(r.bottom));
-                    if (auto* load = dynamic_cast<LoadCast*>(o.get())) {
+                    if (auto* load = dynamic_cast<LoadCast*>(o.object.get())) {
                         double start = 0;
                         double width = 0;
                         load->GetLabelExtent(&dc, &start, &width, scale);
@@ -290,7 +287,7 @@ TEST(HostileValues, TicksOfAHugeBandAreDrawnOnlyWhereThePictureIs)
     RecordingDC klein;
     klein.clip = {0, 0, 1920, 1080};
     auto load = Distributed(0.0, kDeviceCoordLimit - 0.5, 1.0, 1);  // w = 2^24 - 1
-    load->Draw(&klein, -5000000, kY, 1.0);
+    load.Draw(&klein, -5000000, kY, 1.0);
     const std::vector<int> sichtbar = ticksOf(klein);
     ASSERT_FALSE(sichtbar.empty());
     EXPECT_LE(sichtbar.size(), 1920u / 8 + 4);
@@ -300,14 +297,14 @@ TEST(HostileValues, TicksOfAHugeBandAreDrawnOnlyWhereThePictureIs)
         EXPECT_GE(sichtbar[i] - sichtbar[i - 1], 8);
         EXPECT_LE(sichtbar[i] - sichtbar[i - 1], 9);
     }
-    EXPECT_EQ(load->m_tracker.m_rect.right, AddDevice(AddDevice(-5000000, kDeviceCoordLimit - 1), 7 + 4 * RecordingDC::kCharWidth));
+    EXPECT_EQ(load.rect.right, AddDevice(AddDevice(-5000000, kDeviceCoordLimit - 1), 7 + 4 * RecordingDC::kCharWidth));
 
     // An ordinary band in a narrow clip keeps exactly the ticks of the full row.
     RecordingDC voll, schmal;
     schmal.clip = {140, 0, 200, 100};
     auto normal = Distributed(0.0, 90.0, 1.0, 1);
-    normal->Draw(&voll, 100, kY, 1.0);
-    normal->Draw(&schmal, 100, kY, 1.0);
+    normal.Draw(&voll, 100, kY, 1.0);
+    normal.Draw(&schmal, 100, kY, 1.0);
     std::vector<int> erwartet;
     for (int x : ticksOf(voll))
         if (x <= 200) erwartet.push_back(x);

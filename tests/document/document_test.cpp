@@ -11,6 +11,7 @@
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
 #include "document/rollersupport.h"
+#include "tests/support/beambuilder.h"
 #include "tests/support/recordingdc.h"
 
 namespace stavon {
@@ -23,48 +24,44 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 template <class T>
 std::unique_ptr<ObjectCast> Support(double position)
 {
-    auto s = std::make_unique<T>();
-    s->m_position = position;
-    return s;
+    return std::make_unique<T>(position);
 }
 
 std::unique_ptr<ObjectCast> Point(double position, double value)
 {
-    auto p = std::make_unique<PointLoad>();
-    p->m_position = position;
-    p->m_value = value;
-    return p;
+    return std::make_unique<PointLoad>(position, value);
 }
 
 std::unique_ptr<ObjectCast> Band(double position, double value, double length)
 {
-    auto d = std::make_unique<LinearDistributedLoad>();
-    d->m_position = position;
-    d->m_value = value;
-    d->m_length = length;
-    return d;
+    return std::make_unique<LinearDistributedLoad>(position, value, length);
 }
 
-LoadCast& LoadAt(Document& doc, std::size_t i)
+// Reads objects into a document as a file would bring them, without the editing rules.
+void LoadObjects(Document& doc, std::vector<std::unique_ptr<ObjectCast>> objects, double length = 10.0,
+                 double elasticity = 2.1e8, double inertia = 8.36e-5)
 {
-    return dynamic_cast<LoadCast&>(*doc.m_objects.at(i));
+    test::BeamBuilder builder(length);
+    builder.Section(elasticity, inertia);
+    for (auto& o : objects) builder.Add(std::move(o));
+    builder.LoadInto(doc);
 }
 
 TEST(Document, StartsWithTheDefaultsAndThePendingLength)
 {
     Document doc(NewBeamRequest{7.5, true});
-    EXPECT_EQ(doc.m_beamLength, 7.5);
-    EXPECT_EQ(doc.m_elasticity, 2.1e8);
-    EXPECT_EQ(doc.m_inertia, 8.36e-5);
-    EXPECT_EQ(doc.m_area, 0.00538);
-    EXPECT_TRUE(doc.m_objects.empty());
-    EXPECT_EQ(doc.m_selection, nullptr);
+    EXPECT_EQ(doc.BeamLength(), 7.5);
+    EXPECT_EQ(doc.Elasticity(), 2.1e8);
+    EXPECT_EQ(doc.Inertia(), 8.36e-5);
+    EXPECT_EQ(doc.Area(), 0.00538);
+    EXPECT_TRUE(doc.Objects().empty());
+    EXPECT_EQ(doc.Selection(), nullptr);
     EXPECT_FALSE(doc.IsModified());
     const PropertiesValues shown = doc.GetProperties();
     EXPECT_DOUBLE_EQ(shown.elasticity, 210000.0);
     EXPECT_DOUBLE_EQ(shown.inertia, 8360.0);
     EXPECT_DOUBLE_EQ(shown.area, 53.8);
-    EXPECT_EQ(Document().m_beamLength, 10.0);
+    EXPECT_EQ(Document().BeamLength(), 10.0);
 }
 
 TEST(Document, OnNewDocumentResetsTheRequestAndReturnsItsAcceptedFlag)
@@ -73,7 +70,7 @@ TEST(Document, OnNewDocumentResetsTheRequestAndReturnsItsAcceptedFlag)
         NewBeamRequest request{7.5, accepted};
         Document doc(request);
         EXPECT_EQ(doc.OnNewDocument(request), accepted);
-        EXPECT_EQ(doc.m_beamLength, 7.5);
+        EXPECT_EQ(doc.BeamLength(), 7.5);
         EXPECT_EQ(request.m_newBeamLength, 10.0);
         EXPECT_TRUE(request.m_newBeamAccepted);
     }
@@ -109,10 +106,12 @@ TEST(Document, AddObjectRefusesASecondSupportAtOnePlaceOnly)
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.what);
         Document doc;
-        for (auto make : c.present) doc.m_objects.push_back(make());
-        const std::size_t before = doc.m_objects.size();
+        std::vector<std::unique_ptr<ObjectCast>> present;
+        for (auto make : c.present) present.push_back(make());
+        LoadObjects(doc, std::move(present));
+        const std::size_t before = doc.Objects().size();
         EXPECT_EQ(doc.AddObject(c.candidate()), c.accepted);
-        EXPECT_EQ(doc.m_objects.size(), before + (c.accepted ? 1 : 0));
+        EXPECT_EQ(doc.Objects().size(), before + (c.accepted ? 1 : 0));
         EXPECT_EQ(doc.IsModified(), c.accepted);
     }
     Document doc;
@@ -128,12 +127,12 @@ TEST(Document, DeleteSelectionRemovesTheSelectedObject)
     EXPECT_FALSE(doc.DeleteSelection());
     EXPECT_FALSE(doc.IsModified());
 
-    doc.m_selection = doc.m_objects[1].get();
+    doc.SetSelection(doc.Objects()[1].get());
     EXPECT_FALSE(doc.IsModified());  // selecting is no change of the beam
     EXPECT_TRUE(doc.DeleteSelection());
-    EXPECT_EQ(doc.m_selection, nullptr);
-    ASSERT_EQ(doc.m_objects.size(), 1u);
-    EXPECT_EQ(doc.m_objects[0]->ClassName(), "HingedSupport");
+    EXPECT_EQ(doc.Selection(), nullptr);
+    ASSERT_EQ(doc.Objects().size(), 1u);
+    EXPECT_EQ(doc.Objects()[0]->ClassName(), "HingedSupport");
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -144,9 +143,10 @@ TEST(Document, OnlyChangesOfTheBeamMarkItModified)
     doc.AddObject(Point(5.0, 1.0));
     doc.SetModified(false);
     RecordingDC dc;
-    doc.ArrangeLoadLevels(&dc, 10.0);
+    std::vector<int> levels;
+    doc.ArrangeLoadLevels(&dc, 10.0, &levels);
     doc.RunAnalysis();
-    doc.m_selection = doc.m_objects[0].get();
+    doc.SetSelection(doc.Objects()[0].get());
     doc.UpdateAllViews();
     EXPECT_FALSE(doc.AddObject(Support<HingedSupport>(0.0)));
     EXPECT_FALSE(doc.SetProperties(doc.GetProperties()));
@@ -155,9 +155,9 @@ TEST(Document, OnlyChangesOfTheBeamMarkItModified)
 
     EXPECT_TRUE(doc.SetProperties({210000.0, 8360.0, 20.0}));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_area, 0.002);
-    EXPECT_EQ(doc.m_elasticity, 2.1e8);
-    EXPECT_EQ(doc.m_inertia, 8.36e-5);
+    EXPECT_EQ(doc.Area(), 0.002);
+    EXPECT_EQ(doc.Elasticity(), 2.1e8);
+    EXPECT_EQ(doc.Inertia(), 8.36e-5);
 }
 
 TEST(Document, PropertiesCommandTakesTheDialogValuesOnOkAndUpdatesViewsAlways)
@@ -170,7 +170,7 @@ TEST(Document, PropertiesCommandTakesTheDialogValuesOnOkAndUpdatesViewsAlways)
         v.elasticity = 1.0;
         return false;  // Cancel
     });
-    EXPECT_EQ(doc.m_elasticity, 2.1e8);
+    EXPECT_EQ(doc.Elasticity(), 2.1e8);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(updates, 1);
 
@@ -181,9 +181,9 @@ TEST(Document, PropertiesCommandTakesTheDialogValuesOnOkAndUpdatesViewsAlways)
         v.area = -1.0;  // any sign and size is taken
         return true;
     });
-    EXPECT_EQ(doc.m_elasticity, 7e7);
-    EXPECT_EQ(doc.m_inertia, 1e-4);
-    EXPECT_EQ(doc.m_area, -1e-4);
+    EXPECT_EQ(doc.Elasticity(), 7e7);
+    EXPECT_EQ(doc.Inertia(), 1e-4);
+    EXPECT_EQ(doc.Area(), -1e-4);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(updates, 2);
 }
@@ -209,10 +209,14 @@ TEST(Document, UpdateAllViewsCallsTheListenersRegisteredAtThatMoment)
 TEST(Document, ArrangeLoadLevelsWithoutLoadsReturnsOne)
 {
     Document doc;
-    doc.AddObject(Support<HingedSupport>(0.0));
-    doc.m_objects.push_back(nullptr);
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    objects.push_back(Support<HingedSupport>(0.0));
+    objects.push_back(nullptr);
+    LoadObjects(doc, std::move(objects));
     RecordingDC dc;
-    EXPECT_EQ(doc.ArrangeLoadLevels(&dc, 10.0), 1);
+    std::vector<int> levels;
+    EXPECT_EQ(doc.ArrangeLoadLevels(&dc, 10.0, &levels), 1);
+    EXPECT_EQ(levels, (std::vector<int>{0, 0}));
 }
 
 TEST(Document, ArrangeLoadLevelsPutsOverlappingLabelsInRowsWidestFirst)
@@ -239,11 +243,12 @@ TEST(Document, ArrangeLoadLevelsPutsOverlappingLabelsInRowsWidestFirst)
         Document doc;
         doc.AddObject(Support<HingedSupport>(0.0));
         for (auto make : c.loads) doc.AddObject(make());
-        for (std::size_t i = 1; i < doc.m_objects.size(); ++i) LoadAt(doc, i).m_level = 9;  // reset first
         RecordingDC dc;
-        EXPECT_EQ(doc.ArrangeLoadLevels(&dc, 10.0), c.rows);
-        std::vector<int> levels;
-        for (std::size_t i = 1; i < doc.m_objects.size(); ++i) levels.push_back(LoadAt(doc, i).m_level);
+        std::vector<int> all(9, 9);  // replaced, not appended to
+        EXPECT_EQ(doc.ArrangeLoadLevels(&dc, 10.0, &all), c.rows);
+        ASSERT_EQ(all.size(), doc.Objects().size());
+        EXPECT_EQ(all[0], 0);
+        const std::vector<int> levels(all.begin() + 1, all.end());
         EXPECT_EQ(levels, c.levels);
     }
 }
@@ -251,14 +256,14 @@ TEST(Document, ArrangeLoadLevelsPutsOverlappingLabelsInRowsWidestFirst)
 TEST(Document, ArrangeLoadLevelsIgnoresTheLoadBaseClass)
 {
     Document doc;
-    auto base = std::make_unique<LoadCast>();
-    base->m_level = 5;
-    doc.m_objects.push_back(std::move(base));
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    objects.push_back(std::make_unique<LoadCast>());
+    LoadObjects(doc, std::move(objects));
     doc.AddObject(Point(1.0, 1.0));
     RecordingDC dc;
-    EXPECT_EQ(doc.ArrangeLoadLevels(&dc, 10.0), 1);
-    EXPECT_EQ(LoadAt(doc, 0).m_level, 5);
-    EXPECT_EQ(LoadAt(doc, 1).m_level, 1);
+    std::vector<int> levels;
+    EXPECT_EQ(doc.ArrangeLoadLevels(&dc, 10.0, &levels), 1);
+    EXPECT_EQ(levels, (std::vector<int>{0, 1}));
 }
 
 void ExpectPiece(const CVerlaufsstueck& p, std::vector<double> expected)
@@ -272,23 +277,24 @@ void ExpectPiece(const CVerlaufsstueck& p, std::vector<double> expected)
 // E I = 21000 kNm^2 for the results below.
 void UseTextbookSection(Document& doc)
 {
-    doc.m_elasticity = 2.1e8;
-    doc.m_inertia = 1e-4;
+    doc.SetProperties({210000.0, 10000.0, doc.GetProperties().area});
 }
 
 TEST(Document, RunAnalysisCopiesTheCurvesFromLeftToRight)
 {
     Document doc;
-    UseTextbookSection(doc);
-    doc.AddObject(Support<HingedSupport>(0.0));
-    doc.m_objects.push_back(nullptr);
-    doc.AddObject(Support<RollerSupport>(10.0));
-    doc.AddObject(Band(0.0, 1.0, 10.0));
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    objects.push_back(Support<HingedSupport>(0.0));
+    objects.push_back(nullptr);
+    objects.push_back(Support<RollerSupport>(10.0));
+    objects.push_back(Band(0.0, 1.0, 10.0));
+    LoadObjects(doc, std::move(objects), 10.0, 2.1e8, 1e-4);
     ASSERT_TRUE(doc.RunAnalysis());
-    ASSERT_EQ(doc.m_shearForce.size(), 1u);
-    ExpectPiece(doc.m_shearForce[0], {0, 10, 5, -1, 0, 0, 0});
-    ExpectPiece(doc.m_bendingMoment[0], {0, 10, 0, 5, -0.5, 0, 0});
-    ExpectPiece(doc.m_displacement[0], {0, 10, 0, 0.001984127, 0, -0.00003968254, 0.000001984127});
+    const AnalysisResult& result = doc.Analysis();
+    ASSERT_EQ(result.ShearForce().size(), 1u);
+    ExpectPiece(result.ShearForce()[0], {0, 10, 5, -1, 0, 0, 0});
+    ExpectPiece(result.BendingMoment()[0], {0, 10, 0, 5, -0.5, 0, 0});
+    ExpectPiece(result.Displacement()[0], {0, 10, 0, 0.001984127, 0, -0.00003968254, 0.000001984127});
 
     Document point;
     UseTextbookSection(point);
@@ -296,23 +302,25 @@ TEST(Document, RunAnalysisCopiesTheCurvesFromLeftToRight)
     point.AddObject(Support<HingedSupport>(10.0));
     point.AddObject(Point(5.0, 1.0));
     point.RunAnalysis();
-    ASSERT_EQ(point.m_shearForce.size(), 2u);
-    ASSERT_EQ(point.m_bendingMoment.size(), 2u);
-    ASSERT_EQ(point.m_displacement.size(), 2u);
-    ExpectPiece(point.m_shearForce[0], {0, 5, 0.5, 0, 0, 0, 0});
-    ExpectPiece(point.m_shearForce[1], {5, 5, -0.5, 0, 0, 0, 0});
-    ExpectPiece(point.m_bendingMoment[1], {5, 5, 2.5, -0.5, 0, 0, 0});
+    ASSERT_EQ(point.Analysis().ShearForce().size(), 2u);
+    ASSERT_EQ(point.Analysis().BendingMoment().size(), 2u);
+    ASSERT_EQ(point.Analysis().Displacement().size(), 2u);
+    ExpectPiece(point.Analysis().ShearForce()[0], {0, 5, 0.5, 0, 0, 0, 0});
+    ExpectPiece(point.Analysis().ShearForce()[1], {5, 5, -0.5, 0, 0, 0, 0});
+    ExpectPiece(point.Analysis().BendingMoment()[1], {5, 5, 2.5, -0.5, 0, 0, 0});
 
     Document cantilever;
     UseTextbookSection(cantilever);
     cantilever.AddObject(Support<FixedSupport>(0.0));
     cantilever.AddObject(Point(10.0, 1.0));
     cantilever.RunAnalysis();
-    ASSERT_EQ(cantilever.m_displacement.size(), 1u);
-    ExpectPiece(cantilever.m_displacement[0], {0, 10, 0, 0, 0.0002380952, -0.000007936508, 0});
-    // A second run replaces the curves.
+    ASSERT_EQ(cantilever.Analysis().Displacement().size(), 1u);
+    ExpectPiece(cantilever.Analysis().Displacement()[0], {0, 10, 0, 0, 0.0002380952, -0.000007936508, 0});
+    // A second run without a change keeps the result: nothing is solved again.
+    const std::size_t solved = cantilever.SolveCount();
     cantilever.RunAnalysis();
-    EXPECT_EQ(cantilever.m_shearForce.size(), 1u);
+    EXPECT_EQ(cantilever.Analysis().ShearForce().size(), 1u);
+    EXPECT_EQ(cantilever.SolveCount(), solved);
 }
 
 TEST(Document, RunAnalysisLeavesOutObjectsWithNonFiniteNumbers)
@@ -329,24 +337,31 @@ TEST(Document, RunAnalysisLeavesOutObjectsWithNonFiniteNumbers)
     clean.RunAnalysis();
 
     Document hostile;
-    base(hostile);
-    hostile.m_objects.push_back(Support<FixedSupport>(kNaN));
-    hostile.m_objects.push_back(Support<HingedSupport>(kInf));
-    hostile.m_objects.push_back(Support<RollerSupport>(-kInf));
-    hostile.m_objects.push_back(Point(kNaN, 1.0));
-    hostile.m_objects.push_back(Point(5.0, kInf));
-    hostile.m_objects.push_back(Band(kNaN, 1.0, 1.0));
-    hostile.m_objects.push_back(Band(1.0, kNaN, 1.0));
-    hostile.m_objects.push_back(Band(1.0, 1.0, kInf));
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    objects.push_back(Support<HingedSupport>(0.0));
+    objects.push_back(Support<HingedSupport>(10.0));
+    objects.push_back(Band(2.0, 3.0, 4.0));
+    objects.push_back(Point(7.0, 5.0));
+    objects.push_back(Support<FixedSupport>(kNaN));
+    objects.push_back(Support<HingedSupport>(kInf));
+    objects.push_back(Support<RollerSupport>(-kInf));
+    objects.push_back(Point(kNaN, 1.0));
+    objects.push_back(Point(5.0, kInf));
+    objects.push_back(Band(kNaN, 1.0, 1.0));
+    objects.push_back(Band(1.0, kNaN, 1.0));
+    objects.push_back(Band(1.0, 1.0, kInf));
+    LoadObjects(hostile, std::move(objects), 10.0, 2.1e8, 1e-4);
     hostile.RunAnalysis();
 
-    ASSERT_EQ(hostile.m_shearForce.size(), clean.m_shearForce.size());
-    for (std::size_t i = 0; i < clean.m_shearForce.size(); ++i) {
-        EXPECT_EQ(hostile.m_shearForce[i].K0, clean.m_shearForce[i].K0);
-        EXPECT_EQ(hostile.m_displacement[i].K4, clean.m_displacement[i].K4);
+    const auto& h = hostile.Analysis();
+    const auto& c = clean.Analysis();
+    ASSERT_EQ(h.ShearForce().size(), c.ShearForce().size());
+    for (std::size_t i = 0; i < c.ShearForce().size(); ++i) {
+        EXPECT_EQ(h.ShearForce()[i].K0, c.ShearForce()[i].K0);
+        EXPECT_EQ(h.Displacement()[i].K4, c.Displacement()[i].K4);
     }
-    ASSERT_EQ(clean.m_shearForce.size(), 4u);
-    EXPECT_NEAR(clean.m_shearForce[0].K0, 8.7, 1e-9);
+    ASSERT_EQ(c.ShearForce().size(), 4u);
+    EXPECT_NEAR(c.ShearForce()[0].K0, 8.7, 1e-9);
 }
 
 TEST(Document, RunAnalysisOfABeamWithoutUsableLengthGivesNoCurves)
@@ -356,8 +371,9 @@ TEST(Document, RunAnalysisOfABeamWithoutUsableLengthGivesNoCurves)
         doc.AddObject(Support<FixedSupport>(0.0));
         doc.AddObject(Point(1.0, 1.0));
         EXPECT_TRUE(doc.RunAnalysis());
-        EXPECT_TRUE(doc.m_shearForce.empty());
-        EXPECT_TRUE(doc.m_displacement.empty());
+        EXPECT_EQ(doc.Analysis().Status(), AnalysisStatus::NoLength);
+        EXPECT_TRUE(doc.Analysis().ShearForce().empty());
+        EXPECT_TRUE(doc.Analysis().Displacement().empty());
     }
 }
 
@@ -371,21 +387,25 @@ TEST(Document, HostileNumbersNeitherCrashNorHang)
         for (double a : values) {
             for (double b : values) {
                 SCOPED_TRACE(testing::Message() << length << " " << a << " " << b);
-                Document doc(NewBeamRequest{length, true});
-                doc.m_objects.push_back(Support<FixedSupport>(a));
-                doc.m_objects.push_back(Support<HingedSupport>(b));
-                doc.m_objects.push_back(Support<RollerSupport>(length));
-                doc.m_objects.push_back(Point(a, b));
-                doc.m_objects.push_back(Point(b, a));
-                doc.m_objects.push_back(Band(a, b, a));
-                doc.m_objects.push_back(Band(b, 1.0, b));
-                doc.m_objects.push_back(Band(0.0, a, length));
+                Document doc;
+                test::BeamBuilder(length)
+                    .Fixed(a)
+                    .Hinged(b)
+                    .Roller(length)
+                    .Point(a, b)
+                    .Point(b, a)
+                    .Distributed(a, b, a)
+                    .Distributed(b, 1.0, b)
+                    .Distributed(0.0, a, length)
+                    .LoadInto(doc);
                 EXPECT_TRUE(doc.RunAnalysis());
-                EXPECT_EQ(doc.m_shearForce.size(), doc.m_bendingMoment.size());
-                EXPECT_EQ(doc.m_shearForce.size(), doc.m_displacement.size());
+                const AnalysisResult& result = doc.Analysis();
+                EXPECT_EQ(result.ShearForce().size(), result.BendingMoment().size());
+                EXPECT_EQ(result.ShearForce().size(), result.Displacement().size());
                 RecordingDC dc;
+                std::vector<int> levels;
                 for (double scale : {1.0, 1e300, -2.0}) {
-                    const int rows = doc.ArrangeLoadLevels(&dc, scale);
+                    const int rows = doc.ArrangeLoadLevels(&dc, scale, &levels);
                     EXPECT_GE(rows, 1);
                     EXPECT_LE(rows, 5);
                 }
@@ -394,7 +414,7 @@ TEST(Document, HostileNumbersNeitherCrashNorHang)
     }
     for (double e : {0.0, -1.0, kInf, kNaN}) {
         Document doc;
-        doc.m_elasticity = e;
+        doc.SetProperties({e, doc.GetProperties().inertia, doc.GetProperties().area});
         doc.AddObject(Support<HingedSupport>(0.0));
         doc.AddObject(Support<HingedSupport>(10.0));
         doc.AddObject(Band(0.0, 1.0, 10.0));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/beambuilder.h"
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -65,22 +67,18 @@ const T& As(const std::unique_ptr<ObjectCast>& object)
 // A document whose values differ from every default, to see that a failed read keeps them.
 std::unique_ptr<Document> MarkedDocument()
 {
-    auto doc = std::make_unique<Document>(NewBeamRequest{7.5, true});
-    doc->m_elasticity = 1.0;
-    doc->m_inertia = 2.0;
-    auto p = std::make_unique<PointLoad>();
-    p->m_position = 1.0;
-    doc->AddObject(std::move(p));
+    auto doc = std::make_unique<Document>();
+    test::BeamBuilder(7.5).Section(1.0, 2.0).Point(1.0, 0.0).LoadInto(*doc);
     return doc;
 }
 
 void ExpectMarkedDocument(const Document& doc)
 {
-    EXPECT_EQ(doc.m_beamLength, 7.5);
-    EXPECT_EQ(doc.m_elasticity, 1.0);
-    EXPECT_EQ(doc.m_inertia, 2.0);
-    ASSERT_EQ(doc.m_objects.size(), 1u);
-    EXPECT_EQ(doc.m_objects[0]->ClassName(), "PointLoad");
+    EXPECT_EQ(doc.BeamLength(), 7.5);
+    EXPECT_EQ(doc.Elasticity(), 1.0);
+    EXPECT_EQ(doc.Inertia(), 2.0);
+    ASSERT_EQ(doc.Objects().size(), 1u);
+    EXPECT_EQ(doc.Objects()[0]->ClassName(), "PointLoad");
 }
 
 TEST(StvFile, TheWorkedExampleReadsAndWritesBackByteForByte)
@@ -88,24 +86,19 @@ TEST(StvFile, TheWorkedExampleReadsAndWritesBackByteForByte)
     Document doc;
     std::string error;
     ASSERT_TRUE(doc.LoadFromBytes(kExample, &error)) << error;
-    EXPECT_EQ(doc.m_beamLength, 10.0);
-    EXPECT_EQ(doc.m_elasticity, 2.1e8);
-    EXPECT_EQ(doc.m_inertia, 8.36e-5);
-    EXPECT_EQ(doc.m_area, 0.00538);
-    ASSERT_EQ(doc.m_objects.size(), 3u);
-    EXPECT_EQ(As<FixedSupport>(doc.m_objects[0]).m_position, 0.0);
-    EXPECT_EQ(As<PointLoad>(doc.m_objects[1]).m_position, 5.0);
-    EXPECT_EQ(As<PointLoad>(doc.m_objects[1]).m_value, 10.0);
-    EXPECT_EQ(As<PointLoad>(doc.m_objects[1]).m_level, 0);
-    EXPECT_TRUE(doc.m_objects[1]->m_tracker.m_rect.IsRectEmpty());
-    EXPECT_EQ(As<RollerSupport>(doc.m_objects[2]).m_position, 10.0);
+    EXPECT_EQ(doc.BeamLength(), 10.0);
+    EXPECT_EQ(doc.Elasticity(), 2.1e8);
+    EXPECT_EQ(doc.Inertia(), 8.36e-5);
+    EXPECT_EQ(doc.Area(), 0.00538);
+    ASSERT_EQ(doc.Objects().size(), 3u);
+    EXPECT_EQ(As<FixedSupport>(doc.Objects()[0]).Position(), 0.0);
+    EXPECT_EQ(As<PointLoad>(doc.Objects()[1]).Position(), 5.0);
+    EXPECT_EQ(As<PointLoad>(doc.Objects()[1]).Value(), 10.0);
+    EXPECT_EQ(As<RollerSupport>(doc.Objects()[2]).Position(), 10.0);
     EXPECT_EQ(Save(doc), kExample);
 
     // A second point load is appended as 03 80 and its two doubles.
-    auto p = std::make_unique<PointLoad>();
-    p->m_position = 2.0;
-    p->m_value = -1.0;
-    ASSERT_TRUE(doc.AddObject(std::move(p)));
+    ASSERT_TRUE(doc.AddObject(std::make_unique<PointLoad>(2.0, -1.0)));
     Bytes expected = kExample;
     expected[24] = 4;
     const Bytes tail = StvWriter().Word(0x8003).Double(2.0).Double(-1.0).bytes;
@@ -210,12 +203,12 @@ TEST(StvFile, AcceptedOddities)
     Document b;
     std::string error;
     ASSERT_TRUE(b.LoadFromBytes(odd, &error)) << error;
-    ASSERT_EQ(b.m_objects.size(), 7u);
-    EXPECT_EQ(As<HingedSupport>(b.m_objects[0]).m_position, 4.0);
-    EXPECT_EQ(b.m_objects[1], nullptr);
-    EXPECT_EQ(As<HingedSupport>(b.m_objects[2]).m_position, 4.0);
-    EXPECT_EQ(b.m_objects[3]->ClassName(), "ObjectCast");
-    EXPECT_EQ(b.m_objects[6]->ClassName(), "ObjectCast");
+    ASSERT_EQ(b.Objects().size(), 7u);
+    EXPECT_EQ(As<HingedSupport>(b.Objects()[0]).Position(), 4.0);
+    EXPECT_EQ(b.Objects()[1], nullptr);
+    EXPECT_EQ(As<HingedSupport>(b.Objects()[2]).Position(), 4.0);
+    EXPECT_EQ(b.Objects()[3]->ClassName(), "ObjectCast");
+    EXPECT_EQ(b.Objects()[6]->ClassName(), "ObjectCast");
     EXPECT_EQ(Save(b), odd);
 
     // The long form is read for any class index.
@@ -226,71 +219,51 @@ TEST(StvFile, AcceptedOddities)
                                .bytes;
     Document c;
     ASSERT_TRUE(c.LoadFromBytes(longForm, nullptr));
-    EXPECT_EQ(As<RollerSupport>(c.m_objects[1]).m_position, 2.0);
+    EXPECT_EQ(As<RollerSupport>(c.Objects()[1]).Position(), 2.0);
 }
 
 TEST(StvFile, EveryKindAndEveryDoubleSurvivesARoundTrip)
 {
     const double nanWithPayload = std::bit_cast<double>(std::uint64_t{0xFFF4000000000ABC});
-    Document doc(NewBeamRequest{-0.0, true});
-    doc.m_elasticity = std::numeric_limits<double>::infinity();
-    doc.m_inertia = nanWithPayload;
-    auto fixed = std::make_unique<FixedSupport>();
-    fixed->m_position = 1e308;
-    auto hinged = std::make_unique<HingedSupport>();
-    hinged->m_position = -5.0;
-    auto roller = std::make_unique<RollerSupport>();
-    roller->m_position = std::numeric_limits<double>::denorm_min();
-    auto point = std::make_unique<PointLoad>();
-    point->m_position = 3.0;
-    point->m_value = -2.5;
-    point->m_level = 4;  // not stored
-    auto band = std::make_unique<LinearDistributedLoad>();
-    band->m_position = 1.0;
-    band->m_length = 2.0;
-    band->m_value = 3.0;
-    doc.m_objects.push_back(std::move(fixed));
-    doc.m_objects.push_back(nullptr);
-    doc.m_objects.push_back(std::move(hinged));
-    doc.m_objects.push_back(std::move(roller));
-    doc.m_objects.push_back(std::move(point));
-    doc.m_objects.push_back(std::move(band));
+    Document doc;
+    test::BeamBuilder(-0.0)
+        .Section(std::numeric_limits<double>::infinity(), nanWithPayload)
+        .Fixed(1e308)
+        .Add(nullptr)
+        .Hinged(-5.0)
+        .Roller(std::numeric_limits<double>::denorm_min())
+        .Point(3.0, -2.5)
+        .Distributed(1.0, 3.0, 2.0)
+        .LoadInto(doc);
 
     const Bytes first = Save(doc);
     Document back;
     std::string error;
     ASSERT_TRUE(back.LoadFromBytes(first, &error)) << error;
     EXPECT_EQ(Save(back), first);
-    EXPECT_TRUE(std::signbit(back.m_beamLength));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(back.m_inertia), 0xFFF4000000000ABCu);
-    ASSERT_EQ(back.m_objects.size(), 6u);
-    EXPECT_EQ(back.m_objects[1], nullptr);
-    EXPECT_EQ(As<PointLoad>(back.m_objects[4]).m_level, 0);
-    const auto& b = As<LinearDistributedLoad>(back.m_objects[5]);
-    EXPECT_EQ(b.m_position, 1.0);
-    EXPECT_EQ(b.m_length, 2.0);
-    EXPECT_EQ(b.m_value, 3.0);
+    EXPECT_TRUE(std::signbit(back.BeamLength()));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(back.Inertia()), 0xFFF4000000000ABCu);
+    ASSERT_EQ(back.Objects().size(), 6u);
+    EXPECT_EQ(back.Objects()[1], nullptr);
+    const auto& b = As<LinearDistributedLoad>(back.Objects()[5]);
+    EXPECT_EQ(b.Position(), 1.0);
+    EXPECT_EQ(b.Length(), 2.0);
+    EXPECT_EQ(b.Value(), 3.0);
 }
 
 TEST(StvFile, ManyObjectsUseTheLongFormAndRoundTrip)
 {
     Document doc;
-    for (int i = 0; i < 40000; ++i) {
-        auto p = std::make_unique<PointLoad>();
-        p->m_position = i;
-        doc.m_objects.push_back(std::move(p));
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto r = std::make_unique<RollerSupport>();
-        r->m_position = i;
-        doc.m_objects.push_back(std::move(r));  // class index 40002: long form from the second
-    }
+    test::BeamBuilder builder;
+    for (int i = 0; i < 40000; ++i) builder.Point(i, 0.0);
+    for (int i = 0; i < 3; ++i) builder.Roller(i);  // class index 40002: long form from the second
+    builder.LoadInto(doc);
     const Bytes bytes = Save(doc);
     const Bytes tail = StvWriter().Word(0x7FFF).DWord(0x80000000u + 40002).Double(2.0).bytes;
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<long>(tail.size())));
     Document back;
     ASSERT_TRUE(back.LoadFromBytes(bytes, nullptr));
-    EXPECT_EQ(back.m_objects.size(), 40003u);
+    EXPECT_EQ(back.Objects().size(), 40003u);
     EXPECT_EQ(Save(back), bytes);
 }
 
@@ -329,10 +302,10 @@ TEST_F(StvFileOnDisk, AZeroByteFileOpensAsANewBeamOfThePendingLength)
     Document doc(NewBeamRequest{7.5, true});
     std::string error;
     ASSERT_TRUE(doc.Load(PathOf("empty.stv"), &error)) << error;
-    EXPECT_EQ(doc.m_beamLength, 7.5);
-    EXPECT_EQ(doc.m_elasticity, 2.1e8);
-    EXPECT_EQ(doc.m_inertia, 8.36e-5);
-    EXPECT_TRUE(doc.m_objects.empty());
+    EXPECT_EQ(doc.BeamLength(), 7.5);
+    EXPECT_EQ(doc.Elasticity(), 2.1e8);
+    EXPECT_EQ(doc.Inertia(), 8.36e-5);
+    EXPECT_TRUE(doc.Objects().empty());
     EXPECT_EQ(doc.GetPathName(), PathOf("empty.stv"));
 }
 
@@ -346,7 +319,7 @@ TEST_F(StvFileOnDisk, SaveAndOpenKeepEverythingButTheAxialArea)
     ASSERT_TRUE(doc.Save(PathOf("beam.stv"), &error)) << error;
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), PathOf("beam.stv"));
-    EXPECT_EQ(doc.m_area, 0.002);  // saving changes nothing in the document
+    EXPECT_EQ(doc.Area(), 0.002);  // saving changes nothing in the document
 
     Document opened;
     ASSERT_TRUE(opened.Load(PathOf("beam.stv"), &error)) << error;
@@ -364,11 +337,7 @@ TEST_F(StvFileOnDisk, AFailedSaveKeepsTheOldFileAndTheDocument)
     Document doc;
     std::string error;
     ASSERT_TRUE(doc.Load(path, &error));
-    for (int i = 0; i < 100; ++i) {
-        auto p = std::make_unique<PointLoad>();
-        p->m_position = i * 0.1;
-        doc.AddObject(std::move(p));
-    }
+    for (int i = 0; i < 100; ++i) doc.AddObject(std::make_unique<PointLoad>(i * 0.1, 0.0));
 
     // A file-size limit below the new file's size makes the write fail part-way.
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -384,7 +353,7 @@ TEST_F(StvFileOnDisk, AFailedSaveKeepsTheOldFileAndTheDocument)
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(error, "Failed to save document.");
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.m_objects.size(), 103u);
+    EXPECT_EQ(doc.Objects().size(), 103u);
     Bytes bytes;
     ASSERT_TRUE(ReadFileBytes(path, &bytes));
     EXPECT_EQ(bytes, kExample);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qtrasterdc.h"
+#include "tests/support/beambuilder.h"
 #include "tests/view/beamfixtures.h"
 #include "tests/view/picturetesting.h"
 #include "view/beampicture.h"
@@ -71,7 +72,6 @@ TEST_P(SymbolPixels, MatchTheirCoordinates)
 {
     const SymbolCase& c = GetParam();
     Document document;
-    document.m_beamLength = 10.0;
     c.add(document);
     const QImage image = RenderPicture(document, Modes(true, false, false, false, false), QSize(800, 600));
     for (QPoint p : c.ink) EXPECT_TRUE(Ink(image, p.x(), p.y())) << c.name << " ink " << p.x() << "," << p.y();
@@ -176,13 +176,12 @@ TEST(DrawBeam, DiagramsNeedASupportScoreOfThree)
     };
     for (const Case& c : cases) {
         Document document;
-        document.m_beamLength = 10.0;
         c.supports(document);
         AddLoad<PointLoad>(document, 8.0, 1.0);
         const QImage image = RenderPicture(document, Modes(true, false, true, false, false), QSize(800, 600));
         EXPECT_EQ(Ink(image, 300, 339), c.diagrams) << c.name;
         EXPECT_EQ(Ink(image, 88, 339), c.diagrams) << c.name;
-        EXPECT_EQ(document.m_bendingMoment.empty(), !c.diagrams) << c.name;
+        EXPECT_EQ(document.Analysis().BendingMoment().empty(), !c.diagrams) << c.name;
     }
 }
 
@@ -190,7 +189,6 @@ TEST(DrawBeam, DiagramsNeedASupportScoreOfThree)
 TEST(DrawBeam, UnloadedBeamShowsBareAxes)
 {
     Document document;
-    document.m_beamLength = 10.0;
     AddSupport<HingedSupport>(document, 0.0);
     AddSupport<RollerSupport>(document, 10.0);
     const QImage image = RenderPicture(document, Modes(false, true, true, true, true), QSize(800, 600));
@@ -206,9 +204,8 @@ TEST(DrawBeam, UnloadedBeamShowsBareAxes)
 TEST(DrawBeam, UnusableLengthShowsANotice)
 {
     for (double length : {0.0, -5.0, kNaN, kInf, -kInf}) {
-        Document document;
-        MakeSimplySupportedUniform(document);
-        document.m_beamLength = length;
+        Document document(NewBeamRequest{length, true});
+        test::BeamBuilder(length).Hinged(0.0).Roller(10.0).Distributed(0.0, 1.0, 10.0).LoadInto(document);
         const QImage image = RenderPicture(document, Modes(true, true, true, true, true), QSize(800, 600));
         EXPECT_TRUE(HasTextAt(image, kBeamLengthNotice, 100, 20, TA_LEFT | TA_TOP)) << length;
         const QRect ink = InkBox(image);
@@ -228,8 +225,7 @@ TEST(DrawBeam, EveryModeOffLeavesTheWindowColour)
 TEST(DrawBeam, DrawsTheSelectionFrame)
 {
     Document document;
-    document.m_beamLength = 10.0;
-    document.m_selection = AddSupport<HingedSupport>(document, 5.0);
+    document.SetSelection(AddSupport<HingedSupport>(document, 5.0));
     const QImage image = RenderPicture(document, Modes(true, false, false, false, false), QSize(800, 600));
     // Hit rectangle (388, 66)-(412, 82): dots on its top row where x + y is even.
     EXPECT_TRUE(Ink(image, 388, 66));
@@ -257,14 +253,14 @@ TEST(DrawBeam, HostileBeamsDrawWhatCanBeDrawn)
     };
     for (const Case& c : cases) {
         Document document;
-        document.m_beamLength = c.length;
-        document.m_elasticity = c.elasticity;
-        document.m_inertia = c.inertia;
-        AddSupport<FixedSupport>(document, 0.0);
-        AddSupport<HingedSupport>(document, c.position);
-        AddLoad<PointLoad>(document, c.position, c.value);
-        AddLoad<LinearDistributedLoad>(document, c.position, c.value, c.span);
-        document.m_selection = document.m_objects.back().get();
+        test::BeamBuilder(c.length)
+            .Section(c.elasticity, c.inertia)
+            .Fixed(0.0)
+            .Hinged(c.position)
+            .Point(c.position, c.value)
+            .Distributed(c.position, c.value, c.span)
+            .LoadInto(document);
+        document.SetSelection(document.Objects().back().get());
         const QImage image = RenderPicture(document, Modes(true, true, true, true, true), QSize(800, 600));
         EXPECT_FALSE(InkBox(image).isNull()) << c.name;
     }

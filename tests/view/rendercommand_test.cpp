@@ -56,7 +56,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         // A continuous beam with labels in several rows and jumps in the shear force.
-        document.m_beamLength = 10.0;
         AddSupport<HingedSupport>(document, 0.0);
         AddSupport<RollerSupport>(document, 4.0);
         AddSupport<RollerSupport>(document, 10.0);

@@ -39,9 +39,11 @@ protected:
 TEST_F(ViewTest, ShowsThePictureAndRepaintsOnUpdate)
 {
     View view(&document);
-    EXPECT_TRUE(view.m_showBeam && view.m_showBendingMoment);
-    EXPECT_FALSE(view.m_showShearForce || view.m_showDisplacement || view.m_showValues);
-    view.m_showValues = true;
+    EXPECT_TRUE(view.Modes().m_showBeam && view.Modes().m_showBendingMoment);
+    EXPECT_FALSE(view.Modes().m_showShearForce || view.Modes().m_showDisplacement || view.Modes().m_showValues);
+    DisplayModes modes = view.Modes();
+    modes.m_showValues = true;
+    view.SetModes(modes);
     view.resize(800, 600);
     view.show();
     ASSERT_EQ(view.ClientSize(), QSize(800, 600));
@@ -97,7 +99,9 @@ TEST_F(ViewTest, PrintsOnePageOfVectorLinesAndText)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("page.pdf");
     View view(&document);
-    view.m_showValues = true;
+    DisplayModes modes = view.Modes();
+    modes.m_showValues = true;
+    view.SetModes(modes);
     view.resize(800, 600);
     {
         QPrinter printer(QPrinter::HighResolution);

@@ -1,14 +1,9 @@
-#include "cli/beamreport.h"
+#include "document/curvequeries.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
-#include <string_view>
 
-#include "document/document.h"
-#include "document/loadcast.h"
-#include "document/supportcast.h"
 #include "engine/toleranz.h"
 
 namespace stavon {
@@ -147,67 +142,19 @@ void RootsIn(const double* c, int degree, double lo, double hi, std::vector<doub
 
 }  // namespace
 
-std::vector<Reaction> ComputeReactions(const Document& doc)
+SidedValue CurveSidedValue(const std::vector<CVerlaufsstueck>& curve, double x)
 {
-    // Supports as the model keeps them: a support closer than 1e-6 m to one added before
-    // it is dropped.
-    std::vector<const SupportCast*> supports;
-    std::set<double> taken;
-    for (const auto& entry : doc.m_objects) {
-        if (!entry) continue;
-        const std::string_view name = entry->ClassName();
-        if (name != "FixedSupport" && name != "HingedSupport" && name != "RollerSupport") continue;
-        const auto* support = static_cast<const SupportCast*>(entry.get());
-        const double x = support->m_position;
-        if (!std::isfinite(x)) continue;
-        auto next = taken.lower_bound(x);
-        if (next != taken.end() && *next - x < kLageToleranz) continue;
-        if (next != taken.begin() && x - *std::prev(next) < kLageToleranz) continue;
-        taken.insert(x);
-        supports.push_back(support);
-    }
-    std::stable_sort(supports.begin(), supports.end(),
-                     [](const SupportCast* a, const SupportCast* b) { return a->m_position < b->m_position; });
+    return {LeftValue(curve, x), RightValue(curve, x)};
+}
 
-    // Point loads that the analysis leaves out because a bearing carries them directly.
-    struct Point {
-        double position;
-        double value;
-        bool counted;
-    };
-    std::vector<Point> points;
-    for (const auto& entry : doc.m_objects) {
-        if (!entry || entry->ClassName() != "PointLoad") continue;
-        const auto* load = static_cast<const LoadCast*>(entry.get());
-        if (std::isfinite(load->m_position) && std::isfinite(load->m_value)) {
-            points.push_back({load->m_position, load->m_value, false});
-        }
-    }
-    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.position < b.position; });
+bool CurveHasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x)
+{
+    return HasPieceLeftOf(curve, x);
+}
 
-    std::vector<Reaction> reactions;
-    for (const SupportCast* support : supports) {
-        const double x = support->m_position;
-        Reaction r;
-        r.position = x;
-        r.kind = support->ClassName();
-        r.force = RightValue(doc.m_shearForce, x) - LeftValue(doc.m_shearForce, x);
-        auto it = std::lower_bound(points.begin(), points.end(), x - kLageToleranz,
-                                   [](const Point& p, double v) { return p.position <= v; });
-        for (; it != points.end() && it->position - x < kLageToleranz; ++it) {
-            if (it->counted) continue;
-            r.force += it->value;
-            it->counted = true;
-        }
-        if (r.kind == "FixedSupport") {
-            const auto& m = doc.m_bendingMoment;
-            if (!HasPieceLeftOf(m, x)) r.moment = RightValue(m, x);
-            else if (!HasPieceRightOf(m, x)) r.moment = LeftValue(m, x);
-            else r.moment = RightValue(m, x) - LeftValue(m, x);
-        }
-        reactions.push_back(r);
-    }
-    return reactions;
+bool CurveHasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x)
+{
+    return HasPieceRightOf(curve, x);
 }
 
 Extremum CurveExtremum(const std::vector<CVerlaufsstueck>& curve)

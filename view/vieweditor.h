@@ -5,35 +5,39 @@
 #include <QObject>
 #include <QPoint>
 
+#include "view/displaymodes.h"
+
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace stavon {
 
 class Document;
 class ObjectCast;
+class ObjectDialogs;
 class View;
 
 // The editing of one beam window: selection by click, editing by double click, the context
-// menu, and the create, delete and display-mode commands. Every command ends by having the
-// document repaint all of its views. Changes of the beam mark the document modified;
-// selection and display modes do not.
+// menu, and the create, delete and display-mode commands. Changes of the beam go through
+// the document's operations, which mark it modified and repaint its views; selection and
+// display modes are this window's state and change nothing in the beam.
 class ViewEditor : public QObject {
     Q_OBJECT
 
 public:
-    // Watches the mouse on the view's client area. The editor belongs to the view.
-    explicit ViewEditor(View* view);
+    // Watches the mouse on the view's client area. The editor belongs to the view; dialogs
+    // is not owned and must outlive the editor.
+    ViewEditor(View* view, ObjectDialogs* dialogs);
     ~ViewEditor() override;
 
     View* GetView() const { return m_view; }
     Document* GetDocument() const;
     QMenu* ContextMenu() const { return m_contextMenu.get(); }
 
-    // The object under a point of the client area (pixels): the first one in list order
-    // whose hit rectangle, as this window lays the picture out, contains it; null when none
-    // or when this window hides the beam.
-    ObjectCast* HitTest(QPoint point);
+    // The object under a point of the client area (pixels), as this window lays the picture
+    // out; null when none or when this window hides the beam.
+    const ObjectCast* HitTest(QPoint point);
 
     // Mouse messages, client-area pixels.
     void OnLButtonDown(QPoint point);
@@ -67,13 +71,17 @@ private:
     void Refuse(const char* message);
     // Offers a new object to the document; selects it when taken, else reports refusal.
     void Offer(std::unique_ptr<ObjectCast> object, const char* refusal);
+    // Replaces the selection by an edited copy; a support onto another support's place is
+    // refused with refusal. False when refused.
+    void Replace(std::unique_ptr<ObjectCast> edited, const char* refusal);
     void CreateSupport(bool roller);
     void EditSelection();
-    void ToggleMode(bool View::*mode);
+    void ToggleMode(bool DisplayModes::*mode);
     void UpdateAllViews();
 
-    View* m_view;          // not owned; owns this editor
-    QObject* m_viewport;   // the view's client area, whose mouse this editor watches
+    View* m_view;             // not owned; owns this editor
+    ObjectDialogs* m_dialogs;  // not owned
+    QObject* m_viewport;       // the view's client area, whose mouse this editor watches
     std::unique_ptr<QMenu> m_contextMenu;
     QAction* m_contextDelete = nullptr;
 };

@@ -1,0 +1,73 @@
+#include "document/analysisresult.h"
+
+#include <algorithm>
+
+namespace stavon {
+
+const char* AnalysisResult::Notice() const
+{
+    switch (m_status) {
+    case AnalysisStatus::NoLength: return kBeamLengthNotice;
+    case AnalysisStatus::NoStiffness: return kBeamStiffnessNotice;
+    case AnalysisStatus::CannotStand: return kBeamCannotStandNotice;
+    case AnalysisStatus::Analysed:
+    case AnalysisStatus::TooFewSupports: break;
+    }
+    return nullptr;
+}
+
+const std::vector<CVerlaufsstueck>& AnalysisResult::Pieces(Curve curve) const
+{
+    switch (curve) {
+    case Curve::ShearForce: return m_shearForce;
+    case Curve::BendingMoment: return m_bendingMoment;
+    case Curve::Displacement: break;
+    }
+    return m_displacement;
+}
+
+SidedValue AnalysisResult::ValueAt(Curve curve, double x) const
+{
+    return CurveSidedValue(Pieces(curve), x);
+}
+
+std::optional<double> AnalysisResult::SampleAt(Curve curve, double x) const
+{
+    return CurveValueAt(Pieces(curve), x);
+}
+
+Extremum AnalysisResult::Extremes(Curve curve) const
+{
+    return CurveExtremum(Pieces(curve));
+}
+
+Equilibrium AnalysisResult::EquilibriumResidual() const
+{
+    // With no shear force and no bending moment outside the beam, the jumps of the shear
+    // force sum to the vertical forces, and x times them plus the couples (the jumps of the
+    // bending moment at the supports) to their moments about the left end.
+    Equilibrium e;
+    for (const AppliedLoad& load : m_loads) {
+        if (load.length < 0.0) {
+            e.forceSum -= load.value;
+            e.momentSum -= load.value * load.position;
+        } else {
+            // The part of a uniform load that lies on the beam.
+            const double a = std::clamp(load.position, 0.0, m_beamLength);
+            const double b = std::clamp(load.position + load.length, 0.0, m_beamLength);
+            if (!(b > a)) continue;
+            const double force = load.value * (b - a);
+            e.forceSum -= force;
+            e.momentSum -= force * (a + b) / 2.0;
+        }
+    }
+    for (const Reaction& r : m_reactions) {
+        e.forceSum += r.force;
+        e.momentSum += r.force * r.position;
+        const SidedValue m = ValueAt(Curve::BendingMoment, r.position);
+        e.momentSum -= m.right - m.left;
+    }
+    return e;
+}
+
+}  // namespace stavon

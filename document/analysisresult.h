@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "document/curvequeries.h"
+#include "document/objectkind.h"
+#include "engine/cverlaufsstueck.h"
+
+namespace stavon {
+
+// Notices shown in place of what cannot be drawn.
+inline constexpr const char* kBeamLengthNotice = "The beam length must be positive.";
+inline constexpr const char* kBeamStiffnessNotice = "The beam's stiffness must be positive.";
+inline constexpr const char* kBeamCannotStandNotice = "The beam cannot stand: it needs more supports.";
+
+// Whether a beam could be analysed, and if not, the first reason found in this order.
+enum class AnalysisStatus {
+    Analysed,
+    TooFewSupports,  // the supports score below 3 (fixed 3, hinged 2, roller 1)
+    NoLength,        // the length is not a positive finite number
+    NoStiffness,     // E * I is not a positive finite number
+    CannotStand,     // the solver met a singular system, or gave values that are not finite
+};
+
+enum class Curve { ShearForce, BendingMoment, Displacement };
+
+// What a support carries: the vertical force (kN, positive upward, against a positive load)
+// and, at a clamp, the moment (kNm): at an end of the beam the bending moment at the clamp,
+// inside it the jump of the bending moment across it; 0 at hinged and roller supports.
+struct Reaction {
+    double position = 0.0;  // m
+    ObjectKind kind = ObjectKind::Other;
+    double force = 0.0;
+    double moment = 0.0;
+};
+
+// Residuals of the equilibrium of the whole beam (should be 0 to rounding): the vertical
+// forces (reactions less loads, kN) and their moments about the left end together with the
+// couples at the supports (kNm).
+struct Equilibrium {
+    double forceSum = 0.0;
+    double momentSum = 0.0;
+};
+
+// One analysis of a beam, kept until the beam changes: whether it could be analysed, the
+// three result curves (pieces left to right, kN, kNm and m, displacement positive
+// downward), the supports' reactions as the analysis kept the supports, and the queries
+// that the window, printing and the command line ask. Nothing outside this type and the
+// engine knows the engine's tolerance or the support score rule.
+class AnalysisResult {
+public:
+    AnalysisStatus Status() const { return m_status; }
+    bool HasCurves() const { return m_status == AnalysisStatus::Analysed; }
+    // The plain-words reason for a window's notice; null when analysed or when the supports
+    // score too low (the window then shows no diagrams and no notice).
+    const char* Notice() const;
+    // Sum over the supports the analysis keeps (of several at one place the first): fixed 3,
+    // hinged 2, roller 1.
+    int SupportScore() const { return m_supportScore; }
+
+    double BeamLength() const { return m_beamLength; }
+    double BendingStiffness() const { return m_bendingStiffness; }  // EI, kNm^2
+
+    const std::vector<CVerlaufsstueck>& Pieces(Curve curve) const;
+    const std::vector<CVerlaufsstueck>& ShearForce() const { return m_shearForce; }
+    const std::vector<CVerlaufsstueck>& BendingMoment() const { return m_bendingMoment; }
+    const std::vector<CVerlaufsstueck>& Displacement() const { return m_displacement; }
+    // Supports left to right as the analysis kept them, with what they carry. Empty unless
+    // analysed.
+    const std::vector<Reaction>& Reactions() const { return m_reactions; }
+
+    // Values just left and right of x (m); 0 outside the beam.
+    SidedValue ValueAt(Curve curve, double x) const;
+    // The value at x as one number: at a jump the piece that starts there; empty outside.
+    std::optional<double> SampleAt(Curve curve, double x) const;
+    Extremum Extremes(Curve curve) const;
+    Equilibrium EquilibriumResidual() const;
+
+private:
+    friend class BeamAnalysis;
+
+    // A load as the analysis applied it: a point load (length < 0 marks it) or a uniform
+    // load of value kN/m over [position, position + length].
+    struct AppliedLoad {
+        double position;
+        double value;
+        double length;
+    };
+
+    AnalysisStatus m_status = AnalysisStatus::TooFewSupports;
+    int m_supportScore = 0;
+    double m_beamLength = 0.0;
+    double m_bendingStiffness = 0.0;
+    std::vector<CVerlaufsstueck> m_shearForce;
+    std::vector<CVerlaufsstueck> m_bendingMoment;
+    std::vector<CVerlaufsstueck> m_displacement;
+    std::vector<Reaction> m_reactions;
+    std::vector<AppliedLoad> m_loads;
+};
+
+}  // namespace stavon

@@ -1,0 +1,84 @@
+#include "document/beamedits.h"
+
+#include <utility>
+
+#include "document/document.h"
+
+namespace stavon {
+
+std::string KindTitle(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::FixedSupport: return "Fixed Support";
+    case ObjectKind::HingedSupport: return "Hinged Support";
+    case ObjectKind::RollerSupport: return "Roller Support";
+    case ObjectKind::PointLoad: return "Point Load";
+    case ObjectKind::LinearDistributedLoad: return "Linear Distributed Load";
+    case ObjectKind::Other: break;
+    }
+    return "Object";
+}
+
+InsertObjectCommand::InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object)
+    : m_index(index), m_object(std::move(object)), m_kind(m_object ? m_object->Kind() : ObjectKind::Other)
+{
+}
+
+void InsertObjectCommand::Apply(Document& document)
+{
+    document.InsertObjectAt(m_index, std::move(m_object));
+}
+
+void InsertObjectCommand::Revert(Document& document)
+{
+    m_object = document.TakeObjectAt(m_index);
+}
+
+std::string InsertObjectCommand::Name() const
+{
+    return "Create " + KindTitle(m_kind);
+}
+
+RemoveObjectCommand::RemoveObjectCommand(std::size_t index, ObjectKind kind) : m_index(index), m_kind(kind) {}
+
+void RemoveObjectCommand::Apply(Document& document)
+{
+    m_object = document.TakeObjectAt(m_index);
+}
+
+void RemoveObjectCommand::Revert(Document& document)
+{
+    document.InsertObjectAt(m_index, std::move(m_object));
+}
+
+std::string RemoveObjectCommand::Name() const
+{
+    return "Delete " + KindTitle(m_kind);
+}
+
+ReplaceObjectCommand::ReplaceObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> replacement, std::string name)
+    : m_index(index), m_other(std::move(replacement)), m_name(std::move(name))
+{
+}
+
+void ReplaceObjectCommand::Apply(Document& document)
+{
+    Swap(document);
+}
+
+void ReplaceObjectCommand::Revert(Document& document)
+{
+    Swap(document);
+}
+
+void ReplaceObjectCommand::Swap(Document& document)
+{
+    m_other = document.SwapObjectAt(m_index, std::move(m_other));
+}
+
+void SetSectionCommand::Swap(Document& document)
+{
+    m_other = document.SwapSection(m_other);
+}
+
+}  // namespace stavon

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "document/documentcommand.h"
+#include "document/objectcast.h"
+
+namespace stavon {
+
+// The cross-section values of a beam in model units: E kN/m^2, I m^4, A m^2.
+struct SectionValues {
+    double elasticity = 0.0;
+    double inertia = 0.0;
+    double area = 0.0;
+};
+
+// Puts an object into the list at index (the end when appending).
+class InsertObjectCommand : public DocumentCommand {
+public:
+    InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object);
+    void Apply(Document& document) override;
+    void Revert(Document& document) override;
+    std::string Name() const override;
+
+private:
+    std::size_t m_index;
+    std::unique_ptr<ObjectCast> m_object;  // owned while not in the document
+    ObjectKind m_kind;
+};
+
+// Takes the object at index out of the list; reverting puts it back at the same place.
+class RemoveObjectCommand : public DocumentCommand {
+public:
+    RemoveObjectCommand(std::size_t index, ObjectKind kind);
+    void Apply(Document& document) override;
+    void Revert(Document& document) override;
+    std::string Name() const override;
+
+private:
+    std::size_t m_index;
+    std::unique_ptr<ObjectCast> m_object;  // owned while not in the document
+    ObjectKind m_kind;
+};
+
+// Replaces the object at index by another one (an edited copy); the selection follows.
+class ReplaceObjectCommand : public DocumentCommand {
+public:
+    ReplaceObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> replacement, std::string name);
+    void Apply(Document& document) override;
+    void Revert(Document& document) override;
+    std::string Name() const override { return m_name; }
+
+private:
+    void Swap(Document& document);
+
+    std::size_t m_index;
+    std::unique_ptr<ObjectCast> m_other;  // the object not in the document now
+    std::string m_name;
+};
+
+// Sets E, I and A.
+class SetSectionCommand : public DocumentCommand {
+public:
+    explicit SetSectionCommand(const SectionValues& values) : m_other(values) {}
+    void Apply(Document& document) override { Swap(document); }
+    void Revert(Document& document) override { Swap(document); }
+    std::string Name() const override { return "Properties"; }
+
+private:
+    void Swap(Document& document);
+
+    SectionValues m_other;  // the values not in the document now
+};
+
+// "Point Load", "Hinged Support", ... for command names.
+std::string KindTitle(ObjectKind kind);
+
+}  // namespace stavon

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/cverlaufsstueck.h"
+
+namespace stavon {
+
+// Questions asked of one result curve: its polynomial pieces, ordered left to right, with
+// the gaps of up to 1e-6 m that the analysis leaves between them.
+
+// Smallest and largest value of a curve with the leftmost position where each occurs,
+// exact from the pieces (the roots of their derivatives). All NaN when the curve has no
+// finite value.
+struct Extremum {
+    double min;
+    double minAt;
+    double max;
+    double maxAt;
+};
+Extremum CurveExtremum(const std::vector<CVerlaufsstueck>& curve);
+
+// The values just left and just right of x (they differ where the curve jumps); 0 on a
+// side where the curve has no piece (outside the beam).
+struct SidedValue {
+    double left = 0.0;
+    double right = 0.0;
+};
+SidedValue CurveSidedValue(const std::vector<CVerlaufsstueck>& curve, double x);
+
+// Whether the curve has a piece just left (or right) of x.
+bool CurveHasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x);
+bool CurveHasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x);
+
+// Value of a curve at x (m). At a piece boundary the piece that starts there gives the
+// value; at the right end the last piece's end value. Empty outside the curve.
+std::optional<double> CurveValueAt(const std::vector<CVerlaufsstueck>& curve, double x);
+
+}  // namespace stavon

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace stavon {
+
+// What a beam object is. The one answer to "which kind is this object" outside the file
+// code, which goes by the registered class name.
+enum class ObjectKind {
+    Other,  // ObjectCast itself and the abstract bases, when a file brings them in
+    FixedSupport,
+    HingedSupport,
+    RollerSupport,
+    PointLoad,
+    LinearDistributedLoad,
+};
+
+constexpr bool IsSupport(ObjectKind kind)
+{
+    return kind == ObjectKind::FixedSupport || kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport;
+}
+
+constexpr bool IsLoad(ObjectKind kind)
+{
+    return kind == ObjectKind::PointLoad || kind == ObjectKind::LinearDistributedLoad;
+}
+
+// The registered class name of a kind, e.g. "PointLoad"; "ObjectCast" for Other.
+const char* KindName(ObjectKind kind);
+
+}  // namespace stavon

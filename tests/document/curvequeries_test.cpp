@@ -1,0 +1,55 @@
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/curvequeries.h"
+
+namespace stavon {
+namespace {
+
+CVerlaufsstueck Piece(double start, double length, double k0, double k1 = 0, double k2 = 0, double k3 = 0, double k4 = 0)
+{
+    return {start, length, k0, k1, k2, k3, k4};
+}
+
+TEST(CurveExtremum, FindsExtremesInsidePiecesAndTheLeftmostPosition)
+{
+    // w(t) = t^4 - 2 t^2 on [0, 3]: minimum -1 at t = 1, maximum 63 at the end.
+    const std::vector<CVerlaufsstueck> quartic = {Piece(2.0, 3.0, 0, 0, -2, 0, 1)};
+    const Extremum q = CurveExtremum(quartic);
+    EXPECT_DOUBLE_EQ(q.min, -1.0);
+    EXPECT_NEAR(q.minAt, 3.0, 1e-7);
+    EXPECT_DOUBLE_EQ(q.max, 63.0);
+    EXPECT_DOUBLE_EQ(q.maxAt, 5.0);
+
+    // A constant curve over two pieces: its extremes at the left end.
+    const Extremum flat = CurveExtremum({Piece(0, 5, 2.0), Piece(5, 5, 2.0)});
+    EXPECT_EQ(flat.min, 2.0);
+    EXPECT_EQ(flat.minAt, 0.0);
+    EXPECT_EQ(flat.maxAt, 0.0);
+
+    // The cubic term alone: w = t^3 - 3t on [0, 2] has its minimum -2 at t = 1.
+    const Extremum cubic = CurveExtremum({Piece(0, 2, 0, -3, 0, 1)});
+    EXPECT_DOUBLE_EQ(cubic.min, -2.0);
+    EXPECT_NEAR(cubic.minAt, 1.0, 1e-7);
+
+    EXPECT_TRUE(std::isnan(CurveExtremum({}).min));
+}
+
+TEST(CurveValueAt, TakesThePieceThatStartsAtABoundary)
+{
+    const std::vector<CVerlaufsstueck> curve = {Piece(0, 5, 1.0, 1.0), Piece(5, 5, -3.0)};
+    struct Case {
+        double x;
+        std::optional<double> value;
+    } cases[] = {
+        {0.0, 1.0}, {2.0, 3.0}, {5.0, -3.0}, {5.0 - 5e-7, -3.0}, {10.0, -3.0}, {10.0 + 5e-7, -3.0},
+        {-1.0, std::nullopt}, {10.1, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CurveValueAt(curve, c.x), c.value) << c.x;
+}
+
+}  // namespace
+}  // namespace stavon

@@ -1,0 +1,25 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace stavon {
+
+// The questions the editing of a beam window asks the user: the data-entry dialogs of the
+// objects and the message for a refused input. The shell supplies them; each dialog shows
+// the values it is given and, on OK, returns true with the values the user entered.
+class ObjectDialogs {
+public:
+    virtual ~ObjectDialogs() = default;
+
+    // leftEnd: 1 for the left end, 0 for the right end.
+    virtual bool AskFixedSupport(QWidget* owner, int* leftEnd) = 0;
+    // roller: the roller support's dialog, else the hinged support's. Position in m.
+    virtual bool AskSupportPosition(QWidget* owner, bool roller, double* position) = 0;
+    virtual bool AskPointLoad(QWidget* owner, double* position, double* value) = 0;
+    virtual bool AskDistributedLoad(QWidget* owner, double* position, double* value, double* length) = 0;
+    // A refused input: caption "Error", stop icon, OK.
+    virtual void Refuse(QWidget* owner, const QString& message) = 0;
+};
+
+}  // namespace stavon

@@ -1,0 +1,65 @@
+#include "view/picturelayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "document/document.h"
+#include "platform/cdc.h"
+#include "platform/devicecoord.h"
+
+namespace stavon {
+
+namespace {
+
+// Height in picture pixels of one row of load symbols above the beam.
+constexpr int kLoadRowHeight = 30;
+// The beam band is kLoadRowHeight per row plus this; the axis lies kAxisFromBandBottom
+// above the band's lower edge.
+constexpr int kBeamBandExtra = 72;
+constexpr int kAxisFromBandBottom = 32;
+// The diagrams share the client height less this margin, but get at least
+// kMinimumBandHeight each.
+constexpr int kBottomMargin = 24;
+constexpr int kMinimumBandHeight = 80;
+// The layout is never narrower than this, whatever the client width.
+constexpr int kMinimumWidth = 400;
+// The picture's font: characters of this height in pixels.
+constexpr int kCharacterHeight = 9;
+
+}  // namespace
+
+PictureLayout LayOutPicture(CDC* dc, const Document& document, const DisplayModes& modes, CSize client)
+{
+    PictureLayout layout;
+    layout.diagramCount = int(modes.m_showShearForce) + int(modes.m_showBendingMoment) + int(modes.m_showDisplacement);
+    layout.width = std::max(client.cx, kMinimumWidth);
+
+    // Scale in pixels per metre: the beam takes three quarters of the width and an eighth
+    // stays free on either side for the diagrams' names and units.
+    const double length = document.BeamLength();
+    const double s = layout.width / (length / 6 + length / 6 + length);
+    if (!(length > 0.0) || !std::isfinite(length) || !std::isfinite(s) || !(s > 0.0)) return layout;
+    layout.hasScale = true;
+    layout.scale = s;
+    layout.x0 = TruncToDevice((length / 6) * s);
+    layout.beamPixels = TruncToDevice(length * s);
+
+    if (modes.m_showBeam) {
+        dc->SelectSansFont(kCharacterHeight);
+        const long long rows = std::max(1, document.ArrangeLoadLevels(dc, s, &layout.levels));
+        layout.beamBand = int(std::min<long long>(kLoadRowHeight * rows + kBeamBandExtra, kDeviceCoordLimit));
+    } else {
+        layout.levels.assign(document.Objects().size(), 0);
+    }
+    layout.yBeam = layout.beamBand - kAxisFromBandBottom;
+
+    const int n = layout.diagramCount;
+    if (n > 0) {
+        const long long available = std::max<long long>(static_cast<long long>(client.cy) - kBottomMargin,
+                                                        static_cast<long long>(kMinimumBandHeight) * n + layout.beamBand);
+        layout.diagramBand = int(std::min<long long>((available - layout.beamBand) / n, kDeviceCoordLimit));
+    }
+    return layout;
+}
+
+}  // namespace stavon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/geometry.h"
+#include "view/displaymodes.h"
+
+namespace stavon {
+
+class CDC;
+class Document;
+
+// Where the parts of a beam window's picture go, in picture pixels (x to the right, y
+// downward), for one client size and one set of display modes. One layout pass computes
+// it; painting, hit-testing and the selection frame use the same one.
+struct PictureLayout {
+    // False when the beam length gives no scale: the picture is then only a notice.
+    bool hasScale = false;
+    int width = 0;          // laid-out width, never below 400
+    double scale = 0.0;     // pixels per metre
+    int x0 = 0;             // the beam's left end
+    int beamPixels = 0;     // the beam's drawn length
+    int beamBand = 0;       // height of the beam band, 0 when the beam is hidden
+    int yBeam = 0;          // the beam axis
+    int diagramCount = 0;   // diagrams shown
+    int diagramBand = 0;    // height of one diagram band
+    // The row above the beam of each object of the document (index as in its list): 1 next
+    // to the beam, 2 above it, ...; 0 for what is not a load or when the beam is hidden.
+    std::vector<int> levels;
+};
+
+// Lays out the picture. dc answers the text extents of the load labels (its font is
+// selected here).
+PictureLayout LayOutPicture(CDC* dc, const Document& document, const DisplayModes& modes, CSize client);
+
+}  // namespace stavon
