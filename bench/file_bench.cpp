@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "document/document.h"
+#include "platform/carchive.h"
 #include "document/fixedsupport.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
@@ -28,46 +29,26 @@ constexpr int kObjects = 1000000;
 // A beam with the five kinds in turn: 200,000 objects of each.
 void FillBeam(Document& doc)
 {
-    doc.m_beamLength = 1e6;
-    doc.m_objects.reserve(kObjects);
+    // Written as a file holds them and read back: the document takes a file's objects
+    // without the editing rules (supports every metre would pass them anyway).
+    CArchive ar;
+    ar << 1e6 << 2.1e8 << 8.36e-5;
+    ar.WriteCount(kObjects);
+    std::unique_ptr<ObjectCast> object;
     for (int i = 0; i < kObjects; ++i) {
         const double x = i;
         switch (i % 5) {
-        case 0: {
-            auto s = std::make_unique<FixedSupport>();
-            s->m_position = x;
-            doc.m_objects.push_back(std::move(s));
-            break;
+        case 0: object = std::make_unique<FixedSupport>(x); break;
+        case 1: object = std::make_unique<HingedSupport>(x); break;
+        case 2: object = std::make_unique<RollerSupport>(x); break;
+        case 3: object = std::make_unique<PointLoad>(x, 1.5); break;
+        default: object = std::make_unique<LinearDistributedLoad>(x, 2.5, 0.5); break;
         }
-        case 1: {
-            auto s = std::make_unique<HingedSupport>();
-            s->m_position = x;
-            doc.m_objects.push_back(std::move(s));
-            break;
-        }
-        case 2: {
-            auto s = std::make_unique<RollerSupport>();
-            s->m_position = x;
-            doc.m_objects.push_back(std::move(s));
-            break;
-        }
-        case 3: {
-            auto p = std::make_unique<PointLoad>();
-            p->m_position = x;
-            p->m_value = 1.5;
-            doc.m_objects.push_back(std::move(p));
-            break;
-        }
-        default: {
-            auto d = std::make_unique<LinearDistributedLoad>();
-            d->m_position = x;
-            d->m_length = 0.5;
-            d->m_value = 2.5;
-            doc.m_objects.push_back(std::move(d));
-            break;
-        }
-        }
+        ar.WriteObject(object.get());
     }
+    const std::vector<std::uint8_t> bytes = ar.TakeBuffer();
+    std::string error;
+    if (!doc.LoadFromBytes(bytes, &error)) std::abort();
 }
 
 std::string BenchPath()
@@ -102,7 +83,7 @@ void BM_LoadFile(benchmark::State& state)
     for (auto _ : state) {
         Document doc;
         if (!doc.Load(path, &error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(doc.m_objects.data());
+        benchmark::DoNotOptimize(doc.Objects().data());
     }
     std::filesystem::remove(path);
 }
@@ -131,7 +112,7 @@ void BM_LoadFromBytes(benchmark::State& state)
     for (auto _ : state) {
         Document doc;
         doc.LoadFromBytes(bytes, nullptr);
-        benchmark::DoNotOptimize(doc.m_objects.data());
+        benchmark::DoNotOptimize(doc.Objects().data());
     }
 }
 BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -21,49 +21,65 @@ namespace {
 using namespace stavon;
 
 // A beam of exactly `objects` objects (at least 5).
-void BuildBeam(Document& document, int objects)
+std::unique_ptr<Document> BuildBeam(int objects)
 {
     const int spans = (objects - 1) / 4;
     const double l = 5.0;
-    document.m_beamLength = spans * l;
+    const double length = spans * l;
+    auto built = std::make_unique<Document>(NewBeamRequest{length, true});
+    Document& document = *built;
     for (int i = 0; i <= spans; ++i) {
-        std::unique_ptr<SupportCast> support;
-        if (i == 0) support = std::make_unique<HingedSupport>();
-        else support = std::make_unique<RollerSupport>();
-        support->m_position = i * l;
-        document.AddObject(std::move(support));
+        if (i == 0) document.AddObject(std::make_unique<HingedSupport>(i * l));
+        else document.AddObject(std::make_unique<RollerSupport>(i * l));
     }
     for (int i = 0; i < spans; ++i) {
-        auto point = std::make_unique<PointLoad>();
-        point->m_position = i * l + 1.5;
-        point->m_value = 10.0 + i % 7;
-        document.AddObject(std::move(point));
+        document.AddObject(std::make_unique<PointLoad>(i * l + 1.5, 10.0 + i % 7));
         for (double start : {0.5, 2.5}) {
-            auto spread = std::make_unique<LinearDistributedLoad>();
-            spread->m_position = i * l + start;
-            spread->m_value = 4.0 + i % 3;
-            spread->m_length = 1.5;
-            document.AddObject(std::move(spread));
+            document.AddObject(std::make_unique<LinearDistributedLoad>(i * l + start, 4.0 + i % 3, 1.5));
         }
     }
-    for (int i = 0; static_cast<int>(document.m_objects.size()) < objects; ++i) {
-        auto point = std::make_unique<PointLoad>();
-        point->m_position = document.m_beamLength - 0.5 - 0.5 * i;
-        point->m_value = 3.0;
-        document.AddObject(std::move(point));
+    for (int i = 0; static_cast<int>(document.Objects().size()) < objects; ++i) {
+        document.AddObject(std::make_unique<PointLoad>(length - 0.5 - 0.5 * i, 3.0));
     }
+    return built;
 }
 
 void Repaint(benchmark::State& state, bool showBeam)
 {
-    Document document;
-    BuildBeam(document, static_cast<int>(state.range(0)));
+    const auto built = BuildBeam(static_cast<int>(state.range(0)));
+    Document& document = *built;
     const DisplayModes modes{showBeam, true, true, true, true};
+    const std::size_t solvedBefore = document.SolveCount();
     for (auto _ : state) {
         QImage image = RenderPicture(document, modes, QSize(1920, 1080));
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.counters["objects"] = static_cast<double>(document.m_objects.size());
+    state.counters["objects"] = static_cast<double>(document.Objects().size());
+    // The document keeps its analysis: an unchanged beam is solved at most once in all.
+    state.counters["solves"] = static_cast<double>(document.SolveCount() - solvedBefore);
+}
+
+// A change of the beam before every repaint (the last point load moves by 1 cm and back):
+// each repaint solves exactly once.
+void BM_RepaintAfterEdit(benchmark::State& state)
+{
+    const auto built = BuildBeam(static_cast<int>(state.range(0)));
+    Document& document = *built;
+    const DisplayModes modes{true, true, true, true, true};
+    const std::size_t solvedBefore = document.SolveCount();
+    std::size_t repaints = 0;
+    for (auto _ : state) {
+        const ObjectCast* last = document.Objects().back().get();
+        const auto* load = static_cast<const LoadCast*>(last);
+        const double step = (repaints % 2 == 0) ? 0.01 : -0.01;
+        document.ReplaceObject(last, std::make_unique<PointLoad>(load->Position() + step, load->Value()), "Move");
+        QImage image = RenderPicture(document, modes, QSize(1920, 1080));
+        benchmark::DoNotOptimize(image.constBits());
+        ++repaints;
+    }
+    state.counters["objects"] = static_cast<double>(document.Objects().size());
+    state.counters["solves_per_repaint"] =
+        static_cast<double>(document.SolveCount() - solvedBefore) / static_cast<double>(repaints);
 }
 
 // Everything shown: with many objects the load rows push the diagrams down the window.
@@ -79,6 +95,7 @@ void BM_RepaintDiagrams(benchmark::State& state)
 
 BENCHMARK(BM_RepaintAll)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintDiagrams)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintAfterEdit)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

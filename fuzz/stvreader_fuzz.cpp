@@ -52,23 +52,23 @@ bool SameBits(double a, double b)
 
 bool SameBeam(const Document& a, const Document& b)
 {
-    if (!SameBits(a.m_beamLength, b.m_beamLength) || !SameBits(a.m_elasticity, b.m_elasticity) ||
-        !SameBits(a.m_inertia, b.m_inertia) || a.m_objects.size() != b.m_objects.size()) {
+    if (!SameBits(a.BeamLength(), b.BeamLength()) || !SameBits(a.Elasticity(), b.Elasticity()) ||
+        !SameBits(a.Inertia(), b.Inertia()) || a.Objects().size() != b.Objects().size()) {
         return false;
     }
-    for (std::size_t i = 0; i < a.m_objects.size(); ++i) {
-        const auto* x = a.m_objects[i].get();
-        const auto* y = b.m_objects[i].get();
+    for (std::size_t i = 0; i < a.Objects().size(); ++i) {
+        const auto* x = a.Objects()[i].get();
+        const auto* y = b.Objects()[i].get();
         if ((x == nullptr) != (y == nullptr)) return false;
         if (x == nullptr) continue;
         if (x->GetRuntimeClass() != y->GetRuntimeClass()) return false;
         if (const auto* s = dynamic_cast<const stavon::SupportCast*>(x)) {
-            if (!SameBits(s->m_position, dynamic_cast<const stavon::SupportCast*>(y)->m_position)) return false;
+            if (!SameBits(s->Position(), dynamic_cast<const stavon::SupportCast*>(y)->Position())) return false;
         }
         if (const auto* l = dynamic_cast<const stavon::LoadCast*>(x)) {
             const auto* m = dynamic_cast<const stavon::LoadCast*>(y);
-            if (!SameBits(l->m_position, m->m_position) || !SameBits(l->m_value, m->m_value) ||
-                !SameBits(l->m_length, m->m_length)) {
+            if (!SameBits(l->Position(), m->Position()) || !SameBits(l->Value(), m->Value()) ||
+                !SameBits(l->Length(), m->Length())) {
                 return false;
             }
         }
@@ -96,13 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> rewritten;
     if (!again.SaveToBytes(&rewritten, &error) || rewritten != written) std::abort();
 
-    if (doc.m_objects.size() <= 256) {
+    if (doc.Objects().size() <= 256) {
         doc.RunAnalysis();
         NullDC dc;
+        std::vector<int> levels;
         for (double scale : {37.5, 1e-3, 1e300}) {
-            doc.ArrangeLoadLevels(&dc, scale);
-            for (const auto& object : doc.m_objects) {
-                if (object) object->Draw(&dc, 40, 300, scale);
+            doc.ArrangeLoadLevels(&dc, scale, &levels);
+            for (std::size_t i = 0; i < doc.Objects().size(); ++i) {
+                if (doc.Objects()[i]) doc.Objects()[i]->Draw(&dc, 40, 300, scale, levels[i]);
             }
         }
     }

@@ -66,6 +66,14 @@ const std::vector<CRect>& View::CoveredRectangles()
     return m_covered;
 }
 
+CRect View::RectangleOf(const ObjectCast* object)
+{
+    if (m_document == nullptr || !m_modes.m_showBeam) return {};
+    const long index = m_document->IndexOf(object);
+    const std::vector<CRect>& covered = CoveredRectangles();
+    return index >= 0 && static_cast<std::size_t>(index) < covered.size() ? covered[index] : CRect{};
+}
+
 const ObjectCast* View::ObjectAt(QPoint clientPoint)
 {
     if (m_document == nullptr || !m_modes.m_showBeam) return nullptr;

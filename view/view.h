@@ -51,6 +51,9 @@ public:
     const ObjectCast* ObjectAt(QPoint clientPoint);
     // Picture coordinates of a client-area point (the scroll position added).
     CPoint ToPicture(QPoint clientPoint) const;
+    // The rectangle an object of the document covers in this window's picture (picture
+    // pixels); empty when it is not drawn.
+    CRect RectangleOf(const ObjectCast* object);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

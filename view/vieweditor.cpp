@@ -78,6 +78,14 @@ void ViewEditor::UpdateAllViews()
     emit CommandStateChanged();
 }
 
+void ViewEditor::FinishEdit(std::uint64_t revisionBefore)
+{
+    // A change of the beam has repainted every view already.
+    Document* document = GetDocument();
+    if (document != nullptr && document->Revision() == revisionBefore) document->UpdateAllViews();
+    emit CommandStateChanged();
+}
+
 void ViewEditor::Refuse(const char* message)
 {
     m_dialogs->Refuse(m_view, QString::fromLatin1(message));
@@ -141,6 +149,7 @@ void ViewEditor::Replace(std::unique_ptr<ObjectCast> edited, const char* refusal
 void ViewEditor::EditSelection()
 {
     Document* document = GetDocument();
+    const std::uint64_t revision = document->Revision();
     const ObjectCast* selection = document->Selection();
     const double length = document->BeamLength();
     const ObjectKind kind = selection->Kind();
@@ -152,7 +161,7 @@ void ViewEditor::EditSelection()
             const double position = leftEnd == 1 ? 0.0 : length;
             if (position != old) Replace(std::make_unique<FixedSupport>(position), "Could not create fixed support.");
         }
-        UpdateAllViews();
+        FinishEdit(revision);
         return;
     }
     if (kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport) {
@@ -168,7 +177,7 @@ void ViewEditor::EditSelection()
             if (roller) Replace(std::make_unique<RollerSupport>(position), "Could not create roller support.");
             else Replace(std::make_unique<HingedSupport>(position), "Could not create hinged support.");
         }
-        UpdateAllViews();
+        FinishEdit(revision);
         return;
     }
     if (kind == ObjectKind::PointLoad) {
@@ -183,7 +192,7 @@ void ViewEditor::EditSelection()
         if (position != load->Position() || value != load->Value()) {
             Replace(std::make_unique<PointLoad>(position, value), "Point load not in beam range.");
         }
-        UpdateAllViews();
+        FinishEdit(revision);
         return;
     }
     if (kind == ObjectKind::LinearDistributedLoad) {
@@ -200,7 +209,7 @@ void ViewEditor::EditSelection()
             Replace(std::make_unique<LinearDistributedLoad>(position, value, loadLength),
                     "Linear distributed load not in beam range.");
         }
-        UpdateAllViews();
+        FinishEdit(revision);
     }
 }
 
@@ -219,18 +228,20 @@ void ViewEditor::OnCreateFixed()
 {
     Document* document = GetDocument();
     if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
     int leftEnd = 1;
     if (m_dialogs->AskFixedSupport(DialogOwner(), &leftEnd)) {
         const double position = leftEnd == 1 ? 0.0 : document->BeamLength();
         Offer(std::make_unique<FixedSupport>(position), "Could not create fixed support.");
     }
-    UpdateAllViews();
+    FinishEdit(revision);
 }
 
 void ViewEditor::CreateSupport(bool roller)
 {
     Document* document = GetDocument();
     if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
     const char* refusal = roller ? "Could not create roller support." : "Could not create hinged support.";
     double position = 0.0;
     if (m_dialogs->AskSupportPosition(DialogOwner(), roller, &position)) {
@@ -242,7 +253,7 @@ void ViewEditor::CreateSupport(bool roller)
             Offer(std::make_unique<HingedSupport>(position), refusal);
         }
     }
-    UpdateAllViews();
+    FinishEdit(revision);
 }
 
 void ViewEditor::OnCreateHinged()
@@ -259,6 +270,7 @@ void ViewEditor::OnCreatePointLoad()
 {
     Document* document = GetDocument();
     if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
     double position = 0.0;
     double value = 1.0;
     if (m_dialogs->AskPointLoad(DialogOwner(), &position, &value)) {
@@ -268,13 +280,14 @@ void ViewEditor::OnCreatePointLoad()
             Offer(std::make_unique<PointLoad>(position, value), "Could not create point load.");
         }
     }
-    UpdateAllViews();
+    FinishEdit(revision);
 }
 
 void ViewEditor::OnCreateDistributedLoad()
 {
     Document* document = GetDocument();
     if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
     double position = 0.0;
     double value = 1.0;
     double length = 0.0;
@@ -286,7 +299,7 @@ void ViewEditor::OnCreateDistributedLoad()
                   "Could not create linear distributed load.");
         }
     }
-    UpdateAllViews();
+    FinishEdit(revision);
 }
 
 bool ViewEditor::CanDelete() const
@@ -299,8 +312,9 @@ void ViewEditor::OnEditDelete()
 {
     Document* document = GetDocument();
     if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
     document->DeleteSelection();
-    UpdateAllViews();
+    FinishEdit(revision);
 }
 
 void ViewEditor::ToggleMode(bool DisplayModes::*mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <QObject>
@@ -78,6 +79,8 @@ private:
     void EditSelection();
     void ToggleMode(bool DisplayModes::*mode);
     void UpdateAllViews();
+    // Ends an editing command: the views repaint once, whether or not the beam changed.
+    void FinishEdit(std::uint64_t revisionBefore);
 
     View* m_view;             // not owned; owns this editor
     ObjectDialogs* m_dialogs;  // not owned

@@ -206,11 +206,10 @@ void AppTest::Settle()
     }
 }
 
-QPoint AppTest::CenterOf(ObjectCast* object)
+QPoint AppTest::CenterOf(const ObjectCast* object)
 {
     View* view = Active()->GetView();
-    RenderPicture(*view->GetDocument(), view->Modes(), view->ClientSize());
-    const CRect& rect = object->GetTracker()->m_rect;
+    const CRect rect = view->RectangleOf(object);
     EXPECT_FALSE(rect.IsRectEmpty()) << "the object was not drawn";
     return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }

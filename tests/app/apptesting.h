@@ -96,7 +96,7 @@ protected:
     void Activate();
     // Picture point (client pixels) at the middle of an object's hit rectangle, as the
     // active window lays it out.
-    QPoint CenterOf(ObjectCast* object);
+    QPoint CenterOf(const ObjectCast* object);
     void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClick(QPoint point);
     // Drops the program's unsaved changes so that closing asks nothing.

@@ -71,7 +71,7 @@ TEST_F(Automation, FactoryGivesEachCallerANewTenMetreBeam)
     m_app->m_request.m_newBeamLength = 6.0;  // left by nobody's dialog; a client still gets 10 m
     EXPECT_EQ(CallFactory(QStringLiteral("client")), QStringLiteral("BEAM1"));
     ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(ActiveDocument()->m_beamLength, 10.0);
+    EXPECT_EQ(ActiveDocument()->BeamLength(), 10.0);
     EXPECT_FALSE(ActiveDocument()->IsModified());
 
     // In a program the user started, the beam stays when the client leaves.

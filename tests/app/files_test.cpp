@@ -75,7 +75,7 @@ TEST_F(Startup, OpensTheFileOnTheCommandLineOrSaysWhyNot)
         } else {
             ASSERT_EQ(windows.size(), 1u);
             EXPECT_EQ(windows[0]->windowTitle().toStdString(), c.title);
-            EXPECT_EQ(windows[0]->GetDocument()->m_objects.size(), 3u);
+            EXPECT_EQ(windows[0]->GetDocument()->Objects().size(), 3u);
             EXPECT_FALSE(windows[0]->GetDocument()->IsModified());
         }
         TearDown();
@@ -240,7 +240,7 @@ TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
     EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(document->IsModified());
-    EXPECT_EQ(document->m_objects.size(), 2u);
+    EXPECT_EQ(document->Objects().size(), 2u);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("beam.stv"));
 }
 

@@ -100,7 +100,7 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
     BeamWindow* first = NewBeam(QStringLiteral("6"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("BEAM1"));
-    EXPECT_EQ(first->GetDocument()->m_beamLength, 6.0);
+    EXPECT_EQ(first->GetDocument()->BeamLength(), 6.0);
     EXPECT_FALSE(first->GetDocument()->IsModified());
 
     QString proposal;
@@ -112,7 +112,7 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
     EXPECT_EQ(proposal, QStringLiteral("10"));
     ASSERT_NE(Active(), first);
     EXPECT_EQ(Active()->windowTitle(), QStringLiteral("BEAM2"));
-    EXPECT_EQ(ActiveDocument()->m_beamLength, -2.0);
+    EXPECT_EQ(ActiveDocument()->BeamLength(), -2.0);
     EXPECT_EQ(m_app->m_request.m_newBeamLength, 10.0);
     EXPECT_TRUE(m_app->m_request.m_newBeamAccepted);
 }
@@ -165,13 +165,13 @@ TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
     // Through the tool bar: shear force on and bending moment off, in the second window.
     QTest::mouseClick(button(ID_VIEW_SHEAR), Qt::LeftButton);
     QTest::mouseClick(button(ID_VIEW_MOMENT), Qt::LeftButton);
-    EXPECT_TRUE(second->GetView()->m_showShearForce);
-    EXPECT_FALSE(second->GetView()->m_showBendingMoment);
+    EXPECT_TRUE(second->GetView()->Modes().m_showShearForce);
+    EXPECT_FALSE(second->GetView()->Modes().m_showBendingMoment);
     EXPECT_TRUE(button(ID_VIEW_SHEAR)->isChecked());
     EXPECT_FALSE(button(ID_VIEW_MOMENT)->isChecked());
 
     Window()->MdiArea()->setActiveSubWindow(first);
-    EXPECT_FALSE(first->GetView()->m_showShearForce);
+    EXPECT_FALSE(first->GetView()->Modes().m_showShearForce);
     EXPECT_FALSE(button(ID_VIEW_SHEAR)->isChecked());
     EXPECT_TRUE(button(ID_VIEW_MOMENT)->isChecked());
     EXPECT_TRUE(button(ID_VIEW_BEAM)->isChecked());

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/support/beambuilder.h"
+
 #include "view/commandids.h"
 #include "app/fixedsupportdialog.h"
 #include "app/hingedsupportdialog.h"
@@ -50,18 +52,24 @@ void AnswerDialog(const Fields& fields, int radio = 0)
                     "dialog");
 }
 
+// Puts an object on the beam through the document's own operation.
 template <class T>
-T* Add(Document* document, double position, double value = 0.0, double length = 0.0)
+const T* Add(Document* document, double position, double value = 0.0, double length = 0.0)
 {
-    auto object = std::make_unique<T>();
-    object->m_position = position;
-    if constexpr (std::is_base_of_v<LoadCast, T>) {
-        object->m_value = value;
-        object->m_length = length;
-    }
-    T* raw = object.get();
-    document->m_objects.push_back(std::move(object));
+    std::unique_ptr<T> object;
+    if constexpr (std::is_same_v<T, PointLoad>) object = std::make_unique<T>(position, value);
+    else if constexpr (std::is_same_v<T, LinearDistributedLoad>) object = std::make_unique<T>(position, value, length);
+    else object = std::make_unique<T>(position);
+    const T* raw = object.get();
+    EXPECT_TRUE(document->AddObject(std::move(object)));
     return raw;
+}
+
+// Replaces the beam's objects as opening a file would: no rules, no selection.
+void Reload(Document* document, const test::BeamBuilder& beam)
+{
+    beam.LoadInto(*document);
+    document->UpdateAllViews();
 }
 
 std::string Describe(const ObjectCast* object)
@@ -70,10 +78,10 @@ std::string Describe(const ObjectCast* object)
     std::string text(object->ClassName());
     if (object->ClassName() == "PointLoad" || object->ClassName() == "LinearDistributedLoad") {
         const auto* load = static_cast<const LoadCast*>(object);
-        text += " " + std::to_string(load->m_position) + " " + std::to_string(load->m_value);
-        if (object->ClassName() == "LinearDistributedLoad") text += " " + std::to_string(load->m_length);
+        text += " " + std::to_string(load->Position()) + " " + std::to_string(load->Value());
+        if (object->ClassName() == "LinearDistributedLoad") text += " " + std::to_string(load->Length());
     } else {
-        text += " " + std::to_string(static_cast<const SupportCast*>(object)->m_position);
+        text += " " + std::to_string(static_cast<const SupportCast*>(object)->Position());
     }
     return text;
 }
@@ -131,14 +139,13 @@ TEST_F(Editing, CreateCommandsCheckTheRangeAndTheFreePlace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        document->m_objects.clear();
-        document->m_selection = nullptr;
-        ObjectCast* before = nullptr;
+        Reload(document, test::BeamBuilder());
+        const ObjectCast* before = nullptr;
         if (c.setup == HingedAtZero) before = Add<HingedSupport>(document, 0.0);
         if (c.setup == RollerAtFour) before = Add<RollerSupport>(document, 4.0);
-        document->m_selection = before;
+        document->SetSelection(before);
         document->SetModified(false);
-        const std::size_t count = document->m_objects.size();
+        const std::size_t count = document->Objects().size();
         updates = 0;
 
         MessageSeen seen;
@@ -149,17 +156,17 @@ TEST_F(Editing, CreateCommandsCheckTheRangeAndTheFreePlace)
 
         EXPECT_EQ(updates, 1);
         if (c.refusal == nullptr) {
-            ASSERT_EQ(document->m_objects.size(), count + 1);
-            EXPECT_EQ(Describe(document->m_objects.back().get()), c.made);
-            EXPECT_EQ(document->m_selection, document->m_objects.back().get());
+            ASSERT_EQ(document->Objects().size(), count + 1);
+            EXPECT_EQ(Describe(document->Objects().back().get()), c.made);
+            EXPECT_EQ(document->Selection(), document->Objects().back().get());
             EXPECT_TRUE(document->IsModified());
             EXPECT_TRUE(Window()->Action(ID_EDIT_DELETE)->isEnabled());
         } else {
             EXPECT_EQ(seen.text.toStdString(), c.refusal);
             EXPECT_EQ(seen.caption, QStringLiteral("Error"));
             EXPECT_EQ(seen.icon, QMessageBox::Critical);
-            EXPECT_EQ(document->m_objects.size(), count);
-            EXPECT_EQ(document->m_selection, before);
+            EXPECT_EQ(document->Objects().size(), count);
+            EXPECT_EQ(document->Selection(), before);
             EXPECT_FALSE(document->IsModified());
         }
     }
@@ -175,7 +182,7 @@ TEST_F(Editing, CancelledCreateChangesNothingButRedraws)
         Command(command);
         EXPECT_EQ(updates, 1) << command;
     }
-    EXPECT_TRUE(document->m_objects.empty());
+    EXPECT_TRUE(document->Objects().empty());
     EXPECT_FALSE(document->IsModified());
 }
 
@@ -183,40 +190,44 @@ TEST_F(Editing, ClickSelectsTheFirstObjectInListOrderAndEmptySpaceClearsIt)
 {
     // A fixed support and a hinged support at the left end overlap there (a file can hold
     // such a pair).
-    auto* fixed = Add<FixedSupport>(document, 0.0);
-    auto* hinged = Add<HingedSupport>(document, 0.0);
-    auto* load = Add<PointLoad>(document, 7.0, 2.0);
+    Reload(document, test::BeamBuilder().Fixed(0.0).Hinged(0.0).Point(7.0, 2.0));
+    const ObjectCast* fixed = document->Objects()[0].get();
+    const ObjectCast* hinged = document->Objects()[1].get();
+    const ObjectCast* load = document->Objects()[2].get();
+    View* view = Active()->GetView();
     const QPoint onLoad = CenterOf(load);
-    const CRect a = fixed->GetTracker()->m_rect;
-    const CRect b = hinged->GetTracker()->m_rect;
+    const CRect a = view->RectangleOf(fixed);
+    const CRect b = view->RectangleOf(hinged);
     const CRect both{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                      std::min(a.bottom, b.bottom)};
     ASSERT_FALSE(both.IsRectEmpty()) << "the two symbols do not overlap";
     const QPoint overlap((both.left + both.right) / 2, (both.top + both.bottom) / 2);
 
     Click(overlap);
-    EXPECT_EQ(document->m_selection, fixed);
-    std::swap(document->m_objects[0], document->m_objects[1]);
+    EXPECT_EQ(document->Selection(), fixed);
+    Reload(document, test::BeamBuilder().Hinged(0.0).Fixed(0.0).Point(7.0, 2.0));
     Click(overlap);
-    EXPECT_EQ(document->m_selection, hinged);
+    EXPECT_EQ(document->Selection(), document->Objects()[0].get());
+    EXPECT_EQ(document->Selection()->Kind(), ObjectKind::HingedSupport);
+    load = document->Objects()[2].get();
     Click(onLoad);
-    EXPECT_EQ(document->m_selection, load);
+    EXPECT_EQ(document->Selection(), load);
     EXPECT_TRUE(Window()->Action(ID_EDIT_DELETE)->isEnabled());
 
     Click(QPoint(5, Active()->GetView()->ClientSize().height() - 5));
-    EXPECT_EQ(document->m_selection, nullptr);
+    EXPECT_EQ(document->Selection(), nullptr);
     EXPECT_FALSE(Window()->Action(ID_EDIT_DELETE)->isEnabled());
     EXPECT_FALSE(document->IsModified());
 
     // A window that hides the beam has nothing to hit.
     Command(ID_VIEW_BEAM);
     Click(onLoad);
-    EXPECT_EQ(document->m_selection, nullptr);
+    EXPECT_EQ(document->Selection(), nullptr);
 }
 
 TEST_F(Editing, HitRectanglesFollowTheWindowThatIsClicked)
 {
-    auto* load = Add<PointLoad>(document, 9.0, 2.0);
+    const auto* load = Add<PointLoad>(document, 9.0, 2.0);
     const QPoint wide = CenterOf(load);
     // A narrower second window lays the beam out smaller; its last paint must not decide
     // where the first window is hit.
@@ -226,12 +237,12 @@ TEST_F(Editing, HitRectanglesFollowTheWindowThatIsClicked)
     RenderPicture(*document, narrow->GetView()->Modes(), narrow->GetView()->ClientSize());
     Window()->MdiArea()->setActiveSubWindow(window);
     Click(wide);
-    EXPECT_EQ(document->m_selection, load);
+    EXPECT_EQ(document->Selection(), load);
 }
 
 TEST_F(Editing, ContextMenuOffersTheCreateCommandsAndDeleteOnlyWithASelection)
 {
-    auto* load = Add<PointLoad>(document, 5.0, 1.0);
+    const auto* load = Add<PointLoad>(document, 5.0, 1.0);
     const QPoint onLoad = CenterOf(load);
     QStringList items;
     WhenModalWidget([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
@@ -246,7 +257,7 @@ TEST_F(Editing, ContextMenuOffersTheCreateCommandsAndDeleteOnlyWithASelection)
 
     // A right click never changes the selection; Delete from the menu removes it.
     Click(onLoad);
-    ASSERT_EQ(document->m_selection, load);
+    ASSERT_EQ(document->Selection(), load);
     WhenModalWidget([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
                     [&items](QWidget* widget) {
                         auto* menu = static_cast<QMenu*>(widget);
@@ -258,8 +269,8 @@ TEST_F(Editing, ContextMenuOffersTheCreateCommandsAndDeleteOnlyWithASelection)
     Click(QPoint(3, 3), Qt::RightButton);
     Settle();
     EXPECT_EQ(items.last(), QStringLiteral("&Delete\tDel"));
-    EXPECT_TRUE(document->m_objects.empty());
-    EXPECT_EQ(document->m_selection, nullptr);
+    EXPECT_TRUE(document->Objects().empty());
+    EXPECT_EQ(document->Selection(), nullptr);
     EXPECT_TRUE(document->IsModified());
 }
 
@@ -267,7 +278,7 @@ TEST_F(Editing, DoubleClickEditsTheObjectInItsDialog)
 {
     const struct {
         const char* what;
-        std::function<ObjectCast*(Document*)> make;
+        std::function<const ObjectCast*(Document*)> make;
         std::vector<std::pair<int, const char*>> shown;  // field texts when the dialog opens
         Fields fields;
         int radio;
@@ -282,7 +293,12 @@ TEST_F(Editing, DoubleClickEditsTheObjectInItsDialog)
              Add<RollerSupport>(d, 6.0);
              return Add<HingedSupport>(d, 2.0);
          },
-         {{1003, "2"}}, {{1003, "6"}}, 0, nullptr, "HingedSupport 6.000000"},
+         {{1003, "2"}}, {{1003, "6"}}, 0, "Could not create hinged support.", "HingedSupport 2.000000"},
+        {"fixed support onto a roller at the other end", [](Document* d) {
+             Add<RollerSupport>(d, 10.0);
+             return Add<FixedSupport>(d, 0.0);
+         },
+         {}, {}, 1002, "Could not create fixed support.", "FixedSupport 0.000000"},
         {"roller support outside", [](Document* d) { return Add<RollerSupport>(d, 2.0); }, {{1003, "2"}},
          {{1003, "12"}}, 0, "Support position not in beam range.", "RollerSupport 2.000000"},
         {"point load", [](Document* d) { return Add<PointLoad>(d, 1.5, 0.1 + 0.2); },
@@ -298,11 +314,11 @@ TEST_F(Editing, DoubleClickEditsTheObjectInItsDialog)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        document->m_objects.clear();
-        document->m_selection = nullptr;
-        ObjectCast* object = c.make(document);
-        const bool fixed = object->ClassName() == "FixedSupport";
-        const bool startsAtZero = fixed && static_cast<SupportCast*>(object)->m_position == 0.0;
+        Reload(document, test::BeamBuilder());
+        const ObjectCast* object = c.make(document);
+        const long index = document->IndexOf(object);
+        const bool fixed = object->Kind() == ObjectKind::FixedSupport;
+        const bool startsAtZero = fixed && static_cast<const SupportCast*>(object)->Position() == 0.0;
         document->SetModified(false);
         const QPoint at = CenterOf(object);
 
@@ -330,8 +346,9 @@ TEST_F(Editing, DoubleClickEditsTheObjectInItsDialog)
         if (fixed) {
             EXPECT_EQ(proposedLeft, startsAtZero);
         }
-        EXPECT_EQ(Describe(object), c.after);
-        EXPECT_EQ(document->m_selection, object);
+        // An edit replaces the object by its edited copy, which stays selected.
+        EXPECT_EQ(Describe(document->Objects().at(index).get()), c.after);
+        EXPECT_EQ(document->Selection(), document->Objects().at(index).get());
         EXPECT_EQ(seen.text.toStdString(), c.refusal != nullptr ? c.refusal : "");
         EXPECT_EQ(document->IsModified(), c.refusal == nullptr);
     }
@@ -342,46 +359,48 @@ TEST_F(Editing, DoubleClickOnEmptySpaceOpensNothing)
     Add<HingedSupport>(document, 5.0);
     NoModalGuard guard;
     DoubleClick(QPoint(3, 3));
-    EXPECT_EQ(document->m_selection, nullptr);
+    EXPECT_EQ(document->Selection(), nullptr);
 }
 
 TEST_F(Editing, DeleteKeyRemovesTheSelectionAndIsGreyedWithoutOne)
 {
-    auto* first = Add<RollerSupport>(document, 3.0);
+    const auto* first = Add<RollerSupport>(document, 3.0);
     Add<RollerSupport>(document, 6.0);
     Click(CenterOf(first));
-    ASSERT_EQ(document->m_selection, first);
+    ASSERT_EQ(document->Selection(), first);
     updates = 0;
     QTest::keyClick(Active()->GetView(), Qt::Key_Delete);
-    EXPECT_EQ(document->m_objects.size(), 1u);
-    EXPECT_EQ(document->m_selection, nullptr);
+    EXPECT_EQ(document->Objects().size(), 1u);
+    EXPECT_EQ(document->Selection(), nullptr);
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(document->IsModified());
     EXPECT_FALSE(Window()->Action(ID_EDIT_DELETE)->isEnabled());
     // Greyed, the key does nothing.
     QTest::keyClick(Active()->GetView(), Qt::Key_Delete);
-    EXPECT_EQ(document->m_objects.size(), 1u);
+    EXPECT_EQ(document->Objects().size(), 1u);
 }
 
 TEST_F(Editing, ModeTogglesRedrawAllViewsAndMarkNothing)
 {
     const struct {
         int command;
-        bool View::*flag;
+        bool DisplayModes::*flag;
         bool initially;
     } modes[] = {
-        {ID_VIEW_BEAM, &View::m_showBeam, true},           {ID_VIEW_SHEAR, &View::m_showShearForce, false},
-        {ID_VIEW_MOMENT, &View::m_showBendingMoment, true}, {ID_VIEW_DISPLACEMENT, &View::m_showDisplacement, false},
-        {ID_VIEW_VALUES, &View::m_showValues, false},
+        {ID_VIEW_BEAM, &DisplayModes::m_showBeam, true},
+        {ID_VIEW_SHEAR, &DisplayModes::m_showShearForce, false},
+        {ID_VIEW_MOMENT, &DisplayModes::m_showBendingMoment, true},
+        {ID_VIEW_DISPLACEMENT, &DisplayModes::m_showDisplacement, false},
+        {ID_VIEW_VALUES, &DisplayModes::m_showValues, false},
     };
     View* view = window->GetView();
     for (const auto& mode : modes) {
         SCOPED_TRACE(mode.command);
-        EXPECT_EQ(view->*mode.flag, mode.initially);
+        EXPECT_EQ(view->Modes().*mode.flag, mode.initially);
         EXPECT_EQ(Window()->Action(mode.command)->isChecked(), mode.initially);
         updates = 0;
         Command(mode.command);
-        EXPECT_EQ(view->*mode.flag, !mode.initially);
+        EXPECT_EQ(view->Modes().*mode.flag, !mode.initially);
         EXPECT_EQ(Window()->Action(mode.command)->isChecked(), !mode.initially);
         EXPECT_EQ(updates, 1);
     }
@@ -405,20 +424,20 @@ TEST_F(Editing, PropertiesShowTheDefaultsAndTakeOnlyRealChanges)
     Command(ID_EDIT_PROPERTIES);
     EXPECT_EQ(shown, QStringList({"210000", "8360", "53.8"}));
     EXPECT_FALSE(document->IsModified());
-    EXPECT_EQ(document->m_elasticity, 2.1e8);
+    EXPECT_EQ(document->Elasticity(), 2.1e8);
 
     updates = 0;
     answer({{1008, "1"}}, false);
     Command(ID_EDIT_PROPERTIES);
     EXPECT_EQ(updates, 1);  // redrawn after Cancel too
-    EXPECT_EQ(document->m_elasticity, 2.1e8);
+    EXPECT_EQ(document->Elasticity(), 2.1e8);
     EXPECT_FALSE(document->IsModified());
 
     answer({{1008, "70000"}, {1010, "20"}}, true);
     Command(ID_EDIT_PROPERTIES);
-    EXPECT_EQ(document->m_elasticity, 7e7);
-    EXPECT_EQ(document->m_inertia, 8.36e-5);
-    EXPECT_DOUBLE_EQ(document->m_area, 0.002);
+    EXPECT_EQ(document->Elasticity(), 7e7);
+    EXPECT_EQ(document->Inertia(), 8.36e-5);
+    EXPECT_DOUBLE_EQ(document->Area(), 0.002);
     EXPECT_TRUE(document->IsModified());
 }
 
