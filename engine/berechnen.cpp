@@ -127,6 +127,7 @@ void CTraeger::Verlaeufe()
     CMatrix start(4, 1);
     CMatrix zustand(4, 1);
     double x = 0.0;
+    double vorher = kNoStop;
     int flag = 1;
     for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
         const CStuetzung& stuetzung = *k->Element;
@@ -136,7 +137,8 @@ void CTraeger::Verlaeufe()
             flag = e >= kLageToleranz ? 1 : 0;
             if (e > kLageToleranz) FeldUebertragen(e, zustand);
             CMatrix summe(4, 1);
-            Lastglieder(x, e, summe);
+            Lastglieder(x, e, summe, vorher);
+            vorher = x;
             zustand += summe;
             if (e > kLageToleranz) StueckeAnlegen(x, e, start, zustand);
             const double weiter = x + e;
@@ -147,7 +149,10 @@ void CTraeger::Verlaeufe()
         if (x < kLageToleranz) {
             zustand = Anfangsvektor;
         } else if (k->Naechster != nullptr) {
+            // The solver's state just right of the support already holds the point loads at
+            // it, as the solver's walk applies them (at the end of the span to its left).
             zustand = stuetzung.Zustand;
+            vorher = p;
         }
         start = zustand;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,8 +56,17 @@ public:
     // Length of the next step from a toward b: up to the nearest load point ahead, or 0 at a
     // load point when flag is 1.
     double Schrittweite(double a, double b, int flag);
-    // Adds to acc the load terms of every load that acts on the step [a, a + s].
-    void Lastglieder(double a, double s, CMatrix& acc);
+    // Adds to acc the load terms of every load that acts on the step [a, a + s] and has not
+    // acted before in the walk. previousStop is where the walk stood before a (the start of
+    // the step that reached a; NaN at the walk's first place): a point load that would have
+    // acted on a zero step there was applied there, or is part of the state the solver found
+    // at that support, so it does not act again. Each point load thus acts once, at the first
+    // place of the walk within the position tolerance of it, even when several places lie
+    // within the tolerance of it (points closer together than the tolerance, a short last
+    // step to a support, the last call of a span at its end).
+    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop);
+    // previousStop of a walk's first place.
+    static constexpr double kNoStop = std::numeric_limits<double>::quiet_NaN();
 
     void UnbekannteBestimmen();
     // Solves the spans from the left support to the last support. Precondition: the cursor

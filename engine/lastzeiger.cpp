@@ -33,6 +33,13 @@ void Erwaege(double d, int flag, double& schritt)
     }
 }
 
+// Whether the load acts on the step and did not act on a zero step at the walk's previous
+// stop (only a point load can: a distributed load never acts on a zero step).
+bool WirktNeu(const CBelastung& last, double a, double s, double previousStop)
+{
+    return last.WirktImSchritt(a, s) && !last.WirktImSchritt(previousStop, 0.0);
+}
+
 void Addiere(CBelastung& last, double s, double ei, CMatrix& acc)
 {
     CMatrix v = last.Lastvektor(s);
@@ -98,16 +105,17 @@ double CLastzeiger::Schrittweite(const CListe<CBelastung>& lasten, double a, dou
     return schritt;
 }
 
-void CLastzeiger::Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double ei, CMatrix& acc)
+void CLastzeiger::Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei,
+                              CMatrix& acc)
 {
     if (lasten.IstLeer()) return;
     Vorruecken(lasten, a);
     for (CBelastung* last : m_aktiv) {
-        if (last->WirktImSchritt(a, s)) Addiere(*last, s, ei, acc);
+        if (WirktNeu(*last, a, s, previousStop)) Addiere(*last, s, ei, acc);
     }
     const std::size_t nahEnde = NahEnde(a);
     for (std::size_t i = m_naechster; i < nahEnde; ++i) {
-        if (m_lasten[i]->WirktImSchritt(a, s)) Addiere(*m_lasten[i], s, ei, acc);
+        if (WirktNeu(*m_lasten[i], a, s, previousStop)) Addiere(*m_lasten[i], s, ei, acc);
     }
 }
 
