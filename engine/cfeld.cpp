@@ -76,6 +76,7 @@ void CFeld::Zwischenstuetzung(CMatrix& u, CMatrix& r)
         c(i, 0) = Lastanteil(i, 0);
         d(i, 0) = Lastanteil(i + 2, 0);
     }
+    if (CMatrix::IstSingulaer2x2(a(0, 0), a(0, 1), a(1, 0), a(1, 1))) singular = true;
     a.Invertiere2x2();
     CMatrix e;
     e.Produkt(b, a);
@@ -115,6 +116,7 @@ void CFeld::Endbedingungen(CMatrix& x)
     h(0, 0) = Lastanteil(j.erste, 0);
     h(1, 0) = Lastanteil(j.zweite, 0);
     h.Skaliere(-1.0);
+    if (CMatrix::IstSingulaer2x2(g(0, 0), g(0, 1), g(1, 0), g(1, 1))) singular = true;
     x.Loese2x2(g, h);
 }
 

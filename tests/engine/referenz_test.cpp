@@ -51,6 +51,7 @@ TEST(Referenz, RandomBeamsAgreeWithAnIndependentExactSolution)
         std::shuffle(b.elemente.begin(), b.elemente.end(), zufall);
 
         auto t = Berechnet(b);
+        EXPECT_FALSE(t->IsSingular());
         const Referenzloesung ref(b);
         const auto q = VonLinks(t->Querkraftverlauf);
         const auto m = VonLinks(t->Momentenverlauf);
