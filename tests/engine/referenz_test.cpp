@@ -78,8 +78,9 @@ TEST(Referenz, RandomBeamsAgreeWithAnIndependentExactSolution)
 
 // The first sample where a curve of the engine's solution of a beam differs from the exact
 // solution of the beam `wahr` by more than `relativ` times the curve's largest value (at least
-// that of a 1 kN load on the 10 m test beams: 1 kN, 1 kNm, 1 mm), as text; empty when all agree. Samples lie every 0.25 m from 0.05 m on, away from the places where
-// the test beams' curves jump or kink.
+// that of a 1 kN load on the 10 m test beams: 1 kN, 1 kNm, 1 mm), as text; empty when all agree.
+// Samples lie every 0.25 m from 0.05 m on, leaving out those within 1e-5 m of a place where a
+// curve of either beam may jump or kink.
 std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
 {
     auto t = Berechnet(b);
@@ -87,8 +88,14 @@ std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
     const auto q = VonLinks(t->Querkraftverlauf);
     const auto m = VonLinks(t->Momentenverlauf);
     const auto w = VonLinks(t->Biegelinie);
+    std::vector<double> orte;
+    for (const Balken* balken : {&b, &wahr}) {
+        for (const Element& e : balken->elemente) orte.insert(orte.end(), {e.x, e.x + e.laenge});
+    }
     std::vector<double> stellen;
-    for (double s = 0.05; s < b.laenge; s += 0.25) stellen.push_back(s);
+    for (double s = 0.05; s < b.laenge; s += 0.25) {
+        if (std::none_of(orte.begin(), orte.end(), [s](double x) { return std::fabs(s - x) < 1e-5; })) stellen.push_back(s);
+    }
     double qMax = 1.0, mMax = 1.0, wMax = 1e-3;
     for (double s : stellen) {
         qMax = std::max(qMax, std::fabs(ref.Querkraft(s)));
@@ -160,6 +167,60 @@ TEST(Referenz, PointLoadActsOnceWhereverItStands)
                 EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-6), "");
             }
         }
+    }
+}
+
+// Random beams whose point loads (1 to 20 kN, either sign) crowd each other, the supports, the
+// ends and the ends of the uniform loads, closer than the position tolerance or just beyond it:
+// each load acts once. The curves agree to 1e-5 of their largest value: dozens of loads, each
+// moved by up to the tolerance, stay well inside it, and a load applied twice or lost does not.
+TEST(Referenz, CrowdedPointLoadsActOnce)
+{
+    std::mt19937 zufall(20260708);
+    const double versaetze[] = {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 3e-7, -3e-7, 7e-7, -7e-7, 1e-6, -1e-6, 1.5e-6, -1.5e-6};
+    for (int fall = 0; fall < 300; ++fall) {
+        SCOPED_TRACE("beam " + std::to_string(fall));
+        const int n = std::uniform_int_distribution<int>(1, 6)(zufall);
+        const double laenge = n * std::uniform_real_distribution<double>(2.0, 8.0)(zufall);
+        Balken b{laenge, std::uniform_real_distribution<double>(1e3, 1e6)(zufall), {}};
+        std::uniform_real_distribution<double> ort(0.0, laenge);
+        std::uniform_real_distribution<double> last(-20.0, 20.0);
+        // Supports: a clamp at an end or none, and hinged supports spread over the beam (none
+        // at the ends, which leaves free ends), enough for the beam to stand.
+        const int art = fall % 3;
+        if (art == 1) b.elemente.push_back(Einsp(0));
+        if (art == 2) b.elemente.push_back(Einsp(laenge));
+        const int lager = (art == 0 ? 2 : 0) + n - 1;
+        for (int i = 0; i < lager; ++i) b.elemente.push_back(Lager(laenge * (i + 0.5) / lager));
+        for (int i = 0; i < n; ++i) {
+            const double x = ort(zufall);
+            b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
+        }
+        // Point loads next to every kind of place, one after another, so that they crowd each
+        // other too.
+        std::vector<double> plaetze{0.0, laenge};
+        for (const Element& e : b.elemente) plaetze.insert(plaetze.end(), {e.x, e.x + e.laenge});
+        for (int i = 0; i < 4 * n; ++i) {
+            const double platz = plaetze[std::uniform_int_distribution<std::size_t>(0, plaetze.size() - 1)(zufall)];
+            const double x = platz + versaetze[std::uniform_int_distribution<int>(0, 12)(zufall)];
+            const double p = std::uniform_real_distribution<double>(1.0, 20.0)(zufall);
+            b.elemente.push_back(Punkt(x, zufall() % 2 ? p : -p));
+            plaetze.push_back(x);
+        }
+
+        // The true beam: a point load beyond an end acts at that end when it is closer to it
+        // than the tolerance, and not at all when farther out.
+        Balken wahr = b;
+        wahr.elemente.clear();
+        for (const Element& e : b.elemente) {
+            if (e.art != Element::Punkt || (e.x >= 0 && e.x <= laenge)) {
+                wahr.elemente.push_back(e);
+                continue;
+            }
+            const double ende = std::clamp(e.x, 0.0, laenge);
+            if (std::fabs(e.x - ende) < 1e-6) wahr.elemente.push_back(Punkt(ende, e.wert));
+        }
+        EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-5), "");
     }
 }
 
