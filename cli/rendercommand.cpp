@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QString>
 
 #include "document/document.h"
@@ -178,8 +179,9 @@ int RunRenderCommand(int argc, char** argv)
     switch (options.format) {
     case Format::Png: {
         const QImage image = RenderPicture(document, options.modes, options.size);
-        written = image.save(output, "PNG");
-        if (!written) writeError = QStringLiteral("cannot write the PNG file");
+        QImageWriter writer(output, "PNG");
+        written = writer.write(image);
+        if (!written) writeError = writer.errorString();
         break;
     }
     case Format::Pdf:
@@ -190,8 +192,10 @@ int RunRenderCommand(int argc, char** argv)
         break;
     }
     if (!written) {
+        // The output file cannot be written (a missing folder, a read-only place, a folder of
+        // that name): like an input file that cannot be read.
         std::cerr << "stavon-cli render: " << options.output << ": " << writeError.toStdString() << "\n";
-        return 1;
+        return 2;
     }
 
     const bool diagramShown =

@@ -11,6 +11,24 @@
 
 namespace stavon {
 
+namespace {
+
+bool Endlich(const CMatrix& m)
+{
+    for (int i = 0; i < m.Zeilen(); ++i)
+        for (int j = 0; j < m.Spalten(); ++j)
+            if (!std::isfinite(m(i, j))) return false;
+    return true;
+}
+
+bool Endlich(const CVerlaufsstueck& s)
+{
+    return std::isfinite(s.Anfang) && std::isfinite(s.Stuecklaenge) && std::isfinite(s.K0) && std::isfinite(s.K1) &&
+           std::isfinite(s.K2) && std::isfinite(s.K3) && std::isfinite(s.K4);
+}
+
+}  // namespace
+
 int CTraeger::Berechnen()
 {
     bool links = false;
@@ -21,9 +39,20 @@ int CTraeger::Berechnen()
     }
     if (!links) StuetzungEinfuegen("FREIES_ENDE", 0.0);
     if (!rechts) StuetzungEinfuegen("FREIES_ENDE", Laenge);
+    m_singular = false;
     UnbekannteBestimmen();
     Verlaeufe();
+    if (!m_singular) m_singular = !ErgebnisEndlich();  // the pieces were checked as they were made
     return 0;
+}
+
+bool CTraeger::ErgebnisEndlich() const
+{
+    if (!Endlich(Anfangsvektor)) return false;
+    for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
+        if (!Endlich(k->Element->Sprung) || !Endlich(k->Element->Zustand)) return false;
+    }
+    return true;
 }
 
 void CTraeger::UnbekannteBestimmen()
@@ -84,10 +113,12 @@ void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix&
         feld.Uebertragen();
         if (Stuetzungen.Aktuell->Naechster == nullptr) {
             feld.Endbedingungen(x);
+            if (feld.singular) m_singular = true;
             break;
         }
         Stuetzungen.Aktuell = Stuetzungen.Aktuell->Naechster;
         feld.Zwischenstuetzung(u, r);
+        if (feld.singular) m_singular = true;
         if (offen.empty() || offen.back().size() == kTeil) {
             if (!reserve.empty()) {
                 offen.push_back(std::move(reserve.back()));
@@ -112,10 +143,13 @@ void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix&
 void CTraeger::StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z)
 {
     const double s0 = s(0, 0), s1 = s(1, 0), s2 = s(2, 0), s3 = s(3, 0), z3 = z(3, 0);
-    Querkraftverlauf.VorErstemAnlegen(CVerlaufsstueck{x, e, s3, (z3 - s3) / e, 0.0, 0.0, 0.0});
-    Momentenverlauf.VorErstemAnlegen(CVerlaufsstueck{x, e, s2, s3, (z3 - s3) / (e * 2.0), 0.0, 0.0});
-    Biegelinie.VorErstemAnlegen(
-        CVerlaufsstueck{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, (s3 - z3) / (e * 24) / EI});
+    const CVerlaufsstueck q{x, e, s3, (z3 - s3) / e, 0.0, 0.0, 0.0};
+    const CVerlaufsstueck m{x, e, s2, s3, (z3 - s3) / (e * 2.0), 0.0, 0.0};
+    const CVerlaufsstueck w{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, (s3 - z3) / (e * 24) / EI};
+    if (!Endlich(q) || !Endlich(m) || !Endlich(w)) m_singular = true;
+    Querkraftverlauf.VorErstemAnlegen(q);
+    Momentenverlauf.VorErstemAnlegen(m);
+    Biegelinie.VorErstemAnlegen(w);
 }
 
 // Walks from the left end to the right end, one load point at a time, and records one piece
@@ -127,6 +161,7 @@ void CTraeger::Verlaeufe()
     CMatrix start(4, 1);
     CMatrix zustand(4, 1);
     double x = 0.0;
+    double vorher = kNoStop;
     int flag = 1;
     for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
         const CStuetzung& stuetzung = *k->Element;
@@ -136,18 +171,25 @@ void CTraeger::Verlaeufe()
             flag = e >= kLageToleranz ? 1 : 0;
             if (e > kLageToleranz) FeldUebertragen(e, zustand);
             CMatrix summe(4, 1);
-            Lastglieder(x, e, summe);
+            Lastglieder(x, e, summe, vorher);
+            vorher = x;
             zustand += summe;
             if (e > kLageToleranz) StueckeAnlegen(x, e, start, zustand);
             const double weiter = x + e;
             x = weiter > x || e <= 0.0 ? weiter : p;
-            if (std::isnan(x)) return;
+            if (std::isnan(x)) {
+                m_singular = true;  // the walk lost its place: the curves are incomplete
+                return;
+            }
             start = zustand;
         }
         if (x < kLageToleranz) {
             zustand = Anfangsvektor;
         } else if (k->Naechster != nullptr) {
+            // The solver's state just right of the support already holds the point loads at
+            // it, as the solver's walk applies them (at the end of the span to its left).
             zustand = stuetzung.Zustand;
+            vorher = p;
         }
         start = zustand;
     }

@@ -35,9 +35,14 @@ double CGleichLast::AbstandZumNaechstenPunkt(double x) const
     return ende - x;
 }
 
+// Acts on a step longer than the tolerance from a place a at the load's start (within the
+// tolerance) or past it, while the load's end lies at least the tolerance ahead. The distances
+// are formed as AbstandZumNaechstenPunkt forms them, so that the two never disagree: a load
+// that announces no point beyond a does not act from a, even where a stands a rounding error
+// away from the end minus the tolerance.
 int CGleichLast::WirktImSchritt(double a, double s) const
 {
-    return s > kLageToleranz && Position - kLageToleranz <= a && a <= Ende() - kLageToleranz ? 1 : 0;
+    return s > kLageToleranz && Position - a < kLageToleranz && Ende() - a >= kLageToleranz ? 1 : 0;
 }
 
 const CMatrix& CGleichLast::Lastvektor(double l)

@@ -44,6 +44,9 @@ void CFeld::Uebertragen()
     // At a free left end the point loads standing there act on the beam, so the walk may
     // stop there for a zero step; at a bearing they are taken by the bearing.
     int flag = LinkeStuetzung->IstLager() ? 0 : 1;
+    // Point loads at a support after the first have acted in the span to its left, at its end.
+    const bool ersteStuetzung = Traeger.Stuetzungen.Erster && Traeger.Stuetzungen.Erster->Element.get() == LinkeStuetzung;
+    double vorher = ersteStuetzung ? CTraeger::kNoStop : a;
     while (b > a) {
         const double e = Traeger.Schrittweite(a, b, flag);
         flag = e >= kLageToleranz ? 1 : 0;
@@ -51,14 +54,15 @@ void CFeld::Uebertragen()
             Traeger.FeldUebertragen(e, Unbekanntenanteil);
             Traeger.FeldUebertragen(e, Lastanteil);
         }
-        Traeger.Lastglieder(a, e, Lastanteil);
+        Traeger.Lastglieder(a, e, Lastanteil, vorher);
+        vorher = a;
         const double weiter = a + e;
         // A step too small to move a at this magnitude (or not a number) ends the span
         // instead of repeating forever.
         a = weiter > a || e <= 0.0 ? weiter : b;
         if (std::isnan(a)) break;
     }
-    Traeger.Lastglieder(a, 0.0, Lastanteil);
+    Traeger.Lastglieder(a, 0.0, Lastanteil, vorher);
 }
 
 void CFeld::Zwischenstuetzung(CMatrix& u, CMatrix& r)
@@ -72,6 +76,7 @@ void CFeld::Zwischenstuetzung(CMatrix& u, CMatrix& r)
         c(i, 0) = Lastanteil(i, 0);
         d(i, 0) = Lastanteil(i + 2, 0);
     }
+    if (CMatrix::IstSingulaer2x2(a(0, 0), a(0, 1), a(1, 0), a(1, 1))) singular = true;
     a.Invertiere2x2();
     CMatrix e;
     e.Produkt(b, a);
@@ -111,6 +116,7 @@ void CFeld::Endbedingungen(CMatrix& x)
     h(0, 0) = Lastanteil(j.erste, 0);
     h(1, 0) = Lastanteil(j.zweite, 0);
     h.Skaliere(-1.0);
+    if (CMatrix::IstSingulaer2x2(g(0, 0), g(0, 1), g(1, 0), g(1, 1))) singular = true;
     x.Loese2x2(g, h);
 }
 

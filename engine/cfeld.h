@@ -32,6 +32,9 @@ public:
     CMatrix Lastanteil;
     CMatrix WegInverse{2, 2};
     CMatrix WegLastanteil{2, 1};
+    // Set when the inversion in Zwischenstuetzung or the solution in Endbedingungen met a
+    // singular 2x2 system (CMatrix::IstSingulaer2x2) and gave up.
+    bool singular = false;
 };
 
 // Rows of a support's 4x2 selection matrix: the two free (unknown) rows, or the two rows

@@ -137,6 +137,9 @@ double CTraeger::Fakultaet(int n)
 
 double CTraeger::Schrittweite(double a, double b, int flag) { return m_lastzeiger.Schrittweite(Lasten, a, b, flag); }
 
-void CTraeger::Lastglieder(double a, double s, CMatrix& acc) { m_lastzeiger.Lastglieder(Lasten, a, s, EI, acc); }
+void CTraeger::Lastglieder(double a, double s, CMatrix& acc, double previousStop)
+{
+    m_lastzeiger.Lastglieder(Lasten, a, s, previousStop, EI, acc);
+}
 
 }  // namespace stavon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,23 @@ public:
     // Solves the model and fills the result lists. Always returns 0. Runs once per model.
     int Berechnen();
 
+    // Whether the last Berechnen met a beam it cannot solve; its curves then mean nothing.
+    // True when
+    // - a 2x2 system of the solver was singular: the deflection and slope rows at a support
+    //   between the first and the last (inverted to take up that support's parameters), or the
+    //   end conditions at the last support. A 2x2 matrix is singular when |det| is at most
+    //   1e-12 times the larger of the two products that form it, or when an entry is not
+    //   finite (CMatrix::IstSingulaer2x2, the same test by which the solver's inversion and
+    //   solution give up): a beam that can move without bending (a single hinged or roller
+    //   support, no support at all, two supports at one place of which the model keeps one)
+    //   gives such a system;
+    // - or a number of the result is not finite: the start vector, a support's jump or state,
+    //   or a coefficient, start or length of a result piece (a stiffness of zero or without a
+    //   number, a load without a value, a beam of infinite length).
+    // A model with a single support (a beam shorter than the position tolerance) has no system
+    // to solve and is not singular.
+    bool IsSingular() const { return m_singular; }
+
     // 1 if the support was created (also when dropped as a duplicate), 0 if not.
     int StuetzungEinfuegen(const std::string& kennung, double x);
     void Feldmatrix(double x, CMatrix& f) const;
@@ -55,8 +73,17 @@ public:
     // Length of the next step from a toward b: up to the nearest load point ahead, or 0 at a
     // load point when flag is 1.
     double Schrittweite(double a, double b, int flag);
-    // Adds to acc the load terms of every load that acts on the step [a, a + s].
-    void Lastglieder(double a, double s, CMatrix& acc);
+    // Adds to acc the load terms of every load that acts on the step [a, a + s] and has not
+    // acted before in the walk. previousStop is where the walk stood before a (the start of
+    // the step that reached a; NaN at the walk's first place): a point load that would have
+    // acted on a zero step there was applied there, or is part of the state the solver found
+    // at that support, so it does not act again. Each point load thus acts once, at the first
+    // place of the walk within the position tolerance of it, even when several places lie
+    // within the tolerance of it (points closer together than the tolerance, a short last
+    // step to a support, the last call of a span at its end).
+    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop);
+    // previousStop of a walk's first place.
+    static constexpr double kNoStop = std::numeric_limits<double>::quiet_NaN();
 
     void UnbekannteBestimmen();
     // Solves the spans from the left support to the last support. Precondition: the cursor
@@ -71,12 +98,15 @@ private:
     template <typename L, typename... Args>
     void LastEinordnen(double x, Args... args);
     void Verlaeufe();
+    // Whether the start vector and the supports' jumps and states are finite.
+    bool ErgebnisEndlich() const;
     void StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z);
 
     // Position indexes that make sorted insertion logarithmic (constant for ascending input).
     std::map<double, CListe<CStuetzung>::Knoten*> m_stuetzungsIndex;
     std::multimap<double, CListe<CBelastung>::Knoten*> m_lastIndex;
     CLastzeiger m_lastzeiger;
+    bool m_singular = false;
 };
 
 }  // namespace stavon

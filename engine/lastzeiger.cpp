@@ -16,9 +16,24 @@ constexpr double kNahBereich = 2 * kLageToleranz;
 
 bool IstHinter(const CBelastung& last, double a) { return a - last.Position >= kLageToleranz; }
 
-bool KannNichtBegrenzen(const CBelastung& last)
+// A load at least kNahBereich ahead of a that announces no point beyond a: one without a
+// position, a point load on a bearing, or a distributed load of negative length whose end
+// lies behind a. That stays so as a grows (until the load comes near), so the search for the
+// nearest load ahead passes over it for good.
+bool KannNichtBegrenzen(const CBelastung& last, double a)
 {
-    return std::isnan(last.Position) || (last.Typ == CPunktLast::kTyp && last.AufLager);
+    const double d = last.AbstandZumNaechstenPunkt(a);
+    return std::isnan(d) || std::fabs(d + 1.0) < kLageToleranz;
+}
+
+// A distributed load that started at least the tolerance behind a and is done with: it
+// announces no point beyond a (-1, or not a number for a load without an end), and it does
+// not act on a step from a of any length above the tolerance.
+bool IstVorbei(const CBelastung& last, double a)
+{
+    const double d = last.AbstandZumNaechstenPunkt(a);
+    const bool keinPunkt = std::isnan(d) || std::fabs(d + 1.0) < kLageToleranz;
+    return keinPunkt && !last.WirktImSchritt(a, kNahBereich);
 }
 
 // One candidate distance d of the step-length rule, applied to the step so far.
@@ -31,6 +46,13 @@ void Erwaege(double d, int flag, double& schritt)
     } else if (d < kLageToleranz && flag == 1) {
         schritt = 0.0;
     }
+}
+
+// Whether the load acts on the step and did not act on a zero step at the walk's previous
+// stop (only a point load can: a distributed load never acts on a zero step).
+bool WirktNeu(const CBelastung& last, double a, double s, double previousStop)
+{
+    return last.WirktImSchritt(a, s) && !last.WirktImSchritt(previousStop, 0.0);
 }
 
 void Addiere(CBelastung& last, double s, double ei, CMatrix& acc)
@@ -52,7 +74,8 @@ void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
         m_gueltig = true;
         m_begonnen = false;
     }
-    if (!m_begonnen || a < m_a) {
+    // A step back, or a question at or after one without a position, starts from the first load.
+    if (!m_begonnen || !(a >= m_a)) {
         m_naechster = 0;
         m_vorne = 0;
         m_aktiv.clear();
@@ -68,10 +91,9 @@ void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
         if (last->Typ == CGleichLast::kTyp && !std::isnan(last->Position)) m_aktiv.push_back(last);
         ++m_naechster;
     }
-    // Distributed loads whose end lies behind a never act again.
-    if (!m_aktiv.empty()) std::erase_if(m_aktiv, [a](CBelastung* last) {
-        return std::fabs(last->AbstandZumNaechstenPunkt(a) + 1.0) < kLageToleranz;
-    });
+    // Distributed loads that neither announce a point beyond a nor act on a step from a never
+    // do either again: both end once a passes the load's end.
+    if (!m_aktiv.empty()) std::erase_if(m_aktiv, [a](CBelastung* last) { return IstVorbei(*last, a); });
 }
 
 std::size_t CLastzeiger::NahEnde(double a) const
@@ -91,23 +113,25 @@ double CLastzeiger::Schrittweite(const CListe<CBelastung>& lasten, double a, dou
     const std::size_t nahEnde = NahEnde(a);
     for (std::size_t i = m_naechster; i < nahEnde; ++i) Erwaege(m_lasten[i]->AbstandZumNaechstenPunkt(a), flag, schritt);
 
-    // The nearest load further ahead; the ones after it lie at least as far.
+    // The nearest load further ahead that announces a point: every load after it in the list
+    // starts at least as far ahead, and a load that starts ahead of a announces its start.
     m_vorne = std::max(m_vorne, nahEnde);
-    while (m_vorne < m_lasten.size() && KannNichtBegrenzen(*m_lasten[m_vorne])) ++m_vorne;
+    while (m_vorne < m_lasten.size() && KannNichtBegrenzen(*m_lasten[m_vorne], a)) ++m_vorne;
     if (m_vorne < m_lasten.size()) Erwaege(m_lasten[m_vorne]->AbstandZumNaechstenPunkt(a), flag, schritt);
     return schritt;
 }
 
-void CLastzeiger::Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double ei, CMatrix& acc)
+void CLastzeiger::Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei,
+                              CMatrix& acc)
 {
     if (lasten.IstLeer()) return;
     Vorruecken(lasten, a);
     for (CBelastung* last : m_aktiv) {
-        if (last->WirktImSchritt(a, s)) Addiere(*last, s, ei, acc);
+        if (WirktNeu(*last, a, s, previousStop)) Addiere(*last, s, ei, acc);
     }
     const std::size_t nahEnde = NahEnde(a);
     for (std::size_t i = m_naechster; i < nahEnde; ++i) {
-        if (m_lasten[i]->WirktImSchritt(a, s)) Addiere(*m_lasten[i], s, ei, acc);
+        if (WirktNeu(*m_lasten[i], a, s, previousStop)) Addiere(*m_lasten[i], s, ei, acc);
     }
 }
 

@@ -20,7 +20,9 @@ public:
     void Ungueltig() { m_gueltig = false; }
 
     double Schrittweite(const CListe<CBelastung>& lasten, double a, double b, int flag);
-    void Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double ei, CMatrix& acc);
+    // The load terms of the loads that act on the step [a, a + s] and did not act at the
+    // previous stop of the walk (CTraeger::Lastglieder).
+    void Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei, CMatrix& acc);
 
 private:
     void Vorruecken(const CListe<CBelastung>& lasten, double a);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "modell.h"
 #include "referenzloesung.h"
@@ -49,6 +51,7 @@ TEST(Referenz, RandomBeamsAgreeWithAnIndependentExactSolution)
         std::shuffle(b.elemente.begin(), b.elemente.end(), zufall);
 
         auto t = Berechnet(b);
+        EXPECT_FALSE(t->IsSingular());
         const Referenzloesung ref(b);
         const auto q = VonLinks(t->Querkraftverlauf);
         const auto m = VonLinks(t->Momentenverlauf);
@@ -69,6 +72,155 @@ TEST(Referenz, RandomBeamsAgreeWithAnIndependentExactSolution)
             ASSERT_NEAR(WertBei(m, x), ref.Moment(x), 1e-9 * mMax) << "x = " << x;
             ASSERT_NEAR(WertBei(w, x), ref.Durchbiegung(x), 1e-9 * wMax) << "x = " << x;
         }
+    }
+}
+
+
+// The first sample where a curve of the engine's solution of a beam differs from the exact
+// solution of the beam `wahr` by more than `relativ` times the curve's largest value (at least
+// that of a 1 kN load on the 10 m test beams: 1 kN, 1 kNm, 1 mm), as text; empty when all agree.
+// Samples lie every 0.25 m from 0.05 m on, leaving out those within 1e-5 m of a place where a
+// curve of either beam may jump or kink.
+std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
+{
+    auto t = Berechnet(b);
+    const Referenzloesung ref(wahr);
+    const auto q = VonLinks(t->Querkraftverlauf);
+    const auto m = VonLinks(t->Momentenverlauf);
+    const auto w = VonLinks(t->Biegelinie);
+    std::vector<double> orte;
+    for (const Balken* balken : {&b, &wahr}) {
+        for (const Element& e : balken->elemente) orte.insert(orte.end(), {e.x, e.x + e.laenge});
+    }
+    std::vector<double> stellen;
+    for (double s = 0.05; s < b.laenge; s += 0.25) {
+        if (std::none_of(orte.begin(), orte.end(), [s](double x) { return std::fabs(s - x) < 1e-5; })) stellen.push_back(s);
+    }
+    double qMax = 1.0, mMax = 1.0, wMax = 1e-3;
+    for (double s : stellen) {
+        qMax = std::max(qMax, std::fabs(ref.Querkraft(s)));
+        mMax = std::max(mMax, std::fabs(ref.Moment(s)));
+        wMax = std::max(wMax, std::fabs(ref.Durchbiegung(s)));
+    }
+    for (double s : stellen) {
+        const struct {
+            const char* kurve;
+            double ist, soll, groesste;
+        } werte[] = {{"shear", WertBei(q, s), ref.Querkraft(s), qMax},
+                     {"moment", WertBei(m, s), ref.Moment(s), mMax},
+                     {"deflection", WertBei(w, s), ref.Durchbiegung(s), wMax}};
+        for (const auto& v : werte) {
+            if (!(std::fabs(v.ist - v.soll) <= relativ * v.groesste)) {
+                std::ostringstream text;
+                text << v.kurve << " at " << s << ": " << v.ist << " instead of " << v.soll;
+                return text.str();
+            }
+        }
+    }
+    return "";
+}
+
+// A point load acts exactly once wherever it stands. Each place below is approached from both
+// sides by distances from 1e-6 m down to 1e-12 m: a free end, a bearing inside the beam and
+// at its end, another point load (also one standing at a free end, and one of a pair less
+// than the tolerance apart), the start and end of a uniform load, and the left end. The
+// curves agree with the exact solution for the load at its true position to 1e-6 of each curve's largest value: far
+// tighter than any load applied twice or lost, far looser than the shift of a load by at most
+// the tolerance.
+TEST(Referenz, PointLoadActsOnceWhereverItStands)
+{
+    struct Ort {
+        const char* name;
+        Balken balken;  // without the approaching load
+        double stelle;
+    };
+    const Ort orte[] = {
+        {"free right end", {10, 21000, {Einsp(0)}}, 10},
+        {"free right end with a load on it", {10, 21000, {Einsp(0), Punkt(10, 2)}}, 10},
+        {"free left end", {10, 21000, {Einsp(10)}}, 0},
+        {"free ends of an overhanging beam, left", {10, 21000, {Lager(2), Lager(8), Gleich(0, 1, 10)}}, 0},
+        {"free ends of an overhanging beam, right", {10, 21000, {Lager(2), Lager(8), Gleich(0, 1, 10)}}, 10},
+        {"bearing inside the beam", {10, 21000, {Lager(0), Lager(4), Lager(10)}}, 4},
+        {"bearing at the right end", {10, 21000, {Lager(0), Lager(10)}}, 10},
+        {"bearing at the left end", {10, 21000, {Lager(0), Lager(10)}}, 0},
+        {"another point load", {10, 21000, {Lager(0), Lager(10), Punkt(6, 3)}}, 6},
+        {"a pair of point loads 0.7 um apart", {10, 21000, {Lager(0), Lager(10), Punkt(6, 3), Punkt(6 + 7e-7, 2)}}, 6 + 7e-7},
+        {"start of a uniform load", {10, 21000, {Lager(0), Lager(10), Gleich(3, 2, 4)}}, 3},
+        {"end of a uniform load", {10, 21000, {Lager(0), Lager(10), Gleich(3, 2, 4)}}, 7},
+        {"end of a uniform load at a free end", {10, 21000, {Einsp(0), Gleich(6, 2, 4)}}, 10},
+    };
+    for (const Ort& ort : orte) {
+        for (double seite : {-1.0, 1.0}) {
+            for (double abstand : {1e-6, 1e-7, 1e-8, 1e-9, 1e-10, 1e-11, 1e-12}) {
+                const double x = ort.stelle + seite * abstand;
+                std::ostringstream fall;
+                fall << ort.name << ", load at " << ort.stelle << (seite < 0 ? " - " : " + ") << abstand;
+                SCOPED_TRACE(fall.str());
+                Balken b = ort.balken;
+                b.elemente.push_back(Punkt(x, 1.0));
+                // Beyond an end the load acts at that end when it stands closer to it than the
+                // position tolerance, and not at all when it stands farther out.
+                Balken wahr = ort.balken;
+                const double ende = std::clamp(x, 0.0, b.laenge);
+                if (std::fabs(x - ende) < 1e-6) wahr.elemente.push_back(Punkt(ende, 1.0));
+
+                EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-6), "");
+            }
+        }
+    }
+}
+
+// Random beams whose point loads (1 to 20 kN, either sign) crowd each other, the supports, the
+// ends and the ends of the uniform loads, closer than the position tolerance or just beyond it:
+// each load acts once. The curves agree to 1e-5 of their largest value: dozens of loads, each
+// moved by up to the tolerance, stay well inside it, and a load applied twice or lost does not.
+TEST(Referenz, CrowdedPointLoadsActOnce)
+{
+    std::mt19937 zufall(20260708);
+    const double versaetze[] = {0.0, 1e-12, -1e-12, 1e-9, -1e-9, 3e-7, -3e-7, 7e-7, -7e-7, 1e-6, -1e-6, 1.5e-6, -1.5e-6};
+    for (int fall = 0; fall < 300; ++fall) {
+        SCOPED_TRACE("beam " + std::to_string(fall));
+        const int n = std::uniform_int_distribution<int>(1, 6)(zufall);
+        const double laenge = n * std::uniform_real_distribution<double>(2.0, 8.0)(zufall);
+        Balken b{laenge, std::uniform_real_distribution<double>(1e3, 1e6)(zufall), {}};
+        std::uniform_real_distribution<double> ort(0.0, laenge);
+        std::uniform_real_distribution<double> last(-20.0, 20.0);
+        // Supports: a clamp at an end or none, and hinged supports spread over the beam (none
+        // at the ends, which leaves free ends), enough for the beam to stand.
+        const int art = fall % 3;
+        if (art == 1) b.elemente.push_back(Einsp(0));
+        if (art == 2) b.elemente.push_back(Einsp(laenge));
+        const int lager = (art == 0 ? 2 : 0) + n - 1;
+        for (int i = 0; i < lager; ++i) b.elemente.push_back(Lager(laenge * (i + 0.5) / lager));
+        for (int i = 0; i < n; ++i) {
+            const double x = ort(zufall);
+            b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
+        }
+        // Point loads next to every kind of place, one after another, so that they crowd each
+        // other too.
+        std::vector<double> plaetze{0.0, laenge};
+        for (const Element& e : b.elemente) plaetze.insert(plaetze.end(), {e.x, e.x + e.laenge});
+        for (int i = 0; i < 4 * n; ++i) {
+            const double platz = plaetze[std::uniform_int_distribution<std::size_t>(0, plaetze.size() - 1)(zufall)];
+            const double x = platz + versaetze[std::uniform_int_distribution<int>(0, 12)(zufall)];
+            const double p = std::uniform_real_distribution<double>(1.0, 20.0)(zufall);
+            b.elemente.push_back(Punkt(x, zufall() % 2 ? p : -p));
+            plaetze.push_back(x);
+        }
+
+        // The true beam: a point load beyond an end acts at that end when it is closer to it
+        // than the tolerance, and not at all when farther out.
+        Balken wahr = b;
+        wahr.elemente.clear();
+        for (const Element& e : b.elemente) {
+            if (e.art != Element::Punkt || (e.x >= 0 && e.x <= laenge)) {
+                wahr.elemente.push_back(e);
+                continue;
+            }
+            const double ende = std::clamp(e.x, 0.0, laenge);
+            if (std::fabs(e.x - ende) < 1e-6) wahr.elemente.push_back(Punkt(ende, e.wert));
+        }
+        EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-5), "");
     }
 }
 

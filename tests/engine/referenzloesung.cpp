@@ -77,18 +77,20 @@ Referenzloesung::Referenzloesung(const Balken& balken) : m_ei(balken.ei)
         Feld feld;
         feld.a = knoten[i];
         feld.h = knoten[i + 1] - knoten[i];
+        const bool letztes = i + 2 == knoten.size();
         for (const Element& e : balken.elemente) {
-            if (e.art == Element::Punkt && e.x > feld.a + 1e-9 && e.x < feld.a + feld.h - 1e-9) feld.punkte.push_back({e.x - feld.a, e.wert});
+            // A point load belongs to the element whose half-open stretch [start, end) holds
+            // it (the last element also holds the right end), at its exact local position; one
+            // standing on a node enters through that element's end reactions. Point loads
+            // outside the beam do not act.
+            const bool imFeld = e.x >= feld.a && (e.x < feld.a + feld.h || (letztes && e.x <= feld.a + feld.h));
+            if (e.art == Element::Punkt && imFeld) feld.punkte.push_back({e.x - feld.a, e.wert});
             if (e.art == Element::Gleich) {
                 const double c1 = std::max(e.x, feld.a) - feld.a, c2 = std::min(e.x + e.laenge, feld.a + feld.h) - feld.a;
                 if (c2 > c1) feld.strecken.push_back({c1, c2, e.wert});
             }
         }
         m_felder.push_back(feld);
-    }
-    for (const Element& e : balken.elemente) {
-        const long k = knotenBei(e.x);
-        if (e.art == Element::Punkt && k >= 0) f[2 * k] += e.wert;
     }
 
     std::vector<std::vector<double>> k(n, std::vector<double>(n, 0.0));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "modell.h"
@@ -158,6 +159,65 @@ TEST(Solver, NotANumberPositionsActNowhere)
         }
     }
 }
+
+}  // namespace
+}  // namespace stavon
+
+namespace stavon {
+namespace {
+
+using namespace test;
+
+struct StandFall {
+    std::string name;
+    Balken balken;
+    bool singulaer;
+};
+
+class Stand : public ::testing::TestWithParam<StandFall> {};
+
+// A beam that can move without bending, or whose numbers are not finite, is reported as
+// singular; a beam that stands is not. The support score (fixed 3, hinged 2, roller 1) would
+// pass several of the singular ones, which is why the solver itself must tell.
+TEST_P(Stand, TellsWhetherTheSystemWasSingular)
+{
+    const StandFall& fall = GetParam();
+    auto t = Bauen(fall.balken);
+    EXPECT_EQ(t->Berechnen(), 0);
+    EXPECT_EQ(t->IsSingular(), fall.singulaer);
+}
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Traeger, Stand,
+    ::testing::Values(
+        // Two supports at one place: the model keeps the first, and one bearing cannot hold a beam.
+        StandFall{"HingedAndRollerAtOnePlace", {10, 21000, {Lager(0), Lager(0), Gleich(0, 1, 10)}}, true},
+        StandFall{"HingedAndRollerWithinTheTolerance", {10, 21000, {Lager(4), Lager(4.0000005), Punkt(7, 1)}}, true},
+        StandFall{"HingedBeforeFixedAtOnePlaceKeepsTheHinge", {10, 21000, {Lager(0), Einsp(0), Punkt(10, 1)}}, true},
+        StandFall{"RollerOnly", {10, 21000, {Lager(5), Gleich(0, 1, 10)}}, true},
+        StandFall{"RollerAtTheEndOnly", {10, 21000, {Lager(10), Punkt(4, 1)}}, true},
+        StandFall{"FreeAtBothEnds", {10, 21000, {Gleich(0, 1, 10)}}, true},
+        StandFall{"FreeAtBothEndsWithoutLoads", {10, 21000, {}}, true},
+        // Numbers that are not finite.
+        StandFall{"NoStiffness", {10, 0.0, {Lager(0), Lager(10), Gleich(0, 1, 10)}}, true},
+        StandFall{"StiffnessWithoutANumber", {10, kNaN, {Lager(0), Lager(10), Gleich(0, 1, 10)}}, true},
+        StandFall{"LoadWithoutAValue", {10, 21000, {Lager(0), Lager(10), Punkt(5, kNaN)}}, true},
+        StandFall{"InfiniteLength", {std::numeric_limits<double>::infinity(), 21000, {Einsp(0), Punkt(5, 1)}}, true},
+        // Beams that stand.
+        StandFall{"FixedBeforeHingedAtOnePlaceKeepsTheClamp", {10, 21000, {Einsp(0), Lager(0), Punkt(10, 1)}}, false},
+        StandFall{"SimplySupported", {10, 21000, {Lager(0), Lager(10), Gleich(0, 1, 10)}}, false},
+        StandFall{"SimplySupportedWithoutLoads", {10, 21000, {Lager(0), Lager(10)}}, false},
+        StandFall{"Cantilever", {10, 21000, {Einsp(0), Punkt(10, 1)}}, false},
+        StandFall{"CantileverClampedRight", {10, 21000, {Einsp(10), Punkt(0, 1)}}, false},
+        StandFall{"ClampInTheMiddleOnly", {10, 21000, {Einsp(5), Gleich(0, 1, 10)}}, false},
+        StandFall{"Overhangs", {10, 21000, {Lager(2), Lager(8), Gleich(0, 1, 10)}}, false},
+        StandFall{"ThreeSpansAndAClampInside", {10, 21000, {Lager(0), Einsp(4), Lager(7), Lager(10), Gleich(0, 1, 10)}}, false},
+        StandFall{"ClosestSupportsOnAStiffBeam", {10, 2.1e8, {Lager(0), Lager(5), Lager(5.0002), Lager(10), Gleich(0, 1, 10)}}, false},
+        StandFall{"SupportsJustOverTheToleranceApart", {10, 21000, {Lager(0), Lager(1.5e-6), Punkt(10, 1)}}, false},
+        StandFall{"LoadsOutsideTheBeam", {10, 21000, {Lager(0), Lager(10), Punkt(-3, 1), Gleich(12, 1, 2), Gleich(4, 1, -2)}}, false}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace stavon

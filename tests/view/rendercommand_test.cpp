@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QImage>
 #include <QTemporaryDir>
@@ -177,7 +181,7 @@ TEST_F(RenderCommand, ExitStatuses)
         {{Path("garbage.stv"), out}, 2, "Unexpected file format."},
         {{Path("weak.stv"), out}, 3, "cannot be analysed"},
         {{Path("weak.stv"), out, "--show", "beam"}, 0, ""},
-        {{in, Path("no/such/folder/out.png")}, 1, "out.png"},
+        {{in, Path("no/such/folder/out.png")}, 2, "out.png"},
     };
     for (const Case& c : cases) {
         QFile::remove(QString::fromStdString(out));
@@ -189,6 +193,40 @@ TEST_F(RenderCommand, ExitStatuses)
         // A readable beam is drawn even when it cannot be analysed.
         if (c.status == 0 || c.status == 3) {
             EXPECT_TRUE(QFile::exists(QString::fromStdString(out)));
+        }
+    }
+}
+
+// An output file that cannot be written is a file failure (2), in every format, with the
+// file's name and the reason on standard error; nothing is left where the file should be.
+TEST_F(RenderCommand, OutputThatCannotBeWrittenExitsWith2)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.svg")));
+    std::vector<std::string> places = {
+        Path("no/such/folder/out"),  // a missing folder
+        Path("beam.stv/out"),        // a file where a folder should be
+        Path("folder"),              // a folder of the output's name
+    };
+    // A read-only folder (root writes into it regardless) and a read-only file system.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("readonly")), QFile::ReadOwner | QFile::ExeOwner));
+        places.push_back(Path("readonly/out"));
+    }
+    if (QDir(QStringLiteral("/sys")).exists()) places.push_back("/sys/stavon-render-test");
+
+    for (const std::string& place : places) {
+        for (const char* extension : {".png", ".pdf", ".svg"}) {
+            const std::string out = place + extension;
+            SCOPED_TRACE(out);
+            ::testing::internal::CaptureStderr();
+            const int status = Run({Path("beam.stv"), out, "--show", "beam,shear,moment,displacement,values"});
+            const std::string messages = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, 2) << messages;
+            EXPECT_NE(messages.find("stavon-cli render: " + out + ": "), std::string::npos) << messages;
+            EXPECT_FALSE(QFileInfo(QString::fromStdString(out)).isFile());
         }
     }
 }
