@@ -309,6 +309,7 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         return 3;
     case AnalysisStatus::NoStiffness:
     case AnalysisStatus::CannotStand:
+    case AnalysisStatus::TooLarge:
         err << "stavon-cli analyse: the beam cannot be analysed: " << result.Notice() << "\n";
         return 3;
     }

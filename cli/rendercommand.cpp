@@ -208,7 +208,7 @@ int RunRenderCommand(int argc, char** argv)
                      " the picture shows no diagrams\n";
         return 3;
     }
-    if (result.Status() == AnalysisStatus::NoStiffness || result.Status() == AnalysisStatus::CannotStand) {
+    if (result.Notice() != nullptr && result.Status() != AnalysisStatus::NoLength) {
         std::cerr << "stavon-cli render: the beam cannot be analysed: " << result.Notice()
                   << " The picture shows no diagrams.\n";
         return 3;

@@ -10,6 +10,7 @@ const char* AnalysisResult::Notice() const
     case AnalysisStatus::NoLength: return kBeamLengthNotice;
     case AnalysisStatus::NoStiffness: return kBeamStiffnessNotice;
     case AnalysisStatus::CannotStand: return kBeamCannotStandNotice;
+    case AnalysisStatus::TooLarge: return kBeamTooLargeNotice;
     case AnalysisStatus::Analysed:
     case AnalysisStatus::TooFewSupports: break;
     }

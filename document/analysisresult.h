@@ -13,6 +13,7 @@ namespace stavon {
 inline constexpr const char* kBeamLengthNotice = "The beam length must be positive.";
 inline constexpr const char* kBeamStiffnessNotice = "The beam's stiffness must be positive.";
 inline constexpr const char* kBeamCannotStandNotice = "The beam cannot stand: it needs more supports.";
+inline constexpr const char* kBeamTooLargeNotice = "The beam's numbers are too large to analyse.";
 
 // Whether a beam could be analysed, and if not, the first reason found in this order.
 enum class AnalysisStatus {
@@ -20,7 +21,8 @@ enum class AnalysisStatus {
     TooFewSupports,  // the supports score below 3 (fixed 3, hinged 2, roller 1)
     NoLength,        // the length is not a positive finite number
     NoStiffness,     // E * I is not a positive finite number
-    CannotStand,     // the solver met a singular system, or gave values that are not finite
+    CannotStand,     // the solver met a singular system
+    TooLarge,        // the results overflow: values that are not finite
 };
 
 enum class Curve { ShearForce, BendingMoment, Displacement };

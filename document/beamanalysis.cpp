@@ -130,9 +130,12 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
     CopyPieces(model.Momentenverlauf, count, &result.m_bendingMoment);
     CopyPieces(model.Biegelinie, count, &result.m_displacement);
 
-    // A singular system leaves values that mean nothing: no curve may come out of it.
-    if (!AllFinite(result.m_shearForce) || !AllFinite(result.m_bendingMoment) || !AllFinite(result.m_displacement)) {
-        result.m_status = AnalysisStatus::CannotStand;
+    // A singular system (the engine says when) leaves values that mean nothing, and values
+    // that are not finite mean nothing either: no curve may come out of either.
+    const bool finite =
+        AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) && AllFinite(result.m_displacement);
+    if (!finite || model.IsSingular()) {
+        result.m_status = finite ? AnalysisStatus::CannotStand : AnalysisStatus::TooLarge;
         result.m_shearForce.clear();
         result.m_bendingMoment.clear();
         result.m_displacement.clear();

@@ -350,6 +350,9 @@ TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)
         {"hinged and roller sharing a place",
          [](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 5e-7); AddPoint(d, 5, 1); },
          kL, 3},
+        {"a system the solver finds singular",
+         [](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 1e300); AddPoint(d, 5, 1); },
+         1e300, 3},
         {"no stiffness", [](test::BeamBuilder& d) { d.Section(0.0, 1e-4); AddSupport<FixedSupport>(d, 0); }, kL, 3},
         {"negative stiffness", [](test::BeamBuilder& d) { d.Section(2.1e8, -1e-4); AddSupport<FixedSupport>(d, 0); }, kL, 3},
     };
@@ -361,6 +364,9 @@ TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)
             EXPECT_NE(run.err.find("cannot be analysed"), std::string::npos);
             if (std::string(c.what).find("stiffness") != std::string::npos) {
                 EXPECT_NE(run.err.find("The beam's stiffness must be positive."), std::string::npos);
+            }
+            if (std::string(c.what).find("singular") != std::string::npos) {
+                EXPECT_NE(run.err.find("The beam cannot stand: it needs more supports."), std::string::npos);
             }
             EXPECT_TRUE(run.out.empty());
         }

@@ -213,6 +213,37 @@ TEST(DrawBeam, UnusableLengthShowsANotice)
     }
 }
 
+// A beam the analysis cannot answer for shows why in place of the diagrams, and no curve.
+TEST(DrawBeam, ABeamThatCannotBeAnalysedShowsTheNoticeInPlaceOfTheDiagrams)
+{
+    struct Case {
+        const char* name;
+        test::BeamBuilder beam;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"no stiffness", test::BeamBuilder().Section(0.0, 8.36e-5).Hinged(0.0).Roller(10.0).Point(5.0, 1.0),
+         kBeamStiffnessNotice},
+        {"negative stiffness", test::BeamBuilder().Section(2.1e8, -1.0).Hinged(0.0).Roller(10.0).Point(5.0, 1.0),
+         kBeamStiffnessNotice},
+        {"singular system", test::BeamBuilder(1e300).Hinged(0.0).Roller(1e300).Point(5.0, 1.0),
+         kBeamCannotStandNotice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document document;
+        c.beam.LoadInto(document);
+        // Beam band of one row: 102 pixels; the notice 20 below it, an eighth of the width in.
+        const QImage image = RenderPicture(document, Modes(true, true, true, false, true), QSize(800, 600));
+        EXPECT_TRUE(HasTextAt(image, c.notice, 100, 102 + 20, TA_LEFT | TA_TOP));
+        EXPECT_TRUE(InkBox(image, QRect(0, 102 + 40, 800, 600 - 142)).isNull()) << "a diagram was drawn";
+        // With the beam hidden the notice takes the top.
+        const QImage alone = RenderPicture(document, Modes(false, false, true, false, false), QSize(800, 600));
+        EXPECT_TRUE(HasTextAt(alone, c.notice, 100, 20, TA_LEFT | TA_TOP));
+        EXPECT_LT(InkBox(alone).height(), 12);
+    }
+}
+
 TEST(DrawBeam, EveryModeOffLeavesTheWindowColour)
 {
     Document document;
