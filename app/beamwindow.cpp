@@ -1,7 +1,5 @@
 #include "app/beamwindow.h"
 
-#include <QCloseEvent>
-
 #include "app/pixelart.h"
 #include "app/vieweditor.h"
 #include "view/view.h"
@@ -18,24 +16,12 @@ BeamWindow::BeamWindow(Document* document, QWidget* parent)
 
 BeamWindow::~BeamWindow()
 {
-    m_closed = true;
     // The view leaves the document's listeners before anyone may destroy the document.
     View* view = m_view;
     m_view = nullptr;
+    m_editor = nullptr;
     setWidget(nullptr);
     delete view;
-    m_editor = nullptr;
-    if (m_destroyed) m_destroyed(this, m_document);
-}
-
-void BeamWindow::closeEvent(QCloseEvent* event)
-{
-    if (!m_closed && m_canClose && !m_canClose(this)) {
-        event->ignore();
-        return;
-    }
-    m_closed = true;
-    QMdiSubWindow::closeEvent(event);
 }
 
 }  // namespace stavon

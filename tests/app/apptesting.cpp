@@ -12,6 +12,7 @@
 #include "app/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
+#include "app/opendocument.h"
 #include "view/picturerenderer.h"
 
 namespace stavon::testing {
@@ -229,7 +230,7 @@ void AppTest::DoubleClick(QPoint point)
 
 void AppTest::DiscardChanges()
 {
-    for (OpenDocument* document : m_app->Template().Documents()) document->document->SetModified(false);
+    for (OpenDocument* document : m_app->Template().Documents()) document->GetDocument()->SetModified(false);
 }
 
 QString WriteFile(const QString& path, const QByteArray& bytes)

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "app/commandids.h"
 #include "app/documenttemplate.h"
+#include "app/opendocument.h"
 #include "app/recentfilelist.h"
 #include "document/pointload.h"
 #include "tests/app/apptesting.h"
@@ -194,11 +196,31 @@ TEST_F(Files, ClosingAChangedBeamAsksToSave)
     }
 }
 
+TEST_F(Files, AnOpenDocumentGoesWithItsLastWindowAndNotBefore)
+{
+    NewBeam();
+    Command(ID_WINDOW_NEW);
+    ASSERT_EQ(m_app->Template().Documents().size(), 1u);
+    QPointer<OpenDocument> document = m_app->Template().Documents().front();
+    ASSERT_EQ(document->Windows().size(), 2u);
+
+    Active()->close();
+    Settle();
+    ASSERT_FALSE(document.isNull());
+    EXPECT_EQ(document->Windows().size(), 1u);
+    EXPECT_EQ(m_app->Template().Documents().size(), 1u);
+
+    Active()->close();
+    EXPECT_TRUE(m_app->Template().Documents().empty());  // closed at once
+    Settle();
+    EXPECT_TRUE(document.isNull());  // and gone with its window
+}
+
 TEST_F(Files, ExitAsksForEveryChangedBeamAndCancelKeepsTheProgram)
 {
     NewBeam();
     NewBeam();
-    m_app->Template().Documents().front()->document->SetModified(true);
+    m_app->Template().Documents().front()->GetDocument()->SetModified(true);
     MessageSeen seen;
     AnswerMessageBox(&seen, QMessageBox::Cancel);
     Command(ID_APP_EXIT);
