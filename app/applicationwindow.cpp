@@ -16,6 +16,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
@@ -385,9 +386,8 @@ BeamWindow* ApplicationWindow::CreateBeamWindow(OpenDocument* document)
         connect(document, &OpenDocument::Saved, this, &ApplicationWindow::AddToRecentFileList);
         connect(document, &OpenDocument::Closed, this, &ApplicationWindow::UpdateCommandUI);
     }
+    PlaceNewWindow(window);
     document->AddWindow(window);
-    const QSize area = m_mdiArea->viewport()->size();
-    window->resize(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
     window->show();
     m_mdiArea->setActiveSubWindow(window);
     window->GetView()->setFocus();
@@ -493,6 +493,27 @@ void ApplicationWindow::OnEditProperties()
 void ApplicationWindow::OnWindowNewView()
 {
     if (OpenDocument* document = ActiveDocument()) CreateBeamWindow(document);
+}
+
+void ApplicationWindow::PlaceNewWindow(BeamWindow* window)
+{
+    // As big as the picture wants, as far as the area allows.
+    const QSize area = m_mdiArea->viewport()->size();
+    const QSize size = window->sizeHint().boundedTo(area);
+    // One title bar down and right of the last window, back to the top left corner where
+    // the window would not be wholly visible.
+    QPoint position(0, 0);
+    const std::vector<BeamWindow*> windows = BeamWindows();
+    if (!windows.empty()) {
+        const BeamWindow* previous = windows.back();
+        const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        position = previous->geometry().topLeft() + QPoint(step, step);
+    }
+    if (position.x() < 0 || position.y() < 0 || position.x() + size.width() > area.width() ||
+        position.y() + size.height() > area.height()) {
+        position = QPoint(0, 0);
+    }
+    window->setGeometry(QRect(position, size));
 }
 
 void ApplicationWindow::OnWindowCascade()

@@ -97,6 +97,9 @@ private:
     void UpdateRecentFileMenu();
     void AddToRecentFileList(const QString& path);
     void UpdateWindowMenu();
+    // Size and place of a new beam window: its size hint within the area, one cascade step
+    // from the last window, wholly visible.
+    void PlaceNewWindow(BeamWindow* window);
     // The open document that shows window, or null when the window is closed.
     OpenDocument* OwnerOf(const BeamWindow* window) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <QSize>
 
 namespace stavon {
 
@@ -21,6 +22,10 @@ public:
     Document* GetDocument() const { return m_document; }
     View* GetView() const { return m_view; }
     ViewEditor* GetEditor() const { return m_editor; }
+
+    // Room for the whole picture with the beam and one diagram: the size a new window gets
+    // and the one Cascade gives, when the area has room for it.
+    QSize sizeHint() const override;
 
 private:
     Document* m_document;  // not owned
