@@ -320,6 +320,12 @@ std::vector<BeamWindow*> ApplicationWindow::BeamWindows(const Document* document
     return windows;
 }
 
+bool ApplicationWindow::IsMaximisedIntoMenuBar(const BeamWindow* window) const
+{
+    // Styles that fill the area with a maximised window put its buttons into the menu bar.
+    return window->isMaximized() && window->maximizedButtonsWidget() != nullptr;
+}
+
 OpenDocument* ApplicationWindow::ActiveDocument() const
 {
     BeamWindow* window = ActiveBeamWindow();
@@ -344,9 +350,13 @@ void ApplicationWindow::UpdateCommandUI()
     for (const ModeCommand& mode : kModeCommands) {
         Action(mode.id)->setChecked(active != nullptr && active->GetView()->*mode.flag);
     }
+    // "Stavon - BEAM1" with the active window's title and its modified marker. While that
+    // window is maximised its controls join the menu bar, and Qt itself adds " - [BEAM1]"
+    // to the caption: then the caption names the program only, so the title shows once.
     QString caption = QString::fromLatin1(kAppTitle);
-    if (active != nullptr) caption += QStringLiteral(" - ") + active->windowTitle();
-    setWindowTitle(caption);
+    if (active != nullptr && !IsMaximisedIntoMenuBar(active)) caption += QStringLiteral(" - ") + active->windowTitle();
+    if (caption != windowTitle()) setWindowTitle(caption);
+    setWindowModified(active != nullptr && active->isWindowModified());
 }
 
 OpenDocument* ApplicationWindow::OpenNewDocument()
@@ -379,6 +389,7 @@ BeamWindow* ApplicationWindow::CreateBeamWindow(OpenDocument* document)
 {
     auto* window = new BeamWindow(document->GetDocument());
     connect(window->GetEditor(), &ViewEditor::CommandStateChanged, this, &ApplicationWindow::UpdateCommandUI);
+    connect(window, &QMdiSubWindow::windowStateChanged, this, &ApplicationWindow::UpdateCommandUI);
     m_mdiArea->addSubWindow(window);
     if (document->Windows().empty()) {
         // Its first window: from now on the frame follows the document's titles and saves.
@@ -552,6 +563,7 @@ void ApplicationWindow::UpdateWindowMenu()
     for (std::size_t i = 0; i < windows.size(); ++i) {
         BeamWindow* window = windows[i];
         QString title = window->windowTitle();
+        title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         action->setCheckable(true);

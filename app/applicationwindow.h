@@ -100,6 +100,9 @@ private:
     // Size and place of a new beam window: its size hint within the area, one cascade step
     // from the last window, wholly visible.
     void PlaceNewWindow(BeamWindow* window);
+    // Whether window is maximised with its buttons in the menu bar, where Qt adds its title
+    // to the caption.
+    bool IsMaximisedIntoMenuBar(const BeamWindow* window) const;
     // The open document that shows window, or null when the window is closed.
     OpenDocument* OwnerOf(const BeamWindow* window) const;
 

@@ -18,6 +18,8 @@ OpenDocument::OpenDocument(std::unique_ptr<Document> document, const QString& ti
                            QObject* parent)
     : QObject(parent), m_document(std::move(document)), m_title(title), m_path(path)
 {
+    // Every command that changes the beam ends by updating the views: the marker follows.
+    m_listenerId = m_document->AddUpdateListener([this] { UpdateTitles(); });
 }
 
 OpenDocument::~OpenDocument()
@@ -27,6 +29,7 @@ OpenDocument::~OpenDocument()
         disconnect(window, nullptr, this, nullptr);
         delete window.data();
     }
+    m_document->RemoveUpdateListener(m_listenerId);
 }
 
 bool OpenDocument::Shows(const BeamWindow* window) const
@@ -56,8 +59,12 @@ QWidget* OpenDocument::DialogOwner() const
 
 void OpenDocument::UpdateTitles()
 {
+    const bool modified = m_document->IsModified();
     for (std::size_t i = 0; i < m_open.size(); ++i) {
-        m_open[i]->setWindowTitle(m_open.size() == 1 ? m_title : QStringLiteral("%1:%2").arg(m_title).arg(i + 1));
+        // "[*]" is where Qt shows the modified marker while the window is marked modified.
+        const QString title = m_open.size() == 1 ? m_title : QStringLiteral("%1:%2").arg(m_title).arg(i + 1);
+        m_open[i]->setWindowTitle(title + QStringLiteral("[*]"));
+        m_open[i]->setWindowModified(modified);
     }
     emit TitlesChanged();
 }

@@ -61,12 +61,13 @@ public:
     // deleted.
     bool Close(bool ask);
 
-    // Brings the window titles up to date: "BEAM1", or "BEAM1:1", "BEAM1:2", ... with
-    // several windows.
+    // Brings the window titles and the modified marker up to date: "BEAM1", or "BEAM1:1",
+    // "BEAM1:2", ... with several windows, and "*" after them while the beam has unsaved
+    // changes (Qt's "[*]" placeholder with the window's modified state).
     void UpdateTitles();
 
 signals:
-    // The titles changed.
+    // The titles or the modified marker changed.
     void TitlesChanged();
     // The document was written to path.
     void Saved(const QString& path);
@@ -89,6 +90,7 @@ private:
     QString m_automationClient;
     std::vector<BeamWindow*> m_open;             // the windows not closed, in order
     std::vector<QPointer<BeamWindow>> m_windows;  // every window that still exists
+    int m_listenerId = 0;                         // of the update listener on the beam
 };
 
 }  // namespace stavon

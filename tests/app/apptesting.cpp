@@ -134,6 +134,13 @@ void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& 
     dialog->accept();
 }
 
+QString ShownTitle(const QWidget* window)
+{
+    QString title = window->windowTitle();
+    title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    return title;
+}
+
 QStringList MenuItems(const QMenu* menu)
 {
     QStringList items;

@@ -76,7 +76,7 @@ TEST_F(Startup, OpensTheFileOnTheCommandLineOrSaysWhyNot)
             EXPECT_EQ(Window()->Menus().size(), 3);
         } else {
             ASSERT_EQ(windows.size(), 1u);
-            EXPECT_EQ(windows[0]->windowTitle().toStdString(), c.title);
+            EXPECT_EQ(testing::ShownTitle(windows[0]).toStdString(), c.title);
             EXPECT_EQ(windows[0]->GetDocument()->m_objects.size(), 3u);
             EXPECT_FALSE(windows[0]->GetDocument()->IsModified());
         }
@@ -94,7 +94,7 @@ TEST_F(Files, OpenDialogAndDropsOpenFilesOnceEach)
     AnswerFileDialog(ExamplePath());
     Command(ID_FILE_OPEN);
     ASSERT_EQ(Window()->BeamWindows().size(), 1u);
-    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("example.stv"));
+    EXPECT_EQ(testing::ShownTitle(Active()), QStringLiteral("example.stv"));
 
     // Dropped: the file already open is only activated; the bad one is reported.
     QMimeData data;
@@ -142,7 +142,7 @@ TEST_F(Files, RecentFileListKeepsTheLastFourAndForgetsFilesThatFail)
     // Choosing an entry opens it; one whose file has gone is reported and dropped.
     Command(ID_FILE_MRU_FILE1 + 1);
     ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("d.stv"));
+    EXPECT_EQ(testing::ShownTitle(Active()), QStringLiteral("d.stv"));
     EXPECT_EQ(Window()->RecentFiles().Entries().first(), paths[3]);
     ASSERT_TRUE(QFile::remove(paths[2]));
     MessageSeen seen;
@@ -178,7 +178,7 @@ TEST_F(Files, ClosingAChangedBeamAsksToSave)
         ASSERT_EQ(Window()->BeamWindows().size(), 1u);
 
         const QString path = folder.filePath(QStringLiteral("saved%1.stv").arg(c.answer));
-        const QString title = window->windowTitle();
+        const QString title = m_app->Template().Documents().back()->Title();
         MessageSeen seen;
         AnswerMessageBox(&seen, c.answer);
         if (c.answer == QMessageBox::Save) AnswerFileDialog(path);
@@ -249,7 +249,7 @@ TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
     QTest::keyClick(window->GetView(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(document->IsModified());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("beam.stv"));
+    EXPECT_EQ(testing::ShownTitle(window), QStringLiteral("beam.stv"));
     EXPECT_EQ(Window()->RecentFiles().Entries().value(0), RecentFileList::Normalize(path));
 
     // The folder goes away: the next save fails and leaves the beam as it was.
@@ -263,7 +263,7 @@ TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(document->m_objects.size(), 2u);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("beam.stv"));
+    EXPECT_EQ(testing::ShownTitle(window), QStringLiteral("beam.stv"));
 }
 
 }  // namespace

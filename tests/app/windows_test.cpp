@@ -20,6 +20,12 @@ using testing::AppTest;
 using testing::ExamplePath;
 using testing::WriteFile;
 
+// The title a window shows, with its modified marker.
+std::string Shown(const QWidget* window)
+{
+    return testing::ShownTitle(window).toStdString();
+}
+
 // The beam windows of the main window: where they stand and how big they are.
 class Windows : public AppTest {
 protected:
@@ -83,11 +89,11 @@ TEST_F(Windows, ANewWindowThatWouldNotFitStartsAgainAtTheTopLeft)
     QApplication::sendEvent(Window(), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Window(), &drop);
-    ASSERT_EQ(Active()->windowTitle().toStdString(), "dropped.stv");
+    ASSERT_EQ(Shown(Active()), "dropped.stv");
     Active()->close();
     Settle();
     Command(ID_FILE_MRU_FILE1);
-    ASSERT_EQ(Active()->windowTitle().toStdString(), "dropped.stv");
+    ASSERT_EQ(Shown(Active()), "dropped.stv");
     ExpectAllInside();
 }
 
@@ -117,6 +123,65 @@ TEST_F(Windows, CascadeAndTileKeepUsableSizes)
             EXPECT_FALSE(windows[i]->geometry().intersects(windows[j]->geometry())) << i << " " << j;
         }
     }
+}
+
+using Titles = AppTest;
+
+TEST_F(Titles, AMaximisedWindowsTitleShowsOnceInTheCaption)
+{
+    NewBeam();
+    Command(ID_WINDOW_NEW);
+    EXPECT_EQ(Shown(Window()), "Stavon - BEAM1:2");
+    Active()->showMaximized();
+    Settle();
+    // Whether the style puts the window's buttons into the menu bar or not, the title
+    // appears once.
+    EXPECT_EQ(QString::fromStdString(Shown(Window())).count(QStringLiteral("BEAM1:2")), 1) << Shown(Window());
+    if (Active()->maximizedButtonsWidget() != nullptr) {
+        EXPECT_EQ(Shown(Window()), "Stavon - [BEAM1:2]");
+    }
+    // The other window comes up maximised too, and the caption follows it.
+    Window()->MdiArea()->activatePreviousSubWindow();
+    Settle();
+    EXPECT_EQ(QString::fromStdString(Shown(Window())).count(QStringLiteral("BEAM1")), 1) << Shown(Window());
+    EXPECT_NE(Shown(Window()).find("BEAM1:1"), std::string::npos) << Shown(Window());
+    Active()->showNormal();
+    Settle();
+    EXPECT_EQ(Shown(Window()), "Stavon - BEAM1:1");
+}
+
+TEST_F(Titles, AChangedBeamIsMarkedInItsWindowsAndTheCaptionUntilSaved)
+{
+    QTemporaryDir folder;
+    BeamWindow* first = NewBeam();
+    Command(ID_WINDOW_NEW);
+    BeamWindow* second = Active();
+    EXPECT_EQ(Shown(first), "BEAM1:1");
+    EXPECT_EQ(Shown(second), "BEAM1:2");
+
+    // A change through a command marks every window of the document and the caption.
+    testing::WhenModal<CDialog>([](CDialog* dialog) { testing::FillAndAccept(dialog, {{1003, QStringLiteral("4")}}); });
+    Command(ID_CREATE_POINT_LOAD);
+    ASSERT_TRUE(first->GetDocument()->IsModified());
+    EXPECT_EQ(Shown(first), "BEAM1:1*");
+    EXPECT_EQ(Shown(second), "BEAM1:2*");
+    EXPECT_EQ(Shown(Window()), "Stavon - BEAM1:2*");
+
+    // Another beam is not marked.
+    BeamWindow* other = NewBeam();
+    EXPECT_EQ(Shown(other), "BEAM2");
+    EXPECT_EQ(Shown(Window()), "Stavon - BEAM2");
+
+    // Saving clears the marker; the title becomes the file's name.
+    Window()->MdiArea()->setActiveSubWindow(second);
+    ASSERT_TRUE(Window()->ActiveDocument()->SaveTo(folder.filePath(QStringLiteral("saved.stv"))));
+    EXPECT_EQ(Shown(first), "saved.stv:1");
+    EXPECT_EQ(Shown(second), "saved.stv:2");
+    EXPECT_EQ(Shown(Window()), "Stavon - saved.stv:2");
+
+    // Display modes change no beam: no marker.
+    Command(ID_VIEW_SHEAR);
+    EXPECT_EQ(Shown(second), "saved.stv:2");
 }
 
 }  // namespace
