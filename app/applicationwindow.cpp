@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QToolBar>
@@ -30,6 +31,8 @@
 #include "app/propertiesdialog.h"
 #include "app/vieweditor.h"
 #include "document/document.h"
+#include "platform/crecttracker.h"
+#include "view/picturerenderer.h"
 #include "view/view.h"
 
 namespace stavon {
@@ -180,7 +183,7 @@ void ApplicationWindow::CreateActions()
         {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
         {ID_WINDOW_ARRANGE, "&Arrange Icons", {}, -1, false, [this] { OnWindowArrange(); }},
         {ID_APP_ABOUT_BOX, "&About...", {}, -1, false, nullptr},
-        {ID_HELP_INDEX, "Help", QKeySequence(Qt::Key_F1), -1, false, [this] { OnHelpIndex(); }},
+        {ID_HELP_INDEX, "&User Guide\tF1", QKeySequence(Qt::Key_F1), -1, false, [this] { OnHelpIndex(); }},
     };
     for (const Command& command : commands) {
         auto* action = new QAction(QString::fromLatin1(command.text), this);
@@ -197,7 +200,16 @@ void ApplicationWindow::CreateActions()
     for (const ModeCommand& mode : kModeCommands) {
         connect(Action(mode.id), &QAction::triggered, this,
                 [this, mode] { RouteToEditor(mode.handler); });
+        // The tool bar shows the image; the View menu shows a check mark, which styles draw
+        // only for items without an icon.
+        Action(mode.id)->setIconVisibleInMenu(false);
     }
+
+    // The context menu of the active beam window from the keyboard.
+    m_contextMenuKey = new QAction(this);
+    m_contextMenuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(m_contextMenuKey, &QAction::triggered, this, &ApplicationWindow::OnContextMenuKey);
+    addAction(m_contextMenuKey);
 
     m_mruPlaceholder = new QAction(QStringLiteral("Rescent File"), this);
     m_mruPlaceholder->setData(static_cast<int>(ID_FILE_MRU_FILE1));
@@ -235,7 +247,7 @@ void ApplicationWindow::CreateMenus()
     QMenu* view = menu("&View");
     add(view, {ID_VIEW_TOOLBAR});
     QMenu* help = menu("&Help");
-    add(help, {ID_APP_ABOUT_BOX});
+    add(help, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_noDocumentMenus = {file, view, help};
 
     // Shown while a beam window is active.
@@ -256,7 +268,7 @@ void ApplicationWindow::CreateMenus()
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);
     QMenu* beamHelp = menu("&Help");
-    add(beamHelp, {ID_APP_ABOUT_BOX});
+    add(beamHelp, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_beamMenus = {beamFile, edit, beamView, m_windowMenu, beamHelp};
 
     for (QMenu* each : m_noDocumentMenus + m_beamMenus) {
@@ -571,6 +583,26 @@ void ApplicationWindow::UpdateWindowMenu()
         connect(action, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
         m_windowListActions.push_back(action);
     }
+}
+
+void ApplicationWindow::OnContextMenuKey()
+{
+    BeamWindow* window = ActiveBeamWindow();
+    if (window == nullptr) return;
+    View* view = window->GetView();
+    const QRect client = view->viewport()->rect();
+    QPoint point = client.center();
+    // At the middle of the selected symbol as this window draws it, when it can be seen.
+    Document* document = window->GetDocument();
+    if (document->m_selection != nullptr && view->m_showBeam) {
+        RenderPicture(*document, view->Modes(), view->ClientSize());
+        const CRect& rect = document->m_selection->GetTracker()->m_rect;
+        const QPoint middle((rect.left + rect.right) / 2 - view->horizontalScrollBar()->value(),
+                            (rect.top + rect.bottom) / 2 - view->verticalScrollBar()->value());
+        if (!rect.IsRectEmpty() && client.contains(middle)) point = middle;
+    }
+    window->GetEditor()->OnRButtonDown(point);
+    UpdateCommandUI();
 }
 
 void ApplicationWindow::OnHelpIndex()

@@ -82,6 +82,9 @@ public:
     void OnWindowTile();
     void OnWindowArrange();
     void OnHelpIndex();
+    // Menu key or Shift+F10: the active window's context menu at its selection, or at the
+    // middle of the window when nothing selected shows there.
+    void OnContextMenuKey();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +115,7 @@ private:
     std::map<int, QAction*> m_actions;
     QAction* m_toolbarToggle = nullptr;
     QAction* m_mruPlaceholder = nullptr;
+    QAction* m_contextMenuKey = nullptr;
     std::vector<QAction*> m_mruActions;
     std::vector<QAction*> m_windowListActions;
 

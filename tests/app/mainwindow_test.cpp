@@ -59,7 +59,7 @@ TEST_F(MainWindow, StartsEmptyWithTheShortMenus)
     EXPECT_EQ(MenuItems(menus[0]), Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Page Set&up...", "-",
                                           "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     EXPECT_EQ(MenuItems(menus[1]), Lines({"&Toolbar (x)"}));
-    EXPECT_EQ(MenuItems(menus[2]), Lines({"&About..."}));
+    EXPECT_EQ(MenuItems(menus[2]), Lines({"&User Guide\tF1", "&About..."}));
 }
 
 TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
@@ -78,7 +78,7 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
                                           "&Displacement", "-", "&Numerical Values", "-", "&Toolbar (x)"}));
     EXPECT_EQ(MenuItems(menus[3]).mid(0, 4), Lines({"&New View", "&Cascade", "&Tile", "&Arrange Icons"}));
-    EXPECT_EQ(MenuItems(menus[4]), Lines({"&About..."}));
+    EXPECT_EQ(MenuItems(menus[4]), Lines({"&User Guide\tF1", "&About..."}));
     EXPECT_EQ(testing::ShownTitle(Window()), QStringLiteral("Stavon - BEAM1"));
 
     Command(ID_FILE_CLOSE);
