@@ -25,6 +25,7 @@
 #include "app/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
+#include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/opendocument.h"
 #include "app/pixelart.h"
@@ -387,11 +388,13 @@ OpenDocument* ApplicationWindow::OpenDocumentFile(const QString& path)
         return open;
     }
     QString error;
-    OpenDocument* document = m_documents->OpenDocumentFile(path, &error);
+    QString detail;
+    OpenDocument* document = m_documents->OpenDocumentFile(path, &error, &detail);
     if (document == nullptr) {
-        AfxMessageBox(this, error);
+        AfxMessageBox(this, error, detail);
         return nullptr;
     }
+    RememberFolderOf(document->Path());
     AddToRecentFileList(document->Path());
     CreateBeamWindow(document);
     return document;
@@ -424,6 +427,8 @@ void ApplicationWindow::OnFileOpen()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(FileFilters());
+    const QString folder = LastFolder();
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     OpenDocumentFile(dialog.selectedFiles().constFirst());
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/filefailuredetail.h"
 #include "app/opendocument.h"
 #include "app/recentfilelist.h"
 #include "document/document.h"
@@ -40,12 +41,13 @@ OpenDocument* DocumentTemplate::CreateNewDocument()
     return Add(new OpenDocument(std::move(document), title, QString(), this));
 }
 
-OpenDocument* DocumentTemplate::OpenDocumentFile(const QString& path, QString* error)
+OpenDocument* DocumentTemplate::OpenDocumentFile(const QString& path, QString* error, QString* detail)
 {
     auto document = std::make_unique<Document>();
     std::string message;
     if (!document->Load(QFile::encodeName(path).toStdString(), &message)) {
         if (error != nullptr) *error = QString::fromStdString(message);
+        if (detail != nullptr) *detail = OpenFailureDetail(path, QString::fromStdString(message));
         return nullptr;
     }
     return Add(new OpenDocument(std::move(document), TitleForPath(path), RecentFileList::Normalize(path), this));

@@ -36,8 +36,8 @@ public:
     // not used. Either way the request is reset for the next beam.
     OpenDocument* CreateNewDocument();
     // A beam read from the file at path. Null on failure, with the file message in *error
-    // ("Unexpected file format." or "Failed to open document.").
-    OpenDocument* OpenDocumentFile(const QString& path, QString* error);
+    // ("Unexpected file format." or "Failed to open document.") and its reason in *detail.
+    OpenDocument* OpenDocumentFile(const QString& path, QString* error, QString* detail = nullptr);
 
     // The open document read from or saved to path, or null.
     OpenDocument* FindByPath(const QString& path) const;

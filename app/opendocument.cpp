@@ -9,6 +9,8 @@
 
 #include "app/beamwindow.h"
 #include "app/documenttemplate.h"
+#include "app/filefailuredetail.h"
+#include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/recentfilelist.h"
 
@@ -81,7 +83,14 @@ bool OpenDocument::SaveAs()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(FileFilters());
     dialog.setDefaultSuffix(QString::fromLatin1(kFileExtension).mid(1));
-    dialog.selectFile(m_path.isEmpty() ? m_title : m_path);
+    if (m_path.isEmpty()) {
+        // A new beam: its title in the folder last used.
+        const QString folder = LastFolder();
+        if (!folder.isEmpty()) dialog.setDirectory(folder);
+        dialog.selectFile(m_title);
+    } else {
+        dialog.selectFile(m_path);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     return SaveTo(dialog.selectedFiles().constFirst());
 }
@@ -90,11 +99,12 @@ bool OpenDocument::SaveTo(const QString& path)
 {
     std::string error;
     if (!m_document->Save(QFile::encodeName(path).toStdString(), &error)) {
-        AfxMessageBox(DialogOwner(), QString::fromStdString(error));
+        AfxMessageBox(DialogOwner(), QString::fromStdString(error), SaveFailureDetail(path));
         return false;
     }
     m_path = RecentFileList::Normalize(path);
     m_title = DocumentTemplate::TitleForPath(path);
+    RememberFolderOf(m_path);
     UpdateTitles();
     emit Saved(m_path);
     return true;

@@ -85,6 +85,7 @@ void AnswerMessageBox(MessageSeen* seen, QMessageBox::StandardButton button)
         seen->shown = true;
         seen->caption = box->windowTitle();
         seen->text = box->text();
+        seen->detail = box->informativeText();
         seen->icon = box->icon();
         if (QAbstractButton* pressed = box->button(button)) {
             pressed->click();

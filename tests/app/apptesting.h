@@ -46,6 +46,7 @@ struct MessageSeen {
     bool shown = false;
     QString caption;
     QString text;
+    QString detail;  // the informative text under the text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 

@@ -196,6 +196,96 @@ TEST_F(Files, ClosingAChangedBeamAsksToSave)
     }
 }
 
+TEST_F(Files, MessagesTellTheFileAndTheReason)
+{
+    QTemporaryDir folder;
+    QFile example(ExamplePath());
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QByteArray renamed = example.readAll();
+    ASSERT_EQ(renamed.mid(0x20, 12), QByteArray("FixedSupport"));
+    renamed[0x20] = 'f';  // a class name the reader does not know, right after the 26 bytes of the header
+    QByteArray onlyTheLength(8, '\0');
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder.stv")));
+    const struct {
+        const char* what;
+        QString path;
+        const char* message;
+        const char* reason;
+    } cases[] = {
+        {"missing", folder.filePath(QStringLiteral("missing.stv")), "Failed to open document.",
+         "The file does not exist."},
+        {"a folder", folder.filePath(QStringLiteral("a folder.stv")), "Failed to open document.",
+         "This is a folder, not a file."},
+        {"an unknown class", WriteFile(folder.filePath(QStringLiteral("renamed.stv")), renamed),
+         "Unexpected file format.", "This is not a beam file: unexpected contents at byte 26."},
+        {"only the length", WriteFile(folder.filePath(QStringLiteral("short.stv")), onlyTheLength),
+         "Unexpected file format.", "This is not a beam file: unexpected contents at byte 8."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSeen seen;
+        AnswerMessageBox(&seen);
+        EXPECT_EQ(Window()->OpenDocumentFile(c.path), nullptr);
+        EXPECT_EQ(seen.text.toStdString(), c.message);
+        EXPECT_EQ(seen.detail.toStdString(), (QDir::toNativeSeparators(c.path) + QLatin1Char('\n')).toStdString() + c.reason);
+    }
+
+    // A file the user may not read, where the user is not the super-user who reads all.
+    const QString locked = WriteFile(folder.filePath(QStringLiteral("locked.stv")), renamed);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    QFile probe(locked);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        MessageSeen seen;
+        AnswerMessageBox(&seen);
+        EXPECT_EQ(Window()->OpenDocumentFile(locked), nullptr);
+        EXPECT_EQ(seen.text, QStringLiteral("Failed to open document."));
+        EXPECT_TRUE(seen.detail.endsWith(QStringLiteral("There is no permission to read the file.")))
+            << seen.detail.toStdString();
+    }
+}
+
+TEST_F(Files, OpenAndSaveAsStartInTheFolderLastUsed)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QFile example(ExamplePath());
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QString opened = WriteFile(first.filePath(QStringLiteral("beam.stv")), example.readAll());
+
+    // What each file dialog starts in: its folder, and the file it proposes.
+    auto nextDialog = [](QString* folder, QString* proposed = nullptr) {
+        WhenModal<QFileDialog>([folder, proposed](QFileDialog* dialog) {
+            *folder = QDir(dialog->directory()).canonicalPath();
+            if (proposed != nullptr) *proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+    };
+    ASSERT_NE(Window()->OpenDocumentFile(opened), nullptr);
+    QString folder;
+    nextDialog(&folder);
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(folder, QDir(first.path()).canonicalPath());
+
+    // A new beam's Save As proposes its title in that folder; saving elsewhere moves it on.
+    NewBeam();
+    QString proposed;
+    nextDialog(&folder, &proposed);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(folder, QDir(first.path()).canonicalPath());
+    EXPECT_EQ(QFileInfo(proposed).fileName().toStdString(), "BEAM1.stv");
+    AnswerFileDialog(second.filePath(QStringLiteral("saved.stv")));
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(QFile::exists(second.filePath(QStringLiteral("saved.stv"))));
+
+    // Kept in the settings for the next start.
+    DiscardChanges();
+    TearDown();
+    Start();
+    nextDialog(&folder);
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(folder, QDir(second.path()).canonicalPath());
+}
+
 TEST_F(Files, AnOpenDocumentGoesWithItsLastWindowAndNotBefore)
 {
     NewBeam();
@@ -259,6 +349,7 @@ TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
     AnswerMessageBox(&seen);
     Command(ID_FILE_SAVE);
     EXPECT_EQ(seen.text, QStringLiteral("Failed to save document."));
+    EXPECT_EQ(seen.detail, QDir::toNativeSeparators(path) + QStringLiteral("\nThe folder does not exist."));
     EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(document->IsModified());
