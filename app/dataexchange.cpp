@@ -1,5 +1,6 @@
 #include "app/dataexchange.h"
 
+#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
@@ -40,9 +41,28 @@ QString FormatDialogDouble(double value)
     return QString::fromLatin1(text, result.ptr - text);
 }
 
+namespace {
+
+// A comma written between the digits of a number's whole part and its fraction ("2,5"), as
+// many users write the decimal point, becomes the point.
+void CommaToPoint(QByteArray* bytes)
+{
+    qsizetype i = 0;
+    const qsizetype n = bytes->size();
+    auto digit = [bytes](qsizetype at) { return at < bytes->size() && (*bytes)[at] >= '0' && (*bytes)[at] <= '9'; };
+    while (i < n && std::isspace(static_cast<unsigned char>((*bytes)[i]))) ++i;
+    if (i < n && ((*bytes)[i] == '+' || (*bytes)[i] == '-')) ++i;
+    const qsizetype start = i;
+    while (digit(i)) ++i;
+    if (i > start && i < n && (*bytes)[i] == ',' && digit(i + 1)) (*bytes)[i] = '.';
+}
+
+}  // namespace
+
 bool ScanDialogDouble(const QString& text, double* value)
 {
-    const QByteArray bytes = text.toUtf8();
+    QByteArray bytes = text.toUtf8();
+    CommaToPoint(&bytes);
     const char* begin = bytes.constData();
     char* end = nullptr;
     const double parsed = strtod_l(begin, &end, CLocale());

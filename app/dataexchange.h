@@ -31,8 +31,9 @@ QString FormatDialogDouble(double value);
 
 // Reads the number at the start of text as the C conversion "%lf" does: leading white
 // space, an optional sign, digits with an optional point and exponent (also "inf", "nan"
-// and hexadecimal), whatever follows is ignored. False when the text does not begin with a
-// number; *value is then unchanged.
+// and hexadecimal), whatever follows is ignored. A comma between the digits of the whole
+// part and the fraction reads as the point ("2,5" is 2.5). False when the text does not
+// begin with a number; *value is then unchanged.
 bool ScanDialogDouble(const QString& text, double* value);
 
 // Exchanges a double with the edit field id of the dialog.

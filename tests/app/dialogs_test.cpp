@@ -130,7 +130,8 @@ std::string CaseName(const ::testing::TestParamInfo<FieldCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberField,
                          ::testing::Values(FieldCase{"12abc", true, 12.0}, FieldCase{"1e3", true, 1000.0},
-                                           FieldCase{"0", true, 0.0}, FieldCase{"-4", true, -4.0},
+                                           FieldCase{"0", true, 0.0},
+                                           FieldCase{"2,5", true, 2.5}, FieldCase{"-4", true, -4.0},
                                            FieldCase{"", false, 0.0}, FieldCase{"abc", false, 0.0}),
                          CaseName);
 
