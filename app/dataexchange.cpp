@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 
@@ -26,8 +27,13 @@ locale_t CLocale()
 
 void CDataExchange::Fail(int id)
 {
+    Fail(id, QStringLiteral("Please enter a number."));
+}
+
+void CDataExchange::Fail(int id, const QString& message)
+{
     m_failed = true;
-    AfxMessageBox(m_pDlgWnd, QStringLiteral("Please enter a number."));
+    AfxMessageBox(m_pDlgWnd, message);
     if (auto* field = qobject_cast<QLineEdit*>(m_pDlgWnd->GetDlgItem(id))) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
@@ -81,6 +87,17 @@ void DDX_Text(CDataExchange* pDX, int id, double& value)
         return;
     }
     if (!ScanDialogDouble(field->text(), &value)) pDX->Fail(id);
+}
+
+void DDV_PositiveStiffness(CDataExchange* pDX, int modulusId, double modulus, int inertiaId, double inertia)
+{
+    if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
+    // In the model's units, as the document will hold them: kN/m^2 times m^4.
+    const double stiffness = (modulus * 1000.0) * (inertia / 1e8);
+    if (std::isfinite(stiffness) && stiffness > 0.0) return;
+    auto usable = [](double value) { return std::isfinite(value) && value > 0.0; };
+    const int blamed = !usable(modulus) || usable(inertia) ? modulusId : inertiaId;
+    pDX->Fail(blamed, QStringLiteral("The beam's stiffness must be positive."));
 }
 
 }  // namespace stavon
