@@ -94,14 +94,10 @@ void View::paintEvent(QPaintEvent* event)
     const QRect logical = clip.translated(scroll);
     const ColorRef background = viewport()->palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
 
-    QtRasterDC dc(clip.size(), logical.topLeft(), background);
-    dc.FillSolidRect(CRect{logical.left(), logical.top(), logical.right() + 1, logical.bottom() + 1}, background);
-    if (m_document) {
-        const QSize client = ClientSize();
-        DrawBeam(&dc, *m_document, Modes(), CSize{client.width(), client.height()});
-    }
+    // At the screen's own resolution: sharp on high-density screens.
+    const QImage picture = RenderPictureArea(m_document, Modes(), ClientSize(), logical, devicePixelRatioF(), background);
     QPainter painter(viewport());
-    painter.drawImage(clip.topLeft(), dc.Finish());
+    painter.drawImage(clip.topLeft(), picture);
 }
 
 bool View::OnPreparePrinting(QPrinter* printer)
