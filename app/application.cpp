@@ -13,7 +13,7 @@
 #include "app/documenttemplate.h"
 #include "app/messagebox.h"
 #include "app/opendocument.h"
-#include "app/pixelart.h"
+#include "app/programicons.h"
 
 namespace stavon {
 

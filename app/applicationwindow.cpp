@@ -29,6 +29,7 @@
 #include "app/messagebox.h"
 #include "app/opendocument.h"
 #include "app/pixelart.h"
+#include "app/programicons.h"
 #include "app/propertiesdialog.h"
 #include "app/vieweditor.h"
 #include "document/document.h"

@@ -2,7 +2,7 @@
 
 #include <QStyle>
 
-#include "app/pixelart.h"
+#include "app/programicons.h"
 #include "app/vieweditor.h"
 #include "view/view.h"
 
@@ -21,7 +21,7 @@ BeamWindow::BeamWindow(Document* document, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_view);
-    setWindowIcon(BeamWindowIcon());
+    setWindowIcon(DocumentIcon());
 }
 
 BeamWindow::~BeamWindow()

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QStyleOptionMenuItem>
@@ -6,9 +7,11 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include "app/aboutdialog.h"
 #include "app/commandids.h"
 #include "app/helpwindow.h"
 #include "app/lineardistributedloaddialog.h"
+#include "app/programicons.h"
 #include "document/pointload.h"
 #include "tests/app/apptesting.h"
 
@@ -187,6 +190,50 @@ TEST_F(MenusAndKeys, ItemsSharingAMnemonicAreBothReachedByTheKeyboard)
         EXPECT_EQ(dialogShown, presses == 1);
         EXPECT_EQ(window->GetDocument()->m_objects.size(), presses == 1 ? 1u : 0u);
     }
+}
+
+using Looks = AppTest;
+
+// The image an icon gives at a size, for comparing icons.
+QImage Picture(const QIcon& icon, int size)
+{
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+TEST_F(Looks, TheWindowsShowTheScalableIcons)
+{
+    const QIcon program(IconResource(kProgramIconName));
+    const QIcon document(IconResource(kDocumentIconName));
+    for (const QIcon* icon : {&program, &document}) {
+        // Drawn from the scalable picture at any size, large ones included.
+        for (int size : {16, 48, 256}) {
+            const QImage image = Picture(*icon, size);
+            ASSERT_EQ(image.size(), QSize(size, size));
+            EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 0) << size;
+        }
+    }
+    EXPECT_NE(Picture(program, 48), Picture(document, 48));
+    EXPECT_EQ(Picture(Window()->windowIcon(), 48), Picture(program, 48));
+    EXPECT_EQ(Picture(QApplication::windowIcon(), 48), Picture(program, 48));
+    BeamWindow* window = NewBeam();
+    EXPECT_EQ(Picture(window->windowIcon(), 48), Picture(document, 48));
+}
+
+TEST_F(Looks, TheAboutBoxShowsNoPlaceholderAddress)
+{
+    QStringList texts;
+    WhenModal<AboutDialog>([&](AboutDialog* dialog) {
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+        dialog->reject();
+    });
+    Command(ID_APP_ABOUT_BOX);
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0], QStringLiteral("Stavon 2.2"));
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(QStringLiteral("example"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("://"))) << text.toStdString();
+    }
+    EXPECT_EQ(texts[2], QStringLiteral("Running on Qt %1").arg(QString::fromLatin1(qVersion())));
 }
 
 }  // namespace
