@@ -4,7 +4,8 @@
 
 namespace stavon {
 
-// About Stavon: program name and version, notice and web address. Changes nothing.
+// About Stavon: program name and version, notice, and the toolkit it runs on. Changes
+// nothing.
 class AboutDialog : public CDialog {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -11,7 +12,8 @@
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
 #include "app/messagebox.h"
-#include "app/pixelart.h"
+#include "app/opendocument.h"
+#include "app/programicons.h"
 
 namespace stavon {
 
@@ -31,7 +33,9 @@ bool Application::InitInstance(const QStringList& arguments)
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     QApplication::setWindowIcon(ApplicationIcon());
 
-    m_mainWindow = std::make_unique<ApplicationWindow>(this);
+    m_mainWindow = std::make_unique<ApplicationWindow>(m_template.get());
+    connect(m_mainWindow->Action(ID_FILE_NEW), &QAction::triggered, this, &Application::OnFileNew);
+    connect(m_mainWindow->Action(ID_APP_ABOUT_BOX), &QAction::triggered, this, &Application::OnAppAbout);
 
     m_server = std::make_unique<AutomationServer>(
         [this](const QString& client) { return CreateAutomationDocument(client); },
@@ -76,23 +80,22 @@ QString Application::CreateAutomationDocument(const QString& client)
     m_request = NewBeamRequest{};
     OpenDocument* document = m_mainWindow->OpenNewDocument();
     if (document == nullptr) return QString();
-    document->automationClient = client;
-    return document->title;
+    document->SetAutomationClient(client);
+    return document->Title();
 }
 
 void Application::ReleaseClient(const QString& client)
 {
     if (client.isEmpty()) return;
-    for (OpenDocument* document : m_template->Documents()) {
-        if (document->automationClient != client) continue;
-        document->automationClient.clear();
+    // A copy: a closed document leaves the template's list.
+    const std::vector<OpenDocument*> documents = m_template->Documents();
+    for (OpenDocument* document : documents) {
+        if (document->AutomationClient() != client) continue;
+        document->SetAutomationClient(QString());
         // A document the user can see stays with the user.
-        if (m_automationStart) m_mainWindow->CloseDocument(document, false);
+        if (m_automationStart) document->Close(false);
     }
-    // Closed windows go at the next turn of the event loop, their documents with them.
-    bool anyLeft = false;
-    for (const OpenDocument* document : m_template->Documents()) anyLeft = anyLeft || !document->closing;
-    if (m_automationStart && !anyLeft) {
+    if (m_automationStart && m_template->Documents().empty()) {
         emit AutomationFinished();
         QCoreApplication::quit();
     }

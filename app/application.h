@@ -15,7 +15,7 @@ class AutomationServer;
 class DocumentTemplate;
 
 // The program: owns the new-beam request, the document template, the main window and the
-// automation factory, and handles the commands New and About.
+// automation factory, and handles the commands New and About of the main window.
 class Application : public QObject {
     Q_OBJECT
 
@@ -38,8 +38,8 @@ public:
     // A new beam of 10 m for an automation client (its bus name, or empty), in a window of
     // its own; returns its title.
     QString CreateAutomationDocument(const QString& client);
-    // An automation client left: in a start by automation its documents are released, and
-    // the program ends when none is left.
+    // An automation client left: in a start by automation its documents close without a
+    // question, and the program ends when no document is left open.
     void ReleaseClient(const QString& client);
 
     ApplicationWindow* MainWindow() const { return m_mainWindow.get(); }

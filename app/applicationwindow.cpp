@@ -15,20 +15,26 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
-#include "app/application.h"
 #include "app/beamwindow.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
+#include "app/lastfolder.h"
 #include "app/messagebox.h"
+#include "app/opendocument.h"
 #include "app/pixelart.h"
+#include "app/programicons.h"
 #include "app/propertiesdialog.h"
 #include "view/vieweditor.h"
 #include "document/document.h"
+#include "platform/crecttracker.h"
+#include "view/picturerenderer.h"
 #include "view/view.h"
 
 namespace stavon {
@@ -75,15 +81,10 @@ QString PlainName(const QString& text)
     return name;
 }
 
-QString FileFilters()
-{
-    return QString::fromLatin1(kFileFilter) + QStringLiteral(";;") + QString::fromLatin1(kAllFilesFilter);
-}
-
 }  // namespace
 
-ApplicationWindow::ApplicationWindow(Application* application)
-    : m_application(application), m_mdiArea(new QMdiArea(this))
+ApplicationWindow::ApplicationWindow(DocumentTemplate* documents)
+    : m_documents(documents), m_mdiArea(new QMdiArea(this))
 {
     setWindowTitle(QString::fromLatin1(kAppTitle));
     setWindowIcon(ApplicationIcon());
@@ -106,9 +107,10 @@ ApplicationWindow::ApplicationWindow(Application* application)
 
 ApplicationWindow::~ApplicationWindow()
 {
-    // Windows and views go first, while the documents they show are still there.
-    // Closed windows waiting for their deletion go now too.
-    m_destroying = true;
+    // Windows and views go first, while the documents they show are still there; closed
+    // windows waiting for their deletion go now too. Nothing is updated on the way.
+    m_mdiArea->disconnect(this);
+    for (OpenDocument* document : m_documents->Documents()) document->disconnect(this);
     for (BeamWindow* window : m_mdiArea->findChildren<BeamWindow*>()) delete window;
 }
 
@@ -148,9 +150,9 @@ void ApplicationWindow::CreateActions()
         bool checkable;
         std::function<void()> handler;
     };
-    Application* app = m_application;
+    // New and About belong to the application, which connects them.
     const Command commands[] = {
-        {ID_FILE_NEW, "&New\tCtrl+N", QKeySequence(Qt::CTRL | Qt::Key_N), 0, false, [app] { app->OnFileNew(); }},
+        {ID_FILE_NEW, "&New\tCtrl+N", QKeySequence(Qt::CTRL | Qt::Key_N), 0, false, nullptr},
         {ID_FILE_OPEN, "&Open...\tCtrl+O", QKeySequence(Qt::CTRL | Qt::Key_O), 1, false, [this] { OnFileOpen(); }},
         {ID_FILE_CLOSE, "&Close", {}, -1, false, [this] { OnFileClose(); }},
         {ID_FILE_SAVE, "&Save\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S), 2, false, [this] { OnFileSave(); }},
@@ -182,8 +184,8 @@ void ApplicationWindow::CreateActions()
         {ID_WINDOW_CASCADE, "&Cascade", {}, -1, false, [this] { OnWindowCascade(); }},
         {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
         {ID_WINDOW_ARRANGE, "&Arrange Icons", {}, -1, false, [this] { OnWindowArrange(); }},
-        {ID_APP_ABOUT_BOX, "&About...", {}, -1, false, [app] { app->OnAppAbout(); }},
-        {ID_HELP_INDEX, "Help", QKeySequence(Qt::Key_F1), -1, false, [this] { OnHelpIndex(); }},
+        {ID_APP_ABOUT_BOX, "&About...", {}, -1, false, nullptr},
+        {ID_HELP_INDEX, "&User Guide\tF1", QKeySequence(Qt::Key_F1), -1, false, [this] { OnHelpIndex(); }},
     };
     for (const Command& command : commands) {
         auto* action = new QAction(QString::fromLatin1(command.text), this);
@@ -200,7 +202,16 @@ void ApplicationWindow::CreateActions()
     for (const ModeCommand& mode : kModeCommands) {
         connect(Action(mode.id), &QAction::triggered, this,
                 [this, mode] { RouteToEditor(mode.handler); });
+        // The tool bar shows the image; the View menu shows a check mark, which styles draw
+        // only for items without an icon.
+        Action(mode.id)->setIconVisibleInMenu(false);
     }
+
+    // The context menu of the active beam window from the keyboard.
+    m_contextMenuKey = new QAction(this);
+    m_contextMenuKey->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(m_contextMenuKey, &QAction::triggered, this, &ApplicationWindow::OnContextMenuKey);
+    addAction(m_contextMenuKey);
 
     m_mruPlaceholder = new QAction(QStringLiteral("Rescent File"), this);
     m_mruPlaceholder->setData(static_cast<int>(ID_FILE_MRU_FILE1));
@@ -238,7 +249,7 @@ void ApplicationWindow::CreateMenus()
     QMenu* view = menu("&View");
     add(view, {ID_VIEW_TOOLBAR});
     QMenu* help = menu("&Help");
-    add(help, {ID_APP_ABOUT_BOX});
+    add(help, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_noDocumentMenus = {file, view, help};
 
     // Shown while a beam window is active.
@@ -259,7 +270,7 @@ void ApplicationWindow::CreateMenus()
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);
     QMenu* beamHelp = menu("&Help");
-    add(beamHelp, {ID_APP_ABOUT_BOX});
+    add(beamHelp, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_beamMenus = {beamFile, edit, beamView, m_windowMenu, beamHelp};
 
     for (QMenu* each : m_noDocumentMenus + m_beamMenus) {
@@ -298,10 +309,18 @@ void ApplicationWindow::RouteToEditor(void (ViewEditor::*handler)())
     UpdateCommandUI();
 }
 
+OpenDocument* ApplicationWindow::OwnerOf(const BeamWindow* window) const
+{
+    for (OpenDocument* document : m_documents->Documents()) {
+        if (document->Shows(window)) return document;
+    }
+    return nullptr;
+}
+
 BeamWindow* ApplicationWindow::ActiveBeamWindow() const
 {
     auto* window = qobject_cast<BeamWindow*>(m_mdiArea->currentSubWindow());
-    return window != nullptr && !window->IsClosed() ? window : nullptr;
+    return window != nullptr && OwnerOf(window) != nullptr ? window : nullptr;
 }
 
 std::vector<BeamWindow*> ApplicationWindow::BeamWindows(const Document* document) const
@@ -309,16 +328,22 @@ std::vector<BeamWindow*> ApplicationWindow::BeamWindows(const Document* document
     std::vector<BeamWindow*> windows;
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::CreationOrder)) {
         auto* window = qobject_cast<BeamWindow*>(sub);
-        if (window == nullptr || window->IsClosed()) continue;
+        if (window == nullptr || OwnerOf(window) == nullptr) continue;
         if (document == nullptr || window->GetDocument() == document) windows.push_back(window);
     }
     return windows;
 }
 
+bool ApplicationWindow::IsMaximisedIntoMenuBar(const BeamWindow* window) const
+{
+    // Styles that fill the area with a maximised window put its buttons into the menu bar.
+    return window->isMaximized() && window->maximizedButtonsWidget() != nullptr;
+}
+
 OpenDocument* ApplicationWindow::ActiveDocument() const
 {
     BeamWindow* window = ActiveBeamWindow();
-    return window != nullptr ? m_application->Template().Find(window->GetDocument()) : nullptr;
+    return window != nullptr ? OwnerOf(window) : nullptr;
 }
 
 void ApplicationWindow::ShowMenuSet(bool beamWindowActive)
@@ -332,7 +357,6 @@ void ApplicationWindow::ShowMenuSet(bool beamWindowActive)
 
 void ApplicationWindow::UpdateCommandUI()
 {
-    if (m_destroying) return;
     BeamWindow* active = ActiveBeamWindow();
     ShowMenuSet(active != nullptr);
     for (int id : kBeamCommands) Action(id)->setEnabled(active != nullptr);
@@ -340,14 +364,18 @@ void ApplicationWindow::UpdateCommandUI()
     for (const ModeCommand& mode : kModeCommands) {
         Action(mode.id)->setChecked(active != nullptr && active->GetView()->Modes().*mode.flag);
     }
+    // "Stavon - BEAM1" with the active window's title and its modified marker. While that
+    // window is maximised its controls join the menu bar, and Qt itself adds " - [BEAM1]"
+    // to the caption: then the caption names the program only, so the title shows once.
     QString caption = QString::fromLatin1(kAppTitle);
-    if (active != nullptr) caption += QStringLiteral(" - ") + active->windowTitle();
-    setWindowTitle(caption);
+    if (active != nullptr && !IsMaximisedIntoMenuBar(active)) caption += QStringLiteral(" - ") + active->windowTitle();
+    if (caption != windowTitle()) setWindowTitle(caption);
+    setWindowModified(active != nullptr && active->isWindowModified());
 }
 
 OpenDocument* ApplicationWindow::OpenNewDocument()
 {
-    OpenDocument* document = m_application->Template().CreateNewDocument();
+    OpenDocument* document = m_documents->CreateNewDocument();
     if (document == nullptr) return nullptr;
     CreateBeamWindow(document);
     return document;
@@ -355,42 +383,38 @@ OpenDocument* ApplicationWindow::OpenNewDocument()
 
 OpenDocument* ApplicationWindow::OpenDocumentFile(const QString& path)
 {
-    if (OpenDocument* open = m_application->Template().FindByPath(path)) {
-        const std::vector<BeamWindow*> windows = BeamWindows(open->document.get());
-        if (!windows.empty()) m_mdiArea->setActiveSubWindow(windows.front());
-        AddToRecentFileList(open->path);
+    if (OpenDocument* open = m_documents->FindByPath(path)) {
+        if (!open->Windows().empty()) m_mdiArea->setActiveSubWindow(open->Windows().front());
+        AddToRecentFileList(open->Path());
         return open;
     }
     QString error;
-    OpenDocument* document = m_application->Template().OpenDocumentFile(path, &error);
+    QString detail;
+    OpenDocument* document = m_documents->OpenDocumentFile(path, &error, &detail);
     if (document == nullptr) {
-        AfxMessageBox(this, error);
+        AfxMessageBox(this, error, detail);
         return nullptr;
     }
-    AddToRecentFileList(document->path);
+    RememberFolderOf(document->Path());
+    AddToRecentFileList(document->Path());
     CreateBeamWindow(document);
     return document;
 }
 
 BeamWindow* ApplicationWindow::CreateBeamWindow(OpenDocument* document)
 {
-    auto* window = new BeamWindow(document->document.get());
-    window->m_canClose = [this](BeamWindow* closing) {
-        OpenDocument* shown = m_application->Template().Find(closing->GetDocument());
-        if (shown == nullptr || shown->closing) return true;
-        // Only the last window of a document asks about its changes.
-        if (BeamWindows(shown->document.get()).size() > 1) return true;
-        if (!SaveModified(shown)) return false;
-        shown->closing = true;
-        return true;
-    };
-    window->m_destroyed = [this](BeamWindow* gone, Document* shown) { OnBeamWindowDestroyed(gone, shown); };
+    auto* window = new BeamWindow(document->GetDocument());
     connect(window->GetEditor(), &ViewEditor::CommandStateChanged, this, &ApplicationWindow::UpdateCommandUI);
+    connect(window, &QMdiSubWindow::windowStateChanged, this, &ApplicationWindow::UpdateCommandUI);
     m_mdiArea->addSubWindow(window);
-    ++m_windowCounts[document->document.get()];
-    const QSize area = m_mdiArea->viewport()->size();
-    window->resize(std::max(area.width() * 3 / 4, 400), std::max(area.height() * 3 / 4, 300));
-    UpdateWindowTitles(document);
+    if (document->Windows().empty()) {
+        // Its first window: from now on the frame follows the document's titles and saves.
+        connect(document, &OpenDocument::TitlesChanged, this, &ApplicationWindow::UpdateCommandUI);
+        connect(document, &OpenDocument::Saved, this, &ApplicationWindow::AddToRecentFileList);
+        connect(document, &OpenDocument::Closed, this, &ApplicationWindow::UpdateCommandUI);
+    }
+    PlaceNewWindow(window);
+    document->AddWindow(window);
     window->show();
     m_mdiArea->setActiveSubWindow(window);
     window->GetView()->setFocus();
@@ -398,104 +422,33 @@ BeamWindow* ApplicationWindow::CreateBeamWindow(OpenDocument* document)
     return window;
 }
 
-void ApplicationWindow::OnBeamWindowDestroyed(BeamWindow*, Document* document)
-{
-    // Windows that were closed but are not deleted yet still show the document: it goes
-    // with the last window that exists.
-    if (--m_windowCounts[document] == 0) {
-        m_windowCounts.erase(document);
-        m_application->Template().Remove(document);
-    } else {
-        UpdateWindowTitles(m_application->Template().Find(document));
-    }
-    UpdateCommandUI();
-}
-
-void ApplicationWindow::UpdateWindowTitles(const OpenDocument* document)
-{
-    if (document == nullptr) return;
-    const std::vector<BeamWindow*> windows = BeamWindows(document->document.get());
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        windows[i]->setWindowTitle(windows.size() == 1 ? document->title
-                                                       : QStringLiteral("%1:%2").arg(document->title).arg(i + 1));
-    }
-    if (!m_destroying) UpdateCommandUI();
-}
-
-bool ApplicationWindow::CloseDocument(OpenDocument* document, bool ask)
-{
-    if (document == nullptr) return true;
-    if (ask && !SaveModified(document)) return false;
-    document->closing = true;
-    for (BeamWindow* window : BeamWindows(document->document.get())) window->close();
-    return true;
-}
-
-bool ApplicationWindow::SaveModified(OpenDocument* document)
-{
-    if (!document->document->IsModified()) return true;
-    switch (AskSaveChanges(this, document->title)) {
-    case QMessageBox::Save:
-        return document->path.isEmpty() ? SaveAs(document) : DoSave(document, document->path);
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool ApplicationWindow::SaveAs(OpenDocument* document)
-{
-    if (document == nullptr) return false;
-    QFileDialog dialog(this, QStringLiteral("Save As"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(FileFilters().split(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(QString::fromLatin1(kFileExtension).mid(1));
-    dialog.selectFile(document->path.isEmpty() ? document->title : document->path);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return DoSave(document, dialog.selectedFiles().constFirst());
-}
-
-bool ApplicationWindow::DoSave(OpenDocument* document, const QString& path)
-{
-    std::string error;
-    if (!document->document->Save(QFile::encodeName(path).toStdString(), &error)) {
-        AfxMessageBox(this, QString::fromStdString(error));
-        return false;
-    }
-    document->path = RecentFileList::Normalize(path);
-    document->title = DocumentTemplate::TitleForPath(path);
-    UpdateWindowTitles(document);
-    AddToRecentFileList(document->path);
-    return true;
-}
-
 void ApplicationWindow::OnFileOpen()
 {
     QFileDialog dialog(this, QStringLiteral("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(FileFilters().split(QStringLiteral(";;")));
+    dialog.setNameFilters(FileFilters());
+    const QString folder = LastFolder();
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     OpenDocumentFile(dialog.selectedFiles().constFirst());
 }
 
 void ApplicationWindow::OnFileClose()
 {
-    CloseDocument(ActiveDocument(), true);
+    if (OpenDocument* document = ActiveDocument()) document->Close(true);
 }
 
 bool ApplicationWindow::OnFileSave()
 {
     OpenDocument* document = ActiveDocument();
-    if (document == nullptr) return false;
-    return document->path.isEmpty() ? SaveAs(document) : DoSave(document, document->path);
+    return document != nullptr && document->Save();
 }
 
 bool ApplicationWindow::OnFileSaveAs()
 {
-    return SaveAs(ActiveDocument());
+    OpenDocument* document = ActiveDocument();
+    return document != nullptr && document->SaveAs();
 }
 
 void ApplicationWindow::OnFilePrint()
@@ -554,7 +507,7 @@ void ApplicationWindow::OnEditProperties()
 {
     OpenDocument* document = ActiveDocument();
     if (document == nullptr) return;
-    document->document->OnEditProperties([this](PropertiesValues& values) {
+    document->GetDocument()->OnEditProperties([this](PropertiesValues& values) {
         PropertiesDialog dialog(this);
         dialog.m_modulus = values.elasticity;
         dialog.m_momentOfInertia = values.inertia;
@@ -569,6 +522,27 @@ void ApplicationWindow::OnEditProperties()
 void ApplicationWindow::OnWindowNewView()
 {
     if (OpenDocument* document = ActiveDocument()) CreateBeamWindow(document);
+}
+
+void ApplicationWindow::PlaceNewWindow(BeamWindow* window)
+{
+    // As big as the picture wants, as far as the area allows.
+    const QSize area = m_mdiArea->viewport()->size();
+    const QSize size = window->sizeHint().boundedTo(area);
+    // One title bar down and right of the last window, back to the top left corner where
+    // the window would not be wholly visible.
+    QPoint position(0, 0);
+    const std::vector<BeamWindow*> windows = BeamWindows();
+    if (!windows.empty()) {
+        const BeamWindow* previous = windows.back();
+        const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        position = previous->geometry().topLeft() + QPoint(step, step);
+    }
+    if (position.x() < 0 || position.y() < 0 || position.x() + size.width() > area.width() ||
+        position.y() + size.height() > area.height()) {
+        position = QPoint(0, 0);
+    }
+    window->setGeometry(QRect(position, size));
 }
 
 void ApplicationWindow::OnWindowCascade()
@@ -607,6 +581,7 @@ void ApplicationWindow::UpdateWindowMenu()
     for (std::size_t i = 0; i < windows.size(); ++i) {
         BeamWindow* window = windows[i];
         QString title = window->windowTitle();
+        title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
         title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
         action->setCheckable(true);
@@ -614,6 +589,25 @@ void ApplicationWindow::UpdateWindowMenu()
         connect(action, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
         m_windowListActions.push_back(action);
     }
+}
+
+void ApplicationWindow::OnContextMenuKey()
+{
+    BeamWindow* window = ActiveBeamWindow();
+    if (window == nullptr) return;
+    View* view = window->GetView();
+    const QRect client = view->viewport()->rect();
+    QPoint point = client.center();
+    // At the middle of the selected symbol as this window draws it, when it can be seen.
+    Document* document = window->GetDocument();
+    if (document->Selection() != nullptr && view->Modes().m_showBeam) {
+        const CRect rect = view->RectangleOf(document->Selection());
+        const QPoint middle((rect.left + rect.right) / 2 - view->horizontalScrollBar()->value(),
+                            (rect.top + rect.bottom) / 2 - view->verticalScrollBar()->value());
+        if (!rect.IsRectEmpty() && client.contains(middle)) point = middle;
+    }
+    window->GetEditor()->OnRButtonDown(point);
+    UpdateCommandUI();
 }
 
 void ApplicationWindow::OnHelpIndex()
@@ -630,14 +624,15 @@ void ApplicationWindow::OnHelpIndex()
 
 void ApplicationWindow::closeEvent(QCloseEvent* event)
 {
-    const std::vector<OpenDocument*> documents = m_application->Template().Documents();
+    // Every document is asked first; only when none cancels do they all close.
+    const std::vector<OpenDocument*> documents = m_documents->Documents();
     for (OpenDocument* document : documents) {
-        if (!document->closing && !SaveModified(document)) {
+        if (!document->SaveModified()) {
             event->ignore();
             return;
         }
     }
-    for (OpenDocument* document : documents) CloseDocument(document, false);
+    for (OpenDocument* document : documents) document->Close(false);
     if (m_helpWindow) m_helpWindow->close();
     event->accept();
 }

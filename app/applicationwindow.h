@@ -17,22 +17,23 @@ class QToolBar;
 
 namespace stavon {
 
-class Application;
 class BeamWindow;
 class Document;
+class DocumentTemplate;
 class HelpWindow;
+class OpenDocument;
 class ViewEditor;
-struct OpenDocument;
 
 // The main window: the beam windows in a multi-document area, the menus (the short set while
 // no beam window is active, the full set while one is), the tool bar and the keys. Commands
-// go to the active beam window's editor, then its document, then this window and the
-// application.
+// go to the active beam window's editor, then its document, then this window; the
+// application connects its own commands (New, About) to their actions.
 class ApplicationWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit ApplicationWindow(Application* application);
+    // documents is not owned and must outlive the window.
+    explicit ApplicationWindow(DocumentTemplate* documents);
     ~ApplicationWindow() override;
 
     // The action of a command identifier, or null.
@@ -52,21 +53,16 @@ public:
     // The open beam windows of document (of every document when null), in creation order.
     std::vector<BeamWindow*> BeamWindows(const Document* document = nullptr) const;
 
-    // Makes a new document from the application's new-beam request and shows it; null when
-    // the request was cancelled.
+    // Makes a new document from the new-beam request and shows it; null when the request
+    // was cancelled.
     OpenDocument* OpenNewDocument();
     // Opens the file at path in a new window, or activates the document already open from
     // it. A failure is reported with the file message; null then.
     OpenDocument* OpenDocumentFile(const QString& path);
     // Another window on the document.
     BeamWindow* CreateBeamWindow(OpenDocument* document);
-    // Closes every window of the document; ask: first offer to save unsaved changes
-    // (false when the user cancelled).
-    bool CloseDocument(OpenDocument* document, bool ask);
-    // Offers to save a modified document: true when it may be closed.
-    bool SaveModified(OpenDocument* document);
-    // Writes the document to path; reports a failure and leaves everything as it was.
-    bool DoSave(OpenDocument* document, const QString& path);
+    // The open document of the active beam window, or null.
+    OpenDocument* ActiveDocument() const;
 
     // Brings enabled and checked states of the commands, the menu set and the caption up to
     // date with the active beam window.
@@ -86,6 +82,9 @@ public:
     void OnWindowTile();
     void OnWindowArrange();
     void OnHelpIndex();
+    // Menu key or Shift+F10: the active window's context menu at its selection, or at the
+    // middle of the window when nothing selected shows there.
+    void OnContextMenuKey();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,18 +99,23 @@ private:
     void ShowMenuSet(bool beamWindowActive);
     void UpdateRecentFileMenu();
     void AddToRecentFileList(const QString& path);
-    void UpdateWindowTitles(const OpenDocument* document);
     void UpdateWindowMenu();
-    bool SaveAs(OpenDocument* document);
-    OpenDocument* ActiveDocument() const;
-    void OnBeamWindowDestroyed(BeamWindow* window, Document* document);
+    // Size and place of a new beam window: its size hint within the area, one cascade step
+    // from the last window, wholly visible.
+    void PlaceNewWindow(BeamWindow* window);
+    // Whether window is maximised with its buttons in the menu bar, where Qt adds its title
+    // to the caption.
+    bool IsMaximisedIntoMenuBar(const BeamWindow* window) const;
+    // The open document that shows window, or null when the window is closed.
+    OpenDocument* OwnerOf(const BeamWindow* window) const;
 
-    Application* m_application;  // not owned
+    DocumentTemplate* m_documents;  // not owned
     QMdiArea* m_mdiArea;
     QToolBar* m_wndToolBar = nullptr;
     std::map<int, QAction*> m_actions;
     QAction* m_toolbarToggle = nullptr;
     QAction* m_mruPlaceholder = nullptr;
+    QAction* m_contextMenuKey = nullptr;
     std::vector<QAction*> m_mruActions;
     std::vector<QAction*> m_windowListActions;
 
@@ -123,12 +127,9 @@ private:
     std::vector<std::pair<QMenu*, QAction*>> m_recentFileEnds;
     int m_shownMenuSet = -1;
 
-    // Beam windows that exist (closed ones until they are deleted), per document.
-    std::map<const Document*, int> m_windowCounts;
     RecentFileList m_recentFiles{4};
     std::unique_ptr<QPrinter> m_printer;
     QPointer<HelpWindow> m_helpWindow;
-    bool m_destroying = false;
 };
 
 }  // namespace stavon

@@ -1,13 +1,21 @@
 #include "app/beamwindow.h"
 
-#include <QCloseEvent>
+#include <QStyle>
 
 #include "app/objectdialogs.h"
-#include "app/pixelart.h"
+#include "app/programicons.h"
 #include "view/vieweditor.h"
 #include "view/view.h"
 
 namespace stavon {
+
+namespace {
+
+// Client size in pixels that shows the whole picture of a beam with a row of loads and the
+// bending moment, at the picture's narrowest layout (400 pixels) and then some.
+constexpr QSize kPreferredClientSize(560, 380);
+
+}  // namespace
 
 BeamWindow::BeamWindow(Document* document, QWidget* parent)
     : QMdiSubWindow(parent), m_document(document), m_view(new View(document)),
@@ -15,29 +23,25 @@ BeamWindow::BeamWindow(Document* document, QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(m_view);
-    setWindowIcon(BeamWindowIcon());
+    setWindowIcon(DocumentIcon());
 }
 
 BeamWindow::~BeamWindow()
 {
-    m_closed = true;
     // The view leaves the document's listeners before anyone may destroy the document.
     View* view = m_view;
     m_view = nullptr;
+    m_editor = nullptr;
     setWidget(nullptr);
     delete view;
-    m_editor = nullptr;
-    if (m_destroyed) m_destroyed(this, m_document);
 }
 
-void BeamWindow::closeEvent(QCloseEvent* event)
+QSize BeamWindow::sizeHint() const
 {
-    if (!m_closed && m_canClose && !m_canClose(this)) {
-        event->ignore();
-        return;
-    }
-    m_closed = true;
-    QMdiSubWindow::closeEvent(event);
+    // The frame around the client area: the title bar above, the border on every side.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    return kPreferredClientSize + QSize(2 * border, titleBar + 2 * border);
 }
 
 }  // namespace stavon

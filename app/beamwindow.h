@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <QMdiSubWindow>
+#include <QSize>
 
 namespace stavon {
 
@@ -11,6 +10,7 @@ class View;
 class ViewEditor;
 
 // A child window of the main window showing one view of a document, with the view's editor.
+// Its document decides whether it may close (see OpenDocument).
 class BeamWindow : public QMdiSubWindow {
     Q_OBJECT
 
@@ -22,22 +22,15 @@ public:
     Document* GetDocument() const { return m_document; }
     View* GetView() const { return m_view; }
     ViewEditor* GetEditor() const { return m_editor; }
-    // True from the moment the window accepted to close.
-    bool IsClosed() const { return m_closed; }
 
-    // Asked before the window closes; false keeps it open.
-    std::function<bool(BeamWindow*)> m_canClose;
-    // Told from the destructor once the view is gone (the document is no longer shown here).
-    std::function<void(BeamWindow*, Document*)> m_destroyed;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Room for the whole picture with the beam and one diagram: the size a new window gets
+    // and the one Cascade gives, when the area has room for it.
+    QSize sizeHint() const override;
 
 private:
     Document* m_document;  // not owned
     View* m_view;          // child widget
     ViewEditor* m_editor;  // child of the view
-    bool m_closed = false;
 };
 
 }  // namespace stavon

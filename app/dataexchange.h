@@ -16,6 +16,8 @@ public:
     // Reports that the field with the given id holds no number: shows the message, focuses
     // the field with its whole text selected and marks the exchange failed.
     void Fail(int id);
+    // The same with another message.
+    void Fail(int id, const QString& message);
     bool Failed() const { return m_failed; }
 
     CDialog* m_pDlgWnd;
@@ -31,11 +33,18 @@ QString FormatDialogDouble(double value);
 
 // Reads the number at the start of text as the C conversion "%lf" does: leading white
 // space, an optional sign, digits with an optional point and exponent (also "inf", "nan"
-// and hexadecimal), whatever follows is ignored. False when the text does not begin with a
-// number; *value is then unchanged.
+// and hexadecimal), whatever follows is ignored. A comma between the digits of the whole
+// part and the fraction reads as the point ("2,5" is 2.5). False when the text does not
+// begin with a number; *value is then unchanged.
 bool ScanDialogDouble(const QString& text, double* value);
 
 // Exchanges a double with the edit field id of the dialog.
 void DDX_Text(CDataExchange* pDX, int id, double& value);
+
+// On OK, after the fields were read: refuses a bending stiffness E·I that is zero, negative
+// or not finite, with "The beam's stiffness must be positive." and the field to blame
+// selected (the first of the two that is zero, negative or not finite, else the modulus).
+// modulus in N/mm^2 and inertia in cm^4, as the Properties dialog shows them.
+void DDV_PositiveStiffness(CDataExchange* pDX, int modulusId, double modulus, int inertiaId, double inertia);
 
 }  // namespace stavon

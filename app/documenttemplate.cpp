@@ -1,73 +1,65 @@
 #include "app/documenttemplate.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include <QFile>
 #include <QFileInfo>
 
+#include "app/filefailuredetail.h"
+#include "app/opendocument.h"
 #include "app/recentfilelist.h"
+#include "document/document.h"
 #include "document/newbeamrequest.h"
 
 namespace stavon {
 
-DocumentTemplate::DocumentTemplate(NewBeamRequest* request) : m_request(request) {}
+QStringList FileFilters()
+{
+    return {QString::fromLatin1(kFileFilter), QString::fromLatin1(kAllFilesFilter)};
+}
+
+DocumentTemplate::DocumentTemplate(NewBeamRequest* request, QObject* parent) : QObject(parent), m_request(request) {}
 
 DocumentTemplate::~DocumentTemplate() = default;
+
+OpenDocument* DocumentTemplate::Add(OpenDocument* document)
+{
+    m_documents.push_back(document);
+    // Closed documents leave the list at once; the object goes once its windows are gone.
+    connect(document, &OpenDocument::Closed, this,
+            [this](OpenDocument* closed) { std::erase(m_documents, closed); });
+    return document;
+}
 
 OpenDocument* DocumentTemplate::CreateNewDocument()
 {
     auto document = std::make_unique<Document>(*m_request);
     if (!document->OnNewDocument(*m_request)) return nullptr;
-    auto entry = std::make_unique<OpenDocument>();
-    entry->document = std::move(document);
-    entry->title = QString::fromLatin1(kDocumentName) + QString::number(++m_newDocumentCount);
-    m_documents.push_back(std::move(entry));
-    return m_documents.back().get();
+    const QString title = QString::fromLatin1(kDocumentName) + QString::number(++m_newDocumentCount);
+    return Add(new OpenDocument(std::move(document), title, QString(), this));
 }
 
-OpenDocument* DocumentTemplate::OpenDocumentFile(const QString& path, QString* error)
+OpenDocument* DocumentTemplate::OpenDocumentFile(const QString& path, QString* error, QString* detail)
 {
     auto document = std::make_unique<Document>();
     std::string message;
     if (!document->Load(QFile::encodeName(path).toStdString(), &message)) {
         if (error != nullptr) *error = QString::fromStdString(message);
+        if (detail != nullptr) *detail = OpenFailureDetail(path, QString::fromStdString(message));
         return nullptr;
     }
-    auto entry = std::make_unique<OpenDocument>();
-    entry->document = std::move(document);
-    entry->path = RecentFileList::Normalize(path);
-    entry->title = TitleForPath(path);
-    m_documents.push_back(std::move(entry));
-    return m_documents.back().get();
-}
-
-OpenDocument* DocumentTemplate::Find(const Document* document) const
-{
-    for (const auto& entry : m_documents) {
-        if (entry->document.get() == document) return entry.get();
-    }
-    return nullptr;
+    return Add(new OpenDocument(std::move(document), TitleForPath(path), RecentFileList::Normalize(path), this));
 }
 
 OpenDocument* DocumentTemplate::FindByPath(const QString& path) const
 {
     const QString normalized = RecentFileList::Normalize(path);
-    for (const auto& entry : m_documents) {
-        if (!entry->path.isEmpty() && entry->path == normalized) return entry.get();
+    for (OpenDocument* document : m_documents) {
+        if (!document->Path().isEmpty() && document->Path() == normalized) return document;
     }
     return nullptr;
-}
-
-void DocumentTemplate::Remove(const Document* document)
-{
-    std::erase_if(m_documents, [document](const auto& entry) { return entry->document.get() == document; });
-}
-
-std::vector<OpenDocument*> DocumentTemplate::Documents() const
-{
-    std::vector<OpenDocument*> documents;
-    for (const auto& entry : m_documents) documents.push_back(entry.get());
-    return documents;
 }
 
 QString DocumentTemplate::TitleForPath(const QString& path)

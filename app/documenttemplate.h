@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include <QObject>
 #include <QString>
-
-#include "app/opendocument.h"
+#include <QStringList>
 
 namespace stavon {
 
+class OpenDocument;
 struct NewBeamRequest;
 
 // The document string of the beam documents: "BEAM" numbers new beams, the filter and
@@ -18,38 +18,41 @@ inline constexpr const char* kFileFilter = "Stavon-Files (*.stv)";
 inline constexpr const char* kAllFilesFilter = "All Files (*)";
 inline constexpr const char* kFileExtension = ".stv";
 
-// Makes and keeps the open documents: new beams from the new-beam request, beams read from
-// files. Windows are the frame's business; the template only owns the documents.
-class DocumentTemplate {
-public:
-    explicit DocumentTemplate(NewBeamRequest* request);
-    ~DocumentTemplate();
+// The name filters of the Open and Save As dialogs.
+QStringList FileFilters();
 
-    DocumentTemplate(const DocumentTemplate&) = delete;
-    DocumentTemplate& operator=(const DocumentTemplate&) = delete;
+// Makes the open documents (new beams from the new-beam request, beams read from files) and
+// lists those that are open. Each open document is a child of the template, which deletes
+// what is left of them when it goes.
+class DocumentTemplate : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DocumentTemplate(NewBeamRequest* request, QObject* parent = nullptr);
+    ~DocumentTemplate() override;
 
     // A new beam of the request's length, titled BEAM and the number of new beams kept so
     // far. Null when the request was cancelled: the document is discarded and the number
     // not used. Either way the request is reset for the next beam.
     OpenDocument* CreateNewDocument();
     // A beam read from the file at path. Null on failure, with the file message in *error
-    // ("Unexpected file format." or "Failed to open document.").
-    OpenDocument* OpenDocumentFile(const QString& path, QString* error);
+    // ("Unexpected file format." or "Failed to open document.") and its reason in *detail.
+    OpenDocument* OpenDocumentFile(const QString& path, QString* error, QString* detail = nullptr);
 
-    OpenDocument* Find(const Document* document) const;
     // The open document read from or saved to path, or null.
     OpenDocument* FindByPath(const QString& path) const;
-    // Destroys the document.
-    void Remove(const Document* document);
-    std::vector<OpenDocument*> Documents() const;
+    // The open documents, in the order they were made.
+    const std::vector<OpenDocument*>& Documents() const { return m_documents; }
 
     // The title of a document kept in the file at path: its file name.
     static QString TitleForPath(const QString& path);
 
 private:
+    OpenDocument* Add(OpenDocument* document);
+
     NewBeamRequest* m_request;  // not owned
     int m_newDocumentCount = 0;
-    std::vector<std::unique_ptr<OpenDocument>> m_documents;
+    std::vector<OpenDocument*> m_documents;  // children of this object
 };
 
 }  // namespace stavon

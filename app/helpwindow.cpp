@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "app/pixelart.h"
+#include "app/programicons.h"
 
 namespace stavon {
 

@@ -8,10 +8,11 @@ namespace {
 
 QMessageBox::StandardButton Run(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                                QWidget* parent)
+                                QWidget* parent, const QString& detail = QString())
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    if (!detail.isEmpty()) box.setInformativeText(detail);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -20,6 +21,11 @@ QMessageBox::StandardButton Run(QMessageBox::Icon icon, const QString& caption, 
 void AfxMessageBox(QWidget* parent, const QString& text)
 {
     Run(QMessageBox::Warning, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, QMessageBox::Ok, parent);
+}
+
+void AfxMessageBox(QWidget* parent, const QString& text, const QString& detail)
+{
+    Run(QMessageBox::Warning, QString::fromLatin1(kAppTitle), text, QMessageBox::Ok, QMessageBox::Ok, parent, detail);
 }
 
 void ErrorMessageBox(QWidget* owner, const QString& text)

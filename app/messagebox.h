@@ -13,6 +13,9 @@ inline constexpr const char* kAppTitle = "Stavon";
 // A message of the program about a file, a number or a start-up failure: caption "Stavon",
 // exclamation icon, OK.
 void AfxMessageBox(QWidget* parent, const QString& text);
+// The same with a detail under the text (the informative text of the box): for a file, its
+// name and the reason.
+void AfxMessageBox(QWidget* parent, const QString& text, const QString& detail);
 
 // A refused input in a beam window: caption "Error", stop icon, OK.
 void ErrorMessageBox(QWidget* owner, const QString& text);

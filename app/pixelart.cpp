@@ -374,15 +374,4 @@ QImage ApplicationImage()
     return image;
 }
 
-QIcon ApplicationIcon()
-{
-    return QIcon(QPixmap::fromImage(ApplicationImage()));
-}
-
-QIcon BeamWindowIcon()
-{
-    // The picture of the button "Beam with Loads".
-    return QIcon(QPixmap::fromImage(ToolBarImage(10)));
-}
-
 }  // namespace stavon

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 
 namespace stavon {
@@ -13,11 +12,8 @@ inline constexpr int kToolBarImageCount = 15;
 // Tool bar image index (0 to 14), 16 by 15 pixels on a transparent ground.
 QImage ToolBarImage(int index);
 
-// The program's icon, 32 by 32 pixels in the 16 standard colours.
+// The program's icon, 32 by 32 pixels in the 16 standard colours: what the windows show
+// where the scalable icons cannot be drawn.
 QImage ApplicationImage();
-QIcon ApplicationIcon();
-
-// The icon of the beam windows.
-QIcon BeamWindowIcon();
 
 }  // namespace stavon

@@ -37,6 +37,7 @@ void PropertiesDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_MODULUS, m_modulus);
     DDX_Text(pDX, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
     DDX_Text(pDX, IDC_AXIAL_AREA, m_axialArea);
+    DDV_PositiveStiffness(pDX, IDC_MODULUS, m_modulus, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
 }
 
 }  // namespace stavon

@@ -5,7 +5,7 @@
 namespace stavon {
 
 // Properties: modulus of elasticity, moment of inertia and axial area of the beam, in the
-// units the dialog shows.
+// units the dialog shows. OK refuses values whose bending stiffness E·I is not positive.
 class PropertiesDialog : public CDialog {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "view/picturerenderer.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QSvgGenerator>
 
+#include "platform/qt/qtdenserasterdc.h"
 #include "platform/qt/qtdualdc.h"
 #include "platform/qt/qtrasterdc.h"
 #include "view/beampicture.h"
@@ -44,6 +46,25 @@ QImage RenderPicture(const Document& document, const DisplayModes& modes, QSize 
     dc.FillSolidRect(ClientRect(client), background);
     DrawBeam(&dc, document, modes, ToCSize(client));
     return dc.Finish();
+}
+
+QImage RenderPictureArea(const Document* document, const DisplayModes& modes, QSize client, QRect area, qreal ratio,
+                         ColorRef background)
+{
+    const CRect fill{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    if (ratio == 1.0) {
+        QtRasterDC dc(area.size(), area.topLeft(), background);
+        dc.FillSolidRect(fill, background);
+        if (document) DrawBeam(&dc, *document, modes, ToCSize(client));
+        return dc.Finish();
+    }
+    auto dense = std::make_unique<QtDenseRasterDC>(area, ratio, background);
+    QtDenseRasterDC* image = dense.get();
+    QtDualDC dc(std::move(dense), area.size(), area.topLeft(), background);
+    dc.FillSolidRect(fill, background);
+    if (document) DrawBeam(&dc, *document, modes, ToCSize(client));
+    dc.Flush();
+    return image->Finish();
 }
 
 void RenderPictureVector(QPainter* painter, const Document& document, const DisplayModes& modes, QSize client,

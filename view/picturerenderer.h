@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -20,6 +21,15 @@ ColorRef WindowColor();
 
 // The picture a beam window of the given client size shows, as a raster image.
 QImage RenderPicture(const Document& document, const DisplayModes& modes, QSize client);
+
+// The part area (picture pixels) of the picture a beam window of the given client size
+// shows, on a screen of ratio device pixels per picture pixel; the image's devicePixelRatio
+// is ratio. At ratio 1 it is the raster picture of that part. Above, lines and text are
+// drawn at device resolution, while a raster twin of the part at picture pixels answers
+// text extents and pixel read-back, so that the layout and the labels stand where they
+// stand at ratio 1. A null document gives the window colour alone.
+QImage RenderPictureArea(const Document* document, const DisplayModes& modes, QSize client, QRect area, qreal ratio,
+                         ColorRef background);
 
 // The same picture drawn as vector paths and text into painter, whose coordinates are the
 // picture's pixels (the caller maps them onto the page). Labels are placed from a raster

@@ -127,20 +127,10 @@ void View::paintEvent(QPaintEvent* event)
     const QRect logical = clip.translated(scroll);
     const ColorRef background = viewport()->palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
 
-    QtRasterDC dc(clip.size(), logical.topLeft(), background);
-    dc.FillSolidRect(CRect{logical.left(), logical.top(), logical.right() + 1, logical.bottom() + 1}, background);
-    if (m_document) {
-        const QSize client = ClientSize();
-        const CSize size{client.width(), client.height()};
-        const std::vector<CRect> covered = DrawBeam(&dc, *m_document, m_modes, size);
-        // What a paint laid out serves the hit test until the beam or the size changes.
-        if (m_modes.m_showBeam) {
-            m_covered = covered;
-            m_coveredKey = CoveredKey{m_document->Revision(), client, true};
-        }
-    }
+    // At the screen's own resolution: sharp on high-density screens.
+    const QImage picture = RenderPictureArea(m_document, m_modes, ClientSize(), logical, devicePixelRatioF(), background);
     QPainter painter(viewport());
-    painter.drawImage(clip.topLeft(), dc.Finish());
+    painter.drawImage(clip.topLeft(), picture);
 }
 
 bool View::OnPreparePrinting(QPrinter* printer)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 #include "platform/qt/qtpainterdc.h"
@@ -10,16 +13,20 @@ class QPainter;
 
 namespace stavon {
 
-// A drawing context for a vector target (printer, PDF, SVG) that draws every call twice:
-// as crisp paths into the target's painter and into a raster twin of the same picture
-// pixels. Text extents and pixel read-back come from the twin, so whatever is placed by
-// reading pixels (the value labels) lands exactly where it lands on screen.
+// A drawing context that draws every call twice: into a finer target and into a raster
+// twin of the same picture pixels. The finer target is a vector target (printer, PDF, SVG),
+// drawn as crisp paths, or the image of a high-density screen. Text extents and pixel
+// read-back come from the twin, so whatever is placed by reading pixels (the value labels)
+// lands exactly where it lands on an ordinary screen.
 class QtDualDC : public CDC {
 public:
     // vectorPainter is not owned; its coordinates are picture pixels (the caller sets any
     // mapping onto the page). pictureSize is the part of the picture the twin keeps, from
     // (0, 0). printing tells the picture that it goes onto a printed page.
     QtDualDC(QPainter* vectorPainter, QSize pictureSize, bool printing, ColorRef background = kWhite);
+    // drawing draws the picture (it is owned); the twin keeps the part of the picture of
+    // twinSize from twinOrigin, as a raster picture of that part would.
+    QtDualDC(std::unique_ptr<QtPainterDC> drawing, QSize twinSize, QPoint twinOrigin, ColorRef background = kWhite);
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -38,12 +45,12 @@ public:
     bool IsPrinting() const override { return m_printing; }
 
     // Draws what the vector side still holds back; call before ending the vector painter.
-    void Flush() { m_vector.Flush(); }
+    void Flush() { m_drawing->Flush(); }
     // The raster twin as drawn so far.
     const QImage& RasterImage() const { return m_raster.Image(); }
 
 private:
-    QtPainterDC m_vector;
+    std::unique_ptr<QtPainterDC> m_drawing;
     QtRasterDC m_raster;
     bool m_printing;
 };

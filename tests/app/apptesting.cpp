@@ -12,6 +12,7 @@
 #include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
+#include "app/opendocument.h"
 #include "view/picturerenderer.h"
 
 namespace stavon::testing {
@@ -84,6 +85,7 @@ void AnswerMessageBox(MessageSeen* seen, QMessageBox::StandardButton button)
         seen->shown = true;
         seen->caption = box->windowTitle();
         seen->text = box->text();
+        seen->detail = box->informativeText();
         seen->icon = box->icon();
         if (QAbstractButton* pressed = box->button(button)) {
             pressed->click();
@@ -131,6 +133,13 @@ void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& 
         if (QLineEdit* field = Field(dialog, id)) field->setText(text);
     }
     dialog->accept();
+}
+
+QString ShownTitle(const QWidget* window)
+{
+    QString title = window->windowTitle();
+    title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+    return title;
 }
 
 QStringList MenuItems(const QMenu* menu)
@@ -228,7 +237,7 @@ void AppTest::DoubleClick(QPoint point)
 
 void AppTest::DiscardChanges()
 {
-    for (OpenDocument* document : m_app->Template().Documents()) document->document->SetModified(false);
+    for (OpenDocument* document : m_app->Template().Documents()) document->GetDocument()->SetModified(false);
 }
 
 QString WriteFile(const QString& path, const QByteArray& bytes)

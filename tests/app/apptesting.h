@@ -46,6 +46,7 @@ struct MessageSeen {
     bool shown = false;
     QString caption;
     QString text;
+    QString detail;  // the informative text under the text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
@@ -68,6 +69,10 @@ private:
 QLineEdit* Field(CDialog* dialog, int id);
 // Sets the fields (id, text) and presses OK.
 void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields);
+
+// The title a window shows: Qt's "[*]" placeholder becomes "*" while the window is marked
+// modified and disappears otherwise.
+QString ShownTitle(const QWidget* window);
 
 // Texts of a menu's items in order, "-" for a separator, with "(off)" appended to disabled
 // items and "(x)" to checked ones; a submenu shows as "<title> >".

@@ -130,7 +130,8 @@ std::string CaseName(const ::testing::TestParamInfo<FieldCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberField,
                          ::testing::Values(FieldCase{"12abc", true, 12.0}, FieldCase{"1e3", true, 1000.0},
-                                           FieldCase{"0", true, 0.0}, FieldCase{"-4", true, -4.0},
+                                           FieldCase{"0", true, 0.0},
+                                           FieldCase{"2,5", true, 2.5}, FieldCase{"-4", true, -4.0},
                                            FieldCase{"", false, 0.0}, FieldCase{"abc", false, 0.0}),
                          CaseName);
 
@@ -170,6 +171,56 @@ TEST(Dialogs, ReadTheFieldsInExchangeOrderAndStopAtTheFirstRefusal)
         EXPECT_EQ(focused, 1009);
         EXPECT_EQ(dialog.m_loadPosition, 4.0);
         EXPECT_EQ(dialog.m_loadLength, 0.0);
+    }
+}
+
+TEST(Dialogs, PropertiesRefuseAStiffnessThatIsNotPositive)
+{
+    const struct {
+        const char* modulus;  // N/mm^2
+        const char* inertia;  // cm^4
+        int blamed;           // the field selected, 0: accepted
+    } cases[] = {
+        {"210000", "8360", 0},
+        {"0", "8360", 1008},
+        {"210000", "0", 1009},
+        {"-5", "8360", 1008},
+        {"210000", "-1", 1009},
+        {"-5", "-1", 0},  // the product is what the beam needs
+        {"inf", "8360", 1008},
+        {"210000", "nan", 1009},
+        {"1e300", "1e300", 1008},    // E·I beyond the doubles
+        {"1e-200", "1e-200", 1008},  // E·I below the smallest double
+        {"0,5", "2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.modulus) + " " + c.inertia);
+        PropertiesDialog dialog;
+        MessageSeen seen;
+        int focused = 0;
+        bool selected = false;
+        bool stayedOpen = false;
+        WhenModal<PropertiesDialog>([&](PropertiesDialog* shown) {
+            if (c.blamed != 0) AnswerMessageBox(&seen);
+            FillAndAccept(shown, {{1008, QString::fromLatin1(c.modulus)},
+                                  {1009, QString::fromLatin1(c.inertia)},
+                                  {1010, QStringLiteral("0")}});
+            stayedOpen = shown->isVisible();
+            if (!stayedOpen) return;
+            focused = shown->focusWidget()->objectName().toInt();
+            auto* field = static_cast<QLineEdit*>(shown->focusWidget());
+            selected = field->selectedText() == field->text();
+            shown->reject();
+        });
+        const int result = dialog.DoModal();
+        EXPECT_EQ(stayedOpen, c.blamed != 0);
+        EXPECT_EQ(result, c.blamed == 0 ? IDOK : IDCANCEL);
+        if (c.blamed == 0) continue;
+        EXPECT_EQ(seen.text, QStringLiteral("The beam's stiffness must be positive."));
+        EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
+        EXPECT_EQ(seen.icon, QMessageBox::Warning);
+        EXPECT_EQ(focused, c.blamed);
+        EXPECT_TRUE(selected);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
+#include "app/opendocument.h"
 #include "app/recentfilelist.h"
 #include "document/pointload.h"
 #include "tests/app/apptesting.h"
@@ -74,7 +76,7 @@ TEST_F(Startup, OpensTheFileOnTheCommandLineOrSaysWhyNot)
             EXPECT_EQ(Window()->Menus().size(), 3);
         } else {
             ASSERT_EQ(windows.size(), 1u);
-            EXPECT_EQ(windows[0]->windowTitle().toStdString(), c.title);
+            EXPECT_EQ(testing::ShownTitle(windows[0]).toStdString(), c.title);
             EXPECT_EQ(windows[0]->GetDocument()->Objects().size(), 3u);
             EXPECT_FALSE(windows[0]->GetDocument()->IsModified());
         }
@@ -92,7 +94,7 @@ TEST_F(Files, OpenDialogAndDropsOpenFilesOnceEach)
     AnswerFileDialog(ExamplePath());
     Command(ID_FILE_OPEN);
     ASSERT_EQ(Window()->BeamWindows().size(), 1u);
-    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("example.stv"));
+    EXPECT_EQ(testing::ShownTitle(Active()), QStringLiteral("example.stv"));
 
     // Dropped: the file already open is only activated; the bad one is reported.
     QMimeData data;
@@ -140,7 +142,7 @@ TEST_F(Files, RecentFileListKeepsTheLastFourAndForgetsFilesThatFail)
     // Choosing an entry opens it; one whose file has gone is reported and dropped.
     Command(ID_FILE_MRU_FILE1 + 1);
     ASSERT_NE(Active(), nullptr);
-    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("d.stv"));
+    EXPECT_EQ(testing::ShownTitle(Active()), QStringLiteral("d.stv"));
     EXPECT_EQ(Window()->RecentFiles().Entries().first(), paths[3]);
     ASSERT_TRUE(QFile::remove(paths[2]));
     MessageSeen seen;
@@ -176,7 +178,7 @@ TEST_F(Files, ClosingAChangedBeamAsksToSave)
         ASSERT_EQ(Window()->BeamWindows().size(), 1u);
 
         const QString path = folder.filePath(QStringLiteral("saved%1.stv").arg(c.answer));
-        const QString title = window->windowTitle();
+        const QString title = m_app->Template().Documents().back()->Title();
         MessageSeen seen;
         AnswerMessageBox(&seen, c.answer);
         if (c.answer == QMessageBox::Save) AnswerFileDialog(path);
@@ -194,11 +196,121 @@ TEST_F(Files, ClosingAChangedBeamAsksToSave)
     }
 }
 
+TEST_F(Files, MessagesTellTheFileAndTheReason)
+{
+    QTemporaryDir folder;
+    QFile example(ExamplePath());
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    QByteArray renamed = example.readAll();
+    ASSERT_EQ(renamed.mid(0x20, 12), QByteArray("FixedSupport"));
+    renamed[0x20] = 'f';  // a class name the reader does not know, right after the 26 bytes of the header
+    QByteArray onlyTheLength(8, '\0');
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder.stv")));
+    const struct {
+        const char* what;
+        QString path;
+        const char* message;
+        const char* reason;
+    } cases[] = {
+        {"missing", folder.filePath(QStringLiteral("missing.stv")), "Failed to open document.",
+         "The file does not exist."},
+        {"a folder", folder.filePath(QStringLiteral("a folder.stv")), "Failed to open document.",
+         "This is a folder, not a file."},
+        {"an unknown class", WriteFile(folder.filePath(QStringLiteral("renamed.stv")), renamed),
+         "Unexpected file format.", "This is not a beam file: unexpected contents at byte 26."},
+        {"only the length", WriteFile(folder.filePath(QStringLiteral("short.stv")), onlyTheLength),
+         "Unexpected file format.", "This is not a beam file: unexpected contents at byte 8."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageSeen seen;
+        AnswerMessageBox(&seen);
+        EXPECT_EQ(Window()->OpenDocumentFile(c.path), nullptr);
+        EXPECT_EQ(seen.text.toStdString(), c.message);
+        EXPECT_EQ(seen.detail.toStdString(), (QDir::toNativeSeparators(c.path) + QLatin1Char('\n')).toStdString() + c.reason);
+    }
+
+    // A file the user may not read, where the user is not the super-user who reads all.
+    const QString locked = WriteFile(folder.filePath(QStringLiteral("locked.stv")), renamed);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    QFile probe(locked);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        MessageSeen seen;
+        AnswerMessageBox(&seen);
+        EXPECT_EQ(Window()->OpenDocumentFile(locked), nullptr);
+        EXPECT_EQ(seen.text, QStringLiteral("Failed to open document."));
+        EXPECT_TRUE(seen.detail.endsWith(QStringLiteral("There is no permission to read the file.")))
+            << seen.detail.toStdString();
+    }
+}
+
+TEST_F(Files, OpenAndSaveAsStartInTheFolderLastUsed)
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QFile example(ExamplePath());
+    ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+    const QString opened = WriteFile(first.filePath(QStringLiteral("beam.stv")), example.readAll());
+
+    // What each file dialog starts in: its folder, and the file it proposes.
+    auto nextDialog = [](QString* folder, QString* proposed = nullptr) {
+        WhenModal<QFileDialog>([folder, proposed](QFileDialog* dialog) {
+            *folder = QDir(dialog->directory()).canonicalPath();
+            if (proposed != nullptr) *proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+    };
+    ASSERT_NE(Window()->OpenDocumentFile(opened), nullptr);
+    QString folder;
+    nextDialog(&folder);
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(folder, QDir(first.path()).canonicalPath());
+
+    // A new beam's Save As proposes its title in that folder; saving elsewhere moves it on.
+    NewBeam();
+    QString proposed;
+    nextDialog(&folder, &proposed);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(folder, QDir(first.path()).canonicalPath());
+    EXPECT_EQ(QFileInfo(proposed).fileName().toStdString(), "BEAM1.stv");
+    AnswerFileDialog(second.filePath(QStringLiteral("saved.stv")));
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(QFile::exists(second.filePath(QStringLiteral("saved.stv"))));
+
+    // Kept in the settings for the next start.
+    DiscardChanges();
+    TearDown();
+    Start();
+    nextDialog(&folder);
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(folder, QDir(second.path()).canonicalPath());
+}
+
+TEST_F(Files, AnOpenDocumentGoesWithItsLastWindowAndNotBefore)
+{
+    NewBeam();
+    Command(ID_WINDOW_NEW);
+    ASSERT_EQ(m_app->Template().Documents().size(), 1u);
+    QPointer<OpenDocument> document = m_app->Template().Documents().front();
+    ASSERT_EQ(document->Windows().size(), 2u);
+
+    Active()->close();
+    Settle();
+    ASSERT_FALSE(document.isNull());
+    EXPECT_EQ(document->Windows().size(), 1u);
+    EXPECT_EQ(m_app->Template().Documents().size(), 1u);
+
+    Active()->close();
+    EXPECT_TRUE(m_app->Template().Documents().empty());  // closed at once
+    Settle();
+    EXPECT_TRUE(document.isNull());  // and gone with its window
+}
+
 TEST_F(Files, ExitAsksForEveryChangedBeamAndCancelKeepsTheProgram)
 {
     NewBeam();
     NewBeam();
-    m_app->Template().Documents().front()->document->SetModified(true);
+    m_app->Template().Documents().front()->GetDocument()->SetModified(true);
     MessageSeen seen;
     AnswerMessageBox(&seen, QMessageBox::Cancel);
     Command(ID_APP_EXIT);
@@ -227,7 +339,7 @@ TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
     QTest::keyClick(window->GetView(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(document->IsModified());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("beam.stv"));
+    EXPECT_EQ(testing::ShownTitle(window), QStringLiteral("beam.stv"));
     EXPECT_EQ(Window()->RecentFiles().Entries().value(0), RecentFileList::Normalize(path));
 
     // The folder goes away: the next save fails and leaves the beam as it was.
@@ -237,11 +349,13 @@ TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
     AnswerMessageBox(&seen);
     Command(ID_FILE_SAVE);
     EXPECT_EQ(seen.text, QStringLiteral("Failed to save document."));
+    EXPECT_EQ(seen.detail, QDir::toNativeSeparators(path) + QStringLiteral("\nThe folder does not exist."));
     EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(document->IsModified());
     EXPECT_EQ(document->Objects().size(), 2u);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("beam.stv"));
+    // Still changed: the title keeps its marker.
+    EXPECT_EQ(testing::ShownTitle(window), QStringLiteral("beam.stv*"));
 }
 
 }  // namespace

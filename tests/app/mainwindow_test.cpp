@@ -52,14 +52,14 @@ using MainWindow = AppTest;
 TEST_F(MainWindow, StartsEmptyWithTheShortMenus)
 {
     EXPECT_TRUE(Window()->isVisible());
-    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Stavon"));
+    EXPECT_EQ(testing::ShownTitle(Window()), QStringLiteral("Stavon"));
     EXPECT_TRUE(Window()->MdiArea()->subWindowList().isEmpty());
     const QList<QMenu*> menus = Window()->Menus();
     ASSERT_EQ(Titles(menus), Lines({"&File", "&View", "&Help"}));
     EXPECT_EQ(MenuItems(menus[0]), Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Page Set&up...", "-",
                                           "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     EXPECT_EQ(MenuItems(menus[1]), Lines({"&Toolbar (x)"}));
-    EXPECT_EQ(MenuItems(menus[2]), Lines({"&About..."}));
+    EXPECT_EQ(MenuItems(menus[2]), Lines({"&User Guide\tF1", "&About..."}));
 }
 
 TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
@@ -78,14 +78,14 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
                                           "&Displacement", "-", "&Numerical Values", "-", "&Toolbar (x)"}));
     EXPECT_EQ(MenuItems(menus[3]).mid(0, 4), Lines({"&New View", "&Cascade", "&Tile", "&Arrange Icons"}));
-    EXPECT_EQ(MenuItems(menus[4]), Lines({"&About..."}));
-    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Stavon - BEAM1"));
+    EXPECT_EQ(MenuItems(menus[4]), Lines({"&User Guide\tF1", "&About..."}));
+    EXPECT_EQ(testing::ShownTitle(Window()), QStringLiteral("Stavon - BEAM1"));
 
     Command(ID_FILE_CLOSE);
     Settle();
     EXPECT_EQ(Titles(Window()->Menus()), Lines({"&File", "&View", "&Help"}));
     EXPECT_TRUE(m_app->Template().Documents().empty());
-    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Stavon"));
+    EXPECT_EQ(testing::ShownTitle(Window()), QStringLiteral("Stavon"));
 }
 
 TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
@@ -99,7 +99,7 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
 
     BeamWindow* first = NewBeam(QStringLiteral("6"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->windowTitle(), QStringLiteral("BEAM1"));
+    EXPECT_EQ(testing::ShownTitle(first), QStringLiteral("BEAM1"));
     EXPECT_EQ(first->GetDocument()->BeamLength(), 6.0);
     EXPECT_FALSE(first->GetDocument()->IsModified());
 
@@ -111,7 +111,7 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
     Command(ID_FILE_NEW);
     EXPECT_EQ(proposal, QStringLiteral("10"));
     ASSERT_NE(Active(), first);
-    EXPECT_EQ(Active()->windowTitle(), QStringLiteral("BEAM2"));
+    EXPECT_EQ(testing::ShownTitle(Active()), QStringLiteral("BEAM2"));
     EXPECT_EQ(ActiveDocument()->BeamLength(), -2.0);
     EXPECT_EQ(m_app->m_request.m_newBeamLength, 10.0);
     EXPECT_TRUE(m_app->m_request.m_newBeamAccepted);
@@ -156,8 +156,8 @@ TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
     Command(ID_WINDOW_NEW);
     BeamWindow* second = Active();
     ASSERT_NE(second, first);
-    EXPECT_EQ(first->windowTitle(), QStringLiteral("BEAM1:1"));
-    EXPECT_EQ(second->windowTitle(), QStringLiteral("BEAM1:2"));
+    EXPECT_EQ(testing::ShownTitle(first), QStringLiteral("BEAM1:1"));
+    EXPECT_EQ(testing::ShownTitle(second), QStringLiteral("BEAM1:2"));
 
     auto button = [this](int id) {
         return qobject_cast<QToolButton*>(Window()->ToolBar()->widgetForAction(Window()->Action(id)));
@@ -185,7 +185,7 @@ TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
     second->close();
     Settle();
     ASSERT_EQ(Window()->BeamWindows().size(), 1u);
-    EXPECT_EQ(first->windowTitle(), QStringLiteral("BEAM1"));
+    EXPECT_EQ(testing::ShownTitle(first), QStringLiteral("BEAM1"));
     EXPECT_EQ(Active(), first);
 }
 

@@ -75,6 +75,32 @@ TEST_F(ViewTest, PartialRepaintMatchesTheWholePicture)
         for (int x = clip.left(); x <= clip.right(); ++x) ASSERT_EQ(part.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
 }
 
+// The window draws at its screen's pixel ratio: what it shows is the picture drawn at that
+// ratio, not a scaled-up one. ctest runs this once more with QT_SCALE_FACTOR=2.
+TEST_F(ViewTest, PaintsAtTheScreensPixelRatio)
+{
+    View view(&document);
+    DisplayModes modes = view.Modes();
+    modes.m_showValues = true;
+    view.SetModes(modes);
+    view.resize(800, 600);
+    view.show();
+    const qreal ratio = view.devicePixelRatioF();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {
+        EXPECT_EQ(ratio, 2.0);
+    }
+
+    const QImage shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(800, 600) * ratio);
+    const QImage expected =
+        RenderPictureArea(&document, view.Modes(), view.ClientSize(), QRect(0, 0, 800, 600), ratio, WindowColor());
+    ASSERT_EQ(expected.size(), shown.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 // Scroll bars appear only while the client area is smaller than 100 by 100, and scrolling
 // moves the picture.
 TEST_F(ViewTest, ScrollsOnlyBelowOneHundredPixels)

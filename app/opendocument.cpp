@@ -1,0 +1,168 @@
+#include "app/opendocument.h"
+
+#include <algorithm>
+#include <string>
+
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+
+#include "app/beamwindow.h"
+#include "app/documenttemplate.h"
+#include "app/filefailuredetail.h"
+#include "app/lastfolder.h"
+#include "app/messagebox.h"
+#include "app/recentfilelist.h"
+
+namespace stavon {
+
+OpenDocument::OpenDocument(std::unique_ptr<Document> document, const QString& title, const QString& path,
+                           QObject* parent)
+    : QObject(parent), m_document(std::move(document)), m_title(title), m_path(path)
+{
+    // Every command that changes the beam ends by updating the views: the marker follows.
+    m_listenerId = m_document->AddUpdateListener([this] { UpdateTitles(); });
+}
+
+OpenDocument::~OpenDocument()
+{
+    for (const QPointer<BeamWindow>& window : std::exchange(m_windows, {})) {
+        if (!window) continue;
+        disconnect(window, nullptr, this, nullptr);
+        delete window.data();
+    }
+    m_document->RemoveUpdateListener(m_listenerId);
+}
+
+bool OpenDocument::Shows(const BeamWindow* window) const
+{
+    return std::find(m_open.begin(), m_open.end(), window) != m_open.end();
+}
+
+void OpenDocument::AddWindow(BeamWindow* window)
+{
+    m_open.push_back(window);
+    m_windows.emplace_back(window);
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
+        std::erase_if(m_windows, [gone](const QPointer<BeamWindow>& each) { return each.data() == gone; });
+        DeleteWhenWindowsAreGone();
+    });
+    UpdateTitles();
+}
+
+QWidget* OpenDocument::DialogOwner() const
+{
+    for (const QPointer<BeamWindow>& window : m_windows) {
+        if (window) return window->window();
+    }
+    return nullptr;
+}
+
+void OpenDocument::UpdateTitles()
+{
+    const bool modified = m_document->IsModified();
+    for (std::size_t i = 0; i < m_open.size(); ++i) {
+        // "[*]" is where Qt shows the modified marker while the window is marked modified.
+        const QString title = m_open.size() == 1 ? m_title : QStringLiteral("%1:%2").arg(m_title).arg(i + 1);
+        m_open[i]->setWindowTitle(title + QStringLiteral("[*]"));
+        m_open[i]->setWindowModified(modified);
+    }
+    emit TitlesChanged();
+}
+
+bool OpenDocument::Save()
+{
+    return m_path.isEmpty() ? SaveAs() : SaveTo(m_path);
+}
+
+bool OpenDocument::SaveAs()
+{
+    QFileDialog dialog(DialogOwner(), QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(FileFilters());
+    dialog.setDefaultSuffix(QString::fromLatin1(kFileExtension).mid(1));
+    if (m_path.isEmpty()) {
+        // A new beam: its title in the folder last used.
+        const QString folder = LastFolder();
+        if (!folder.isEmpty()) dialog.setDirectory(folder);
+        dialog.selectFile(m_title);
+    } else {
+        dialog.selectFile(m_path);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+bool OpenDocument::SaveTo(const QString& path)
+{
+    std::string error;
+    if (!m_document->Save(QFile::encodeName(path).toStdString(), &error)) {
+        AfxMessageBox(DialogOwner(), QString::fromStdString(error), SaveFailureDetail(path));
+        return false;
+    }
+    m_path = RecentFileList::Normalize(path);
+    m_title = DocumentTemplate::TitleForPath(path);
+    RememberFolderOf(m_path);
+    UpdateTitles();
+    emit Saved(m_path);
+    return true;
+}
+
+bool OpenDocument::SaveModified()
+{
+    if (!m_document->IsModified()) return true;
+    switch (AskSaveChanges(DialogOwner(), m_title)) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OpenDocument::Close(bool ask)
+{
+    if (ask && !SaveModified()) return false;
+    // Windows taken out of the open list close without asking again.
+    const std::vector<BeamWindow*> closing = std::exchange(m_open, {});
+    for (BeamWindow* window : closing) window->close();
+    emit Closed(this);
+    DeleteWhenWindowsAreGone();
+    return true;
+}
+
+bool OpenDocument::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+    auto* window = static_cast<BeamWindow*>(watched);
+    if (!Shows(window)) return false;
+    // Only the last window of a document asks about its changes.
+    if (m_open.size() == 1 && !SaveModified()) {
+        event->ignore();
+        return true;
+    }
+    Forget(window);
+    return false;
+}
+
+void OpenDocument::Forget(BeamWindow* window)
+{
+    std::erase(m_open, window);
+    if (m_open.empty()) {
+        emit Closed(this);
+        DeleteWhenWindowsAreGone();
+    } else {
+        UpdateTitles();
+    }
+}
+
+void OpenDocument::DeleteWhenWindowsAreGone()
+{
+    std::erase_if(m_windows, [](const QPointer<BeamWindow>& window) { return window.isNull(); });
+    if (m_open.empty() && m_windows.empty()) deleteLater();
+}
+
+}  // namespace stavon
