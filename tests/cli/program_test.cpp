@@ -87,9 +87,9 @@ TEST(StavonCliProcess, AnalyseMapsNoQtLibrary)
         SCOPED_TRACE(format);
         const ExitedProcess run = RunToExit({STAVON_CLI_PATH, "analyse", kExample, format});
         EXPECT_EQ(run.status, 0);
-        // The map was read: it shows the program itself and the C library.
-        EXPECT_NE(run.maps.find("stavon-cli"), std::string::npos);
-        EXPECT_NE(run.maps.find("libc.so"), std::string::npos);
+        // The map was read: it shows the program itself and its stack.
+        EXPECT_NE(run.maps.find("/stavon-cli"), std::string::npos);
+        EXPECT_NE(run.maps.find("[stack]"), std::string::npos);
         EXPECT_EQ(run.maps.find("libQt"), std::string::npos) << run.maps;
     }
 }
