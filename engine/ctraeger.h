@@ -96,18 +96,21 @@ private:
     template <typename L, typename... Args>
     void LastEinordnen(double x, Args... args);
     void Verlaeufe();
-    // The field entries for length x. The walk transfers several matrices over each step,
-    // so the entries of the last length are kept (they take six divisions to form).
+    // The field entries for length x. A beam repeats the same few step lengths over and
+    // over, and every step transfers more than one matrix, so the entries of the last few
+    // lengths are kept (forming them takes six divisions). Looked up bit for bit: -0.0 and
+    // 0.0 give entries of different signs.
     const FeldSpalte& FeldFuer(double x) const
     {
-        // Compared bit for bit: -0.0 and 0.0 give entries of different signs.
-        if (!m_feldGueltig || std::bit_cast<std::uint64_t>(x) != std::bit_cast<std::uint64_t>(m_feld.x) ||
-            std::bit_cast<std::uint64_t>(EI) != std::bit_cast<std::uint64_t>(m_feldEI)) {
-            m_feld = FeldSpalte(x, EI);
-            m_feldEI = EI;
-            m_feldGueltig = true;
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+        FeldEintrag& eintrag = m_felder[(bits ^ (bits >> 29) ^ (bits >> 47)) % kFelder];
+        if (!eintrag.gueltig || eintrag.bits != bits || std::bit_cast<std::uint64_t>(eintrag.ei) != std::bit_cast<std::uint64_t>(EI)) {
+            eintrag.feld = FeldSpalte(x, EI);
+            eintrag.bits = bits;
+            eintrag.ei = EI;
+            eintrag.gueltig = true;
         }
-        return m_feld;
+        return eintrag.feld;
     }
     void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
 
@@ -125,9 +128,14 @@ private:
     CListe<CBelastung>::Knoten* m_firstLoad = nullptr;
     CListe<CBelastung>::Knoten* m_lastLoad = nullptr;
     CLastzeiger m_lastzeiger;
-    mutable FeldSpalte m_feld;
-    mutable double m_feldEI = 0.0;
-    mutable bool m_feldGueltig = false;
+    struct FeldEintrag {
+        FeldSpalte feld;
+        std::uint64_t bits = 0;
+        double ei = 0.0;
+        bool gueltig = false;
+    };
+    static constexpr std::size_t kFelder = 16;
+    mutable FeldEintrag m_felder[kFelder];
 };
 
 template <int C>
