@@ -54,24 +54,32 @@ public:
     KeptBlocks() = default;
     KeptBlocks(const KeptBlocks&) = delete;
     KeptBlocks& operator=(const KeptBlocks&) = delete;
-    ~KeptBlocks() { GiveBackBeyond(0); }
+    ~KeptBlocks()
+    {
+        GiveBackBeyond(0);
+        if (m_arena != nullptr) UnmapBlock(m_arena, kLargeBlock);
+    }
 
     void* Take(std::size_t bytes)
     {
         const int c = SizeClass(bytes);
-        if (c < 0 || m_chains[c] == nullptr) return nullptr;
-        Kept* k = m_chains[c];
-        m_chains[c] = k->next;
-        m_bytes -= bytes;
-        return k;
+        if (c < 0) return nullptr;
+        if (Kept* k = m_chains[c]) {
+            m_chains[c] = k->next;
+            if (!InArena(k)) m_bytes -= bytes;
+            return k;
+        }
+        return bytes < kLargeBlock ? FromArena(bytes) : nullptr;
     }
 
     bool Keep(void* block, std::size_t bytes) noexcept
     {
         const int c = SizeClass(bytes);
-        if (c < 0 || (m_openScopes == 0 && m_bytes + bytes > kKeptBytes)) return false;
+        if (c < 0) return false;
+        const bool inArena = InArena(block);
+        if (!inArena && m_openScopes == 0 && m_bytes + bytes > kKeptBytes) return false;
         m_chains[c] = new (block) Kept{m_chains[c]};
-        m_bytes += bytes;
+        if (!inArena) m_bytes += bytes;
         return true;
     }
 
@@ -80,16 +88,22 @@ public:
     {
         for (int c = kClasses - 1; c >= 0 && m_bytes > limit; --c) {
             const std::size_t bytes = std::size_t{1} << c;
-            while (m_chains[c] != nullptr && m_bytes > limit) {
-                Kept* k = m_chains[c];
-                m_chains[c] = k->next;
+            // Blocks of the arena stay in their chain; the others go.
+            Kept** link = &m_chains[c];
+            while (*link != nullptr && m_bytes > limit) {
+                Kept* k = *link;
+                if (InArena(k)) {
+                    link = &k->next;
+                    continue;
+                }
+                *link = k->next;
                 m_bytes -= bytes;
                 UnmapBlock(k, bytes);
             }
         }
     }
 
-    std::size_t Bytes() const { return m_bytes; }
+    std::size_t Bytes() const { return m_bytes + (m_arena != nullptr ? kLargeBlock : 0); }
     void OpenScope() { ++m_openScopes; }
     void CloseScope()
     {
@@ -100,6 +114,34 @@ private:
     struct Kept {
         Kept* next;
     };
+
+    // The small blocks are cut from one huge page kept for the thread (the arena), so that a
+    // first analysis faults in one page for all its small blocks instead of hundreds; they
+    // stay in the arena for reuse. Once it is used up, small blocks come from the heap.
+    bool InArena(const void* block) const
+    {
+        const auto* p = static_cast<const unsigned char*>(block);
+        return m_arena != nullptr && p >= m_arena && p < m_arena + kLargeBlock;
+    }
+    void* FromArena(std::size_t bytes)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // Heap blocks, which the address sanitizer watches.
+        (void)bytes;
+        return nullptr;
+#else
+        if (m_arena == nullptr) {
+            if (m_arenaTried) return nullptr;
+            m_arenaTried = true;
+            m_arena = static_cast<unsigned char*>(MapBlock(kLargeBlock));
+        }
+        if (kLargeBlock - m_arenaUsed < bytes) return nullptr;
+        void* block = m_arena + m_arenaUsed;
+        m_arenaUsed += bytes;
+        return block;
+#endif
+    }
+
     static constexpr int kClasses = std::numeric_limits<std::size_t>::digits;
 
     // log2 of a power-of-two size of at least a pointer, else -1.
@@ -110,8 +152,11 @@ private:
     }
 
     Kept* m_chains[kClasses] = {};
-    std::size_t m_bytes = 0;
+    std::size_t m_bytes = 0;  // kept outside the arena
     int m_openScopes = 0;
+    unsigned char* m_arena = nullptr;
+    std::size_t m_arenaUsed = 0;
+    bool m_arenaTried = false;
 };
 
 KeptBlocks& ThisThreadsBlocks()

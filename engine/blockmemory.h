@@ -10,13 +10,15 @@ namespace stavon {
 // Blocks of kLargeBlock bytes or more are mapped on their own, aligned to that size and
 // marked for huge pages where the system offers them: the hundreds of megabytes of a model
 // of 100,000 spans then cost a few hundred page faults instead of tens of thousands. Smaller
-// blocks come from the heap.
+// blocks are cut from one such huge page that the thread keeps (a first analysis then
+// faults in one page for them all), and from the heap once that page is used up.
 //
-// A block given back is kept for the next request of the same size as long as the blocks
-// kept on this thread stay within kKeptBytes; beyond that it goes back to the system at
-// once. An analysis repeated on every repaint thus reuses memory that is already mapped,
-// and a big analysis leaves at most kKeptBytes behind. While a BlockReuseScope is open the
-// limit is lifted, so that blocks freed in one phase of an analysis serve the next phase.
+// A block given back is kept for the next request of the same size as long as the large
+// blocks kept on this thread stay within kKeptBytes; beyond that it goes back to the system
+// at once. An analysis repeated on every repaint thus reuses memory that is already mapped,
+// and a big analysis leaves at most kKeptBytes and the page of small blocks behind. While a
+// BlockReuseScope is open the limit is lifted, so that blocks freed in one phase of an
+// analysis serve the next phase.
 inline constexpr std::size_t kLargeBlock = std::size_t{2} << 20;
 inline constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
 
@@ -24,7 +26,7 @@ inline constexpr std::size_t kKeptBytes = std::size_t{8} << 20;
 void* AllocateBlock(std::size_t bytes);
 // bytes as given to AllocateBlock.
 void FreeBlock(void* block, std::size_t bytes) noexcept;
-// Bytes of the blocks kept on this thread for reuse.
+// Bytes kept on this thread for reuse: the blocks kept and the page of small blocks.
 std::size_t KeptBlockBytes();
 
 class BlockReuseScope {
