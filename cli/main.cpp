@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/analysecommand.h"
-#include "cli/rendercommand.h"
+#include "cli/renderprogram.h"
 
 namespace {
 
@@ -19,12 +19,7 @@ int main(int argc, char** argv)
         return stavon::RunAnalyseCommand(argc - 1, argv + 1, std::cout, std::cerr);
     }
     if (argc >= 2 && std::strcmp(argv[1], "render") == 0) {
-#ifdef STAVON_HAVE_RENDER
-        return stavon::RunRenderCommand(argc - 1, argv + 1);
-#else
-        std::cerr << "stavon-cli: render is not part of this build (it needs the Qt parts)\n";
-        return 1;
-#endif
+        return stavon::RunRenderProgram(argc - 1, argv + 1);
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << kUsage;

@@ -1,10 +1,12 @@
 // The solver (boundary values by the transfer-matrix method with intermediate conditions)
 // and the sweep that turns them into the three result curves.
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstddef>
+#include <new>
+#include <utility>
 
+#include "blockmemory.h"
 #include "cfeld.h"
 #include "ctraeger.h"
 #include "toleranz.h"
@@ -21,16 +23,90 @@ bool Endlich(const CMatrix& m)
     return true;
 }
 
+template <int R, int C>
+bool Endlich(const FixedMatrix<R, C>& m)
+{
+    for (int i = 0; i < R; ++i)
+        for (int j = 0; j < C; ++j)
+            if (!std::isfinite(m(i, j))) return false;
+    return true;
+}
+
 bool Endlich(const CVerlaufsstueck& s)
 {
     return std::isfinite(s.Anfang) && std::isfinite(s.Stuecklaenge) && std::isfinite(s.K0) && std::isfinite(s.K1) &&
            std::isfinite(s.K2) && std::isfinite(s.K3) && std::isfinite(s.K4);
 }
 
+// The records of the spans that wait for their parameters, kept in blocks that grow with
+// the number of spans, so that no single allocation grows with the beam and a long beam
+// takes large blocks (see blockmemory.h). The records are visited last to first.
+class SpanRecords {
+public:
+    SpanRecords() = default;
+    SpanRecords(const SpanRecords&) = delete;
+    SpanRecords& operator=(const SpanRecords&) = delete;
+    ~SpanRecords()
+    {
+        while (m_block != nullptr) {
+            for (std::size_t i = m_block->count; i-- > 0;) m_block->Record(i).~CFeld();
+            Block* previous = m_block->previous;
+            FreeBlock(m_block, m_block->bytes);
+            m_block = previous;
+        }
+    }
+
+    template <typename... Args>
+    CFeld& Add(Args&&... args)
+    {
+        if (m_block == nullptr || m_block->count == m_block->Capacity()) {
+            const std::size_t bytes = NextBlockSize(m_block ? m_block->bytes : 0);
+            m_block = new (AllocateBlock(bytes)) Block{m_block, bytes, 0};
+        }
+        CFeld* feld = new (&m_block->Record(m_block->count)) CFeld(std::forward<Args>(args)...);
+        ++m_block->count;
+        return *feld;
+    }
+
+    // Forgets the newest record.
+    void RemoveNewest()
+    {
+        m_block->Record(--m_block->count).~CFeld();
+    }
+
+    // Calls f for every record, newest first.
+    template <typename F>
+    void ForEachNewestFirst(F f)
+    {
+        for (Block* b = m_block; b != nullptr; b = b->previous) {
+            for (std::size_t i = b->count; i-- > 0;) f(b->Record(i));
+        }
+    }
+
+private:
+    // Heads each block; the records follow it.
+    struct Block {
+        Block* previous;
+        std::size_t bytes;
+        std::size_t count;
+        static constexpr std::size_t kHead = (sizeof(Block*) + 2 * sizeof(std::size_t) + alignof(CFeld) - 1) / alignof(CFeld) * alignof(CFeld);
+        std::size_t Capacity() const { return (bytes - kHead) / sizeof(CFeld); }
+        CFeld& Record(std::size_t i)
+        {
+            return reinterpret_cast<CFeld*>(reinterpret_cast<unsigned char*>(this) + kHead)[i];
+        }
+    };
+
+    Block* m_block = nullptr;
+};
+
 }  // namespace
 
 int CTraeger::Berechnen()
 {
+    // The blocks of the span records, freed once the parameters are known, hold the result
+    // pieces next instead of fresh memory.
+    const BlockReuseScope reuse;
     bool links = false;
     bool rechts = false;
     for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
@@ -79,9 +155,9 @@ void CTraeger::UnbekannteBestimmen()
     m_lastzeiger.Ungueltig();
 
     CStuetzung* erste = Stuetzungen.Erster->Element.get();
-    CMatrix u = erste->Unbekannte;
+    FixedMatrix<4, 2> u = erste->Unbekannte;
     CMatrix r(4, 1);
-    CMatrix x(2, 1);
+    FixedMatrix<2, 1> x;
     if (Stuetzungen.Erster->Naechster) {
         Stuetzungen.Aktuell = Stuetzungen.Erster->Naechster;
         FeldBerechnen(x, erste, u, r);
@@ -95,52 +171,31 @@ void CTraeger::UnbekannteBestimmen()
 // Solves span after span from left to right, keeping each span's record, then carries the
 // parameters back from the last support to the first. A loop rather than one level of
 // recursion per span, so that any number of supports fits on the stack.
-void CTraeger::FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix& r)
+void CTraeger::FeldBerechnen(FixedMatrix<2, 1>& x, CStuetzung* links, FixedMatrix<4, 2>& u, CMatrix& r)
 {
-    // Records of the spans still waiting for their parameters, in chunks, so that no single
-    // allocation grows with the number of spans. Emptied chunks keep their memory for the
-    // next analysis on this thread, which then touches no fresh pages for them.
-    constexpr std::size_t kTeil = 1024;
-    constexpr std::size_t kReserveTeile = std::max<std::size_t>(1, (std::size_t{64} << 20) / (kTeil * sizeof(CFeld)));
-    thread_local std::vector<std::vector<CFeld>> reserve;
-    std::vector<std::vector<CFeld>> offen;
+    SpanRecords offen;
     CStuetzung* linkeStuetzung = links;
     while (true) {
         CStuetzung* rechte = Stuetzungen.Aktuell->Element.get();
-        CFeld feld(*this, linkeStuetzung, rechte);
+        CFeld& feld = offen.Add(*this, linkeStuetzung, rechte);
         feld.Unbekanntenanteil = u;
         feld.Lastanteil = r;
         feld.Uebertragen();
         if (Stuetzungen.Aktuell->Naechster == nullptr) {
             feld.Endbedingungen(x);
             if (feld.singular) m_singular = true;
+            offen.RemoveNewest();
             break;
         }
         Stuetzungen.Aktuell = Stuetzungen.Aktuell->Naechster;
         feld.Zwischenstuetzung(u, r);
         if (feld.singular) m_singular = true;
-        if (offen.empty() || offen.back().size() == kTeil) {
-            if (!reserve.empty()) {
-                offen.push_back(std::move(reserve.back()));
-                reserve.pop_back();
-            } else {
-                offen.emplace_back();
-                offen.back().reserve(kTeil);
-            }
-        }
-        offen.back().push_back(std::move(feld));
         linkeStuetzung = rechte;
     }
-    while (!offen.empty()) {
-        std::vector<CFeld>& teil = offen.back();
-        for (auto it = teil.rbegin(); it != teil.rend(); ++it) it->Rueckrechnen(x);
-        teil.clear();
-        if (reserve.size() < kReserveTeile) reserve.push_back(std::move(teil));
-        offen.pop_back();
-    }
+    offen.ForEachNewestFirst([&x](CFeld& feld) { feld.Rueckrechnen(x); });
 }
 
-void CTraeger::StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z)
+void CTraeger::StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z)
 {
     const double s0 = s(0, 0), s1 = s(1, 0), s2 = s(2, 0), s3 = s(3, 0), z3 = z(3, 0);
     const CVerlaufsstueck q{x, e, s3, (z3 - s3) / e, 0.0, 0.0, 0.0};
@@ -158,8 +213,8 @@ void CTraeger::StueckeAnlegen(double x, double e, const CMatrix& s, const CMatri
 // shear includes the support's jump), so rounding cannot pile up from span to span.
 void CTraeger::Verlaeufe()
 {
-    CMatrix start(4, 1);
-    CMatrix zustand(4, 1);
+    FixedMatrix<4, 1> start;
+    FixedMatrix<4, 1> zustand;
     double x = 0.0;
     double vorher = kNoStop;
     int flag = 1;

@@ -9,12 +9,12 @@ namespace stavon {
 
 namespace {
 
-bool IstUnbekannt(const CMatrix& s, int zeile)
+bool IstUnbekannt(const FixedMatrix<4, 2>& s, int zeile)
 {
     return std::fabs(s(zeile, 0)) > 1e-6 || std::fabs(s(zeile, 1)) > 1e-6;
 }
 
-Zeilenpaar Zeilen(const CMatrix& s, bool unbekannt)
+Zeilenpaar Zeilen(const FixedMatrix<4, 2>& s, bool unbekannt)
 {
     Zeilenpaar paar{-1, -1};
     for (int i = 0; i < 4; ++i) {
@@ -29,8 +29,8 @@ Zeilenpaar Zeilen(const CMatrix& s, bool unbekannt)
 
 }  // namespace
 
-Zeilenpaar UnbekannteZeilen(const CMatrix& unbekannte) { return Zeilen(unbekannte, true); }
-Zeilenpaar BekannteZeilen(const CMatrix& unbekannte) { return Zeilen(unbekannte, false); }
+Zeilenpaar UnbekannteZeilen(const FixedMatrix<4, 2>& unbekannte) { return Zeilen(unbekannte, true); }
+Zeilenpaar BekannteZeilen(const FixedMatrix<4, 2>& unbekannte) { return Zeilen(unbekannte, false); }
 
 CFeld::CFeld(CTraeger& traeger, CStuetzung* links, CStuetzung* rechts)
     : Traeger(traeger), RechteStuetzung(rechts), LinkeStuetzung(links)
@@ -65,9 +65,10 @@ void CFeld::Uebertragen()
     Traeger.Lastglieder(a, 0.0, Lastanteil, vorher);
 }
 
-void CFeld::Zwischenstuetzung(CMatrix& u, CMatrix& r)
+void CFeld::Zwischenstuetzung(FixedMatrix<4, 2>& u, CMatrix& r)
 {
-    CMatrix a(2, 2), b(2, 2), c(2, 1), d(2, 1);
+    FixedMatrix<2, 2> a, b;
+    FixedMatrix<2, 1> c, d;
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
             a(i, j) = Unbekanntenanteil(i, j);
@@ -77,17 +78,15 @@ void CFeld::Zwischenstuetzung(CMatrix& u, CMatrix& r)
         d(i, 0) = Lastanteil(i + 2, 0);
     }
     if (CMatrix::IstSingulaer2x2(a(0, 0), a(0, 1), a(1, 0), a(1, 1))) singular = true;
-    a.Invertiere2x2();
-    CMatrix e;
-    e.Produkt(b, a);
-    CMatrix f;
-    f.Produkt(e, c);
+    a = Invertiere2x2(a);
+    const FixedMatrix<2, 2> e = Produkt(b, a);
+    FixedMatrix<2, 1> f = Produkt(e, c);
     f.Skaliere(-1.0);
     f += d;
     WegInverse = a;
     WegLastanteil = c;
 
-    CMatrix t(4, 4);
+    FixedMatrix<4, 4> t;
     for (int i = 0; i < 4; ++i) t(i, i) = 1.0;
     t(2, 0) = e(0, 0);
     t(2, 1) = e(0, 1);
@@ -97,18 +96,16 @@ void CFeld::Zwischenstuetzung(CMatrix& u, CMatrix& r)
     r = CMatrix(4, 1);
     r(2, 0) = f(0, 0);
     r(3, 0) = f(1, 0);
-    CMatrix neuU;
-    neuU.Produkt(t, RechteStuetzung->Unbekannte);
-    u = neuU;
+    u = Produkt(t, RechteStuetzung->Unbekannte);
     Unbekanntenanteil = u;
     Lastanteil = r;
 }
 
-void CFeld::Endbedingungen(CMatrix& x)
+void CFeld::Endbedingungen(FixedMatrix<2, 1>& x)
 {
     const Zeilenpaar j = BekannteZeilen(RechteStuetzung->Unbekannte);
-    CMatrix g(2, 2);
-    CMatrix h(2, 1);
+    FixedMatrix<2, 2> g;
+    FixedMatrix<2, 1> h;
     for (int k = 0; k < 2; ++k) {
         g(0, k) = Unbekanntenanteil(j.erste, k);
         g(1, k) = Unbekanntenanteil(j.zweite, k);
@@ -117,32 +114,29 @@ void CFeld::Endbedingungen(CMatrix& x)
     h(1, 0) = Lastanteil(j.zweite, 0);
     h.Skaliere(-1.0);
     if (CMatrix::IstSingulaer2x2(g(0, 0), g(0, 1), g(1, 0), g(1, 1))) singular = true;
-    x.Loese2x2(g, h);
+    Loese2x2(g, h, x);
 }
 
-void CFeld::Rueckrechnen(CMatrix& x)
+void CFeld::Rueckrechnen(FixedMatrix<2, 1>& x)
 {
-    CMatrix z;
-    z.Produkt(Unbekanntenanteil, x);
-    z += Lastanteil;
+    FixedMatrix<4, 1> z = Produkt(Unbekanntenanteil, x);
+    z += FixedMatrix<4, 1>(Lastanteil);
 
     // The parameters that are forces (moment, shear) are the support's reactions: the jump
     // of that force across it. A hinged support has only the shear jump; a clamp inside the
     // beam has both.
     const Zeilenpaar frei = UnbekannteZeilen(RechteStuetzung->Unbekannte);
-    CMatrix sprung(4, 1);
+    FixedMatrix<4, 1> sprung;
     if (frei.erste >= 2) sprung(frei.erste, 0) = x(0, 0);
     if (frei.zweite >= 2) sprung(frei.zweite, 0) = x(1, 0);
     RechteStuetzung->Sprung = sprung;
     RechteStuetzung->Zustand = z;
 
-    CMatrix weg(2, 1);
+    FixedMatrix<2, 1> weg;
     weg(0, 0) = z(0, 0);
     weg(1, 0) = z(1, 0);
     weg -= WegLastanteil;
-    CMatrix links;
-    links.Produkt(WegInverse, weg);
-    x = links;
+    x = Produkt(WegInverse, weg);
 }
 
 }  // namespace stavon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmatrix.h"
+#include "fixedmatrix.h"
 
 namespace stavon {
 
@@ -9,7 +10,8 @@ class CTraeger;
 
 // One span between two supports while the model is solved. Within the span the state is
 // z = Unbekanntenanteil * X + Lastanteil, X being the two parameters of the left support.
-// References the model and the supports; owns only its matrices.
+// References the model and the supports; owns only its matrices, which have fixed shapes
+// (Lastanteil is the accumulator that the model's Lastglieder adds the load terms to).
 class CFeld {
 public:
     CFeld(CTraeger& traeger, CStuetzung* links, CStuetzung* rechts);
@@ -18,20 +20,20 @@ public:
     void Uebertragen();
     // At a right support that has a successor: expresses the state just right of it in the
     // support's own parameters; writes the new U and r into the arguments and the record.
-    void Zwischenstuetzung(CMatrix& u, CMatrix& r);
+    void Zwischenstuetzung(FixedMatrix<4, 2>& u, CMatrix& r);
     // At the last support: solves its two zero conditions for the left support's parameters.
-    void Endbedingungen(CMatrix& x);
+    void Endbedingungen(FixedMatrix<2, 1>& x);
     // x holds the right support's parameters; replaces them by the left support's and stores
     // the right support's jump and state.
-    void Rueckrechnen(CMatrix& x);
+    void Rueckrechnen(FixedMatrix<2, 1>& x);
 
     CTraeger& Traeger;
     CStuetzung* RechteStuetzung;
     CStuetzung* LinkeStuetzung;
-    CMatrix Unbekanntenanteil;
-    CMatrix Lastanteil;
-    CMatrix WegInverse{2, 2};
-    CMatrix WegLastanteil{2, 1};
+    FixedMatrix<4, 2> Unbekanntenanteil;
+    CMatrix Lastanteil{4, 1};
+    FixedMatrix<2, 2> WegInverse;
+    FixedMatrix<2, 1> WegLastanteil;
     // Set when the inversion in Zwischenstuetzung or the solution in Endbedingungen met a
     // singular 2x2 system (CMatrix::IstSingulaer2x2) and gave up.
     bool singular = false;
@@ -43,7 +45,7 @@ struct Zeilenpaar {
     int erste = 0;
     int zweite = 0;
 };
-Zeilenpaar UnbekannteZeilen(const CMatrix& unbekannte);
-Zeilenpaar BekannteZeilen(const CMatrix& unbekannte);
+Zeilenpaar UnbekannteZeilen(const FixedMatrix<4, 2>& unbekannte);
+Zeilenpaar BekannteZeilen(const FixedMatrix<4, 2>& unbekannte);
 
 }  // namespace stavon

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
-#include <vector>
+
+#include "blockmemory.h"
 
 namespace stavon {
 
@@ -13,20 +15,34 @@ namespace stavon {
 // element. Inserting makes the new node current; removing the current node makes its
 // predecessor current, else its successor.
 //
-// Nodes, and elements built in place with Anlegen, come from blocks that the list owns, so
-// that long lists of small records (the result pieces) cost no allocation per entry.
+// Nodes come from blocks that the list owns and that grow with it; an element built with one
+// of the Anlegen operations lives right beside its node in the same slot, so a long list of
+// small records (the result pieces) costs no allocation per entry and is read in one pass
+// through memory.
 template <typename T>
 class CListe {
 public:
-    // Destroys an element: with delete when it came from outside, in place when the list
-    // built it in one of its blocks.
-    using Loescher = void (*)(T*);
-    using ElementZeiger = std::unique_ptr<T, Loescher>;
+    // Owning pointer to a node's element: either an element handed in from outside (deleted
+    // with the node) or one built in the node's slot (destroyed in place).
+    class ElementZeiger {
+    public:
+        T* get() const { return reinterpret_cast<T*>(m_wert & ~kAmOrt); }
+        T& operator*() const { return *get(); }
+        T* operator->() const { return get(); }
+        explicit operator bool() const { return m_wert != 0; }
+
+    private:
+        friend class CListe;
+        static constexpr std::uintptr_t kAmOrt = 1;
+        bool AmOrt() const { return (m_wert & kAmOrt) != 0; }
+        void Setzen(T* element, bool amOrt) { m_wert = reinterpret_cast<std::uintptr_t>(element) | (amOrt ? kAmOrt : 0); }
+        std::uintptr_t m_wert = 0;
+    };
 
     struct Knoten {
         Knoten* Naechster = nullptr;   // away from the first node
         Knoten* Vorheriger = nullptr;  // toward the first node
-        ElementZeiger Element{nullptr, &LoescheMitDelete};
+        ElementZeiger Element;
     };
 
     CListe() = default;
@@ -60,13 +76,15 @@ public:
 
     Knoten* VorEinfuegen(Knoten* knoten, std::unique_ptr<T> element)
     {
-        if (knoten == nullptr) return Verknuepfen(Uebernehmen(std::move(element)), nullptr, Erster);
-        return Verknuepfen(Uebernehmen(std::move(element)), knoten->Vorheriger, knoten);
+        Slot* slot = Uebernehmen(std::move(element));
+        if (knoten == nullptr) return Verknuepfen(slot, nullptr, Erster);
+        return Verknuepfen(slot, knoten->Vorheriger, knoten);
     }
     Knoten* NachEinfuegen(Knoten* knoten, std::unique_ptr<T> element)
     {
-        if (knoten == nullptr) return Verknuepfen(Uebernehmen(std::move(element)), m_letzter, nullptr);
-        return Verknuepfen(Uebernehmen(std::move(element)), knoten, knoten->Naechster);
+        Slot* slot = Uebernehmen(std::move(element));
+        if (knoten == nullptr) return Verknuepfen(slot, m_letzter, nullptr);
+        return Verknuepfen(slot, knoten, knoten->Naechster);
     }
     Knoten* AnhaengenAmEnde(std::unique_ptr<T> element) { return Verknuepfen(Uebernehmen(std::move(element)), m_letzter, nullptr); }
 
@@ -82,9 +100,9 @@ public:
     template <typename U, typename... Args>
     Knoten* VorEinfuegenAngelegt(Knoten* knoten, Args&&... args)
     {
-        ElementZeiger element = Anlegen<U>(std::forward<Args>(args)...);
-        if (knoten == nullptr) return Verknuepfen(std::move(element), m_letzter, nullptr);
-        return Verknuepfen(std::move(element), knoten->Vorheriger, knoten);
+        Slot* slot = Anlegen<U>(std::forward<Args>(args)...);
+        if (knoten == nullptr) return Verknuepfen(slot, m_letzter, nullptr);
+        return Verknuepfen(slot, knoten->Vorheriger, knoten);
     }
 
     // Unlinks the current node and destroys its element.
@@ -96,114 +114,128 @@ public:
         if (k->Naechster) k->Naechster->Vorheriger = k->Vorheriger; else m_letzter = k->Vorheriger;
         Aktuell = k->Vorheriger ? k->Vorheriger : k->Naechster;
         Freigeben(k);
+        m_slots.Give(reinterpret_cast<Slot*>(k));
         --m_anzahl;
     }
 
     // Removes every node, from the first on. Iterative, so that very long lists cannot
-    // exhaust the stack.
+    // exhaust the stack. Elements built in the list's storage that need no destructor are
+    // not visited at all: their blocks are simply given back.
     void Leeren()
     {
-        while (Erster != nullptr) {
-            Knoten* k = Erster;
-            Erster = k->Naechster;
-            Freigeben(k);
+        if (!(std::is_trivially_destructible_v<T> && m_handedIn == 0)) {
+            for (Knoten* k = Erster; k != nullptr;) {
+                Knoten* naechster = k->Naechster;
+                Freigeben(k);
+                k = naechster;
+            }
         }
+        m_slots.GiveAll();
+        Erster = nullptr;
         Aktuell = nullptr;
         m_letzter = nullptr;
         m_anzahl = 0;
+        m_handedIn = 0;
     }
 
 private:
-    static void LoescheMitDelete(T* t) { delete t; }
-    static void ZerstoereAmOrt(T* t) { t->~T(); }
+    // One slot: a node and room for an element built beside it.
+    struct Slot {
+        Knoten knoten;
+        alignas(T) unsigned char element[sizeof(T)];
+    };
 
-    static ElementZeiger Uebernehmen(std::unique_ptr<T> element) { return ElementZeiger(element.release(), &LoescheMitDelete); }
-
-    template <typename U, typename... Args>
-    ElementZeiger Anlegen(Args&&... args)
-    {
-        static_assert(sizeof(U) <= sizeof(T) && alignof(U) <= alignof(T), "the slot must hold U");
-        void* speicher = m_elemente.Holen();
-        try {
-            return ElementZeiger(new (speicher) U(std::forward<Args>(args)...), &ZerstoereAmOrt);
-        } catch (...) {
-            m_elemente.Zurueck(speicher);
-            throw;
-        }
-    }
-
-    // Fixed-size slots carved from blocks; freed slots are reused. Blocks of a destroyed list
-    // go to a small per-thread reserve for the next list of the same slot size, so that an
-    // analysis repeated on every repaint reuses memory that is already mapped instead of
-    // touching fresh pages each time.
-    template <std::size_t Groesse, std::size_t Ausrichtung>
-    class Vorrat {
-        union Slot {
-            Slot* naechster;
-            alignas(Ausrichtung) unsigned char daten[Groesse];
-        };
-        static constexpr std::size_t kBlockGroesse = 4096;  // slots per block
-        // The reserve keeps at most this much memory per slot size, so that one huge beam does
-        // not leave the program holding its memory for good.
-        static constexpr std::size_t kReserveBytes = std::size_t{64} << 20;
-        static constexpr std::size_t kReserveBloecke = std::max<std::size_t>(1, kReserveBytes / (kBlockGroesse * sizeof(Slot)));
-        using Block = std::unique_ptr<Slot[]>;
-
-        static std::vector<Block>& Reserve()
-        {
-            thread_local std::vector<Block> reserve;
-            return reserve;
-        }
-
+    // Slots of one size in blocks that grow with the list (see NextBlockSize); freed
+    // slots are used again. All blocks go back when the list is emptied or destroyed.
+    class SlotStore {
     public:
-        Vorrat() = default;
-        Vorrat(const Vorrat&) = delete;
-        Vorrat& operator=(const Vorrat&) = delete;
-        ~Vorrat()
-        {
-            std::vector<Block>& reserve = Reserve();
-            for (Block& b : m_bloecke) {
-                if (reserve.size() >= kReserveBloecke) break;
-                reserve.push_back(std::move(b));
-            }
-        }
+        SlotStore() = default;
+        SlotStore(const SlotStore&) = delete;
+        SlotStore& operator=(const SlotStore&) = delete;
+        ~SlotStore() { GiveAll(); }
 
-        void* Holen()
+        Slot* Take()
         {
-            if (m_frei != nullptr) {
-                Slot* s = m_frei;
-                m_frei = s->naechster;
+            if (m_free != nullptr) {
+                Slot* s = m_free;
+                m_free = *reinterpret_cast<Slot**>(s);
                 return s;
             }
-            if (m_bloecke.empty() || m_belegt == kBlockGroesse) {
-                std::vector<Block>& reserve = Reserve();
-                if (!reserve.empty()) {
-                    m_bloecke.push_back(std::move(reserve.back()));
-                    reserve.pop_back();
-                } else {
-                    m_bloecke.emplace_back(new Slot[kBlockGroesse]);
-                }
-                m_belegt = 0;
-            }
-            return &m_bloecke.back()[m_belegt++];
+            if (m_next == m_end) NewBlock();
+            return m_next++;
         }
-        void Zurueck(void* p)
+        void Give(Slot* s)
         {
-            auto* s = static_cast<Slot*>(p);
-            s->naechster = m_frei;
-            m_frei = s;
+            *reinterpret_cast<Slot**>(s) = m_free;
+            m_free = s;
+        }
+        void GiveAll() noexcept
+        {
+            while (m_block != nullptr) {
+                Block* previous = m_block->previous;
+                FreeBlock(m_block, m_block->bytes);
+                m_block = previous;
+            }
+            m_next = m_end = m_free = nullptr;
+            m_bytes = 0;
         }
 
     private:
-        std::vector<Block> m_bloecke;
-        std::size_t m_belegt = 0;
-        Slot* m_frei = nullptr;
+        // Heads each block; the slots follow it.
+        struct Block {
+            Block* previous;
+            std::size_t bytes;
+        };
+        static constexpr std::size_t kHead = (sizeof(Block) + alignof(Slot) - 1) / alignof(Slot) * alignof(Slot);
+
+        void NewBlock()
+        {
+            std::size_t bytes = NextBlockSize(m_bytes);
+            while (bytes < kHead + sizeof(Slot)) bytes *= 2;
+            void* memory = AllocateBlock(bytes);
+            auto* block = new (memory) Block{m_block, bytes};
+            m_block = block;
+            m_bytes = bytes;
+            m_next = reinterpret_cast<Slot*>(static_cast<unsigned char*>(memory) + kHead);
+            m_end = m_next + (bytes - kHead) / sizeof(Slot);
+        }
+
+        Block* m_block = nullptr;  // the newest block; each links to the one before
+        std::size_t m_bytes = 0;
+        Slot* m_next = nullptr;
+        Slot* m_end = nullptr;
+        Slot* m_free = nullptr;
     };
 
-    Knoten* Verknuepfen(ElementZeiger element, Knoten* vor, Knoten* nach)
+    Slot* Uebernehmen(std::unique_ptr<T> element)
     {
-        auto* k = new (m_knoten.Holen()) Knoten;
-        k->Element = std::move(element);
+        Slot* slot = m_slots.Take();
+        new (&slot->knoten) Knoten;
+        slot->knoten.Element.Setzen(element.release(), false);
+        ++m_handedIn;
+        return slot;
+    }
+
+    template <typename U, typename... Args>
+    Slot* Anlegen(Args&&... args)
+    {
+        static_assert(sizeof(U) <= sizeof(T) && alignof(U) <= alignof(T), "the slot must hold U");
+        static_assert(alignof(T) >= 2, "the element pointer keeps a mark in its lowest bit");
+        Slot* slot = m_slots.Take();
+        try {
+            U* element = new (slot->element) U(std::forward<Args>(args)...);
+            new (&slot->knoten) Knoten;
+            slot->knoten.Element.Setzen(element, true);
+        } catch (...) {
+            m_slots.Give(slot);
+            throw;
+        }
+        return slot;
+    }
+
+    Knoten* Verknuepfen(Slot* slot, Knoten* vor, Knoten* nach)
+    {
+        Knoten* k = &slot->knoten;
         k->Vorheriger = vor;
         k->Naechster = nach;
         if (vor) vor->Naechster = k; else Erster = k;
@@ -213,20 +245,24 @@ private:
         return k;
     }
 
+    // Destroys the node's element; the slot itself is the caller's.
     void Freigeben(Knoten* k)
     {
         T* element = k->Element.get();
-        const bool amOrt = k->Element.get_deleter() == &ZerstoereAmOrt;
+        if (k->Element.AmOrt()) {
+            element->~T();
+        } else {
+            delete element;
+            --m_handedIn;
+        }
         k->~Knoten();
-        if (amOrt && element != nullptr) m_elemente.Zurueck(element);
-        m_knoten.Zurueck(k);
     }
 
-    // Declared before the links so that they outlive every node while the list is destroyed.
-    Vorrat<sizeof(Knoten), alignof(Knoten)> m_knoten;
-    Vorrat<sizeof(T), alignof(T)> m_elemente;
+    // Declared before the links so that it outlives every node while the list is destroyed.
+    SlotStore m_slots;
     Knoten* m_letzter = nullptr;
     long long m_anzahl = 0;
+    long long m_handedIn = 0;  // elements handed in from outside
 };
 
 }  // namespace stavon

@@ -12,135 +12,71 @@ namespace {
 constexpr double kRelativeSingularity = 1e-12;
 }  // namespace
 
-CMatrixDaten::CMatrixDaten(int zeilen, int spalten) { Anlegen(zeilen, spalten, true); }
-
-CMatrixDaten::CMatrixDaten(const CMatrixDaten& other)
+void CMatrixDaten::AnlegenAussen(int zeilen, int spalten, bool nullen)
 {
-    Anlegen(other.Zeilen, other.Spalten, false);
-    const long long n = Anzahl();
-    for (long long i = 0; i < n; ++i) Werte[i] = other.Werte[i];
+    if (zeilen < 0 || spalten < 0) throw std::bad_alloc();
+    const long long n = static_cast<long long>(zeilen) * spalten;
+    if (n * static_cast<long long>(sizeof(double)) > std::numeric_limits<std::int32_t>::max()) throw std::bad_alloc();
+    double* werte = nullen ? new double[static_cast<std::size_t>(n)]() : new double[static_cast<std::size_t>(n)];
+    Zeilen = zeilen;
+    Spalten = spalten;
+    Werte = werte;
 }
 
-CMatrixDaten::CMatrixDaten(CMatrixDaten&& other) noexcept
-    : Zeilen(other.Zeilen), Spalten(other.Spalten), m_aussen(std::move(other.m_aussen))
-{
-    if (m_aussen) {
-        Werte = m_aussen.get();
-    } else {
-        Werte = m_innen.data();
-        const long long n = Anzahl();
-        for (long long i = 0; i < n; ++i) m_innen[i] = other.m_innen[i];
-    }
-}
-
-CMatrixDaten& CMatrixDaten::operator=(const CMatrixDaten& other)
+CMatrixDaten& CMatrixDaten::Zuweisen(const CMatrixDaten& other)
 {
     if (this == &other) return *this;
-    if (Anzahl() == other.Anzahl()) {
+    if (Werte != nullptr && other.Werte != nullptr && Anzahl() == other.Anzahl()) {
         // Same number of elements: the storage fits as it is.
         Zeilen = other.Zeilen;
         Spalten = other.Spalten;
-        const long long n = Anzahl();
-        for (long long i = 0; i < n; ++i) Werte[i] = other.Werte[i];
+        const int n = Anzahl();
+        for (int i = 0; i < n; ++i) Werte[i] = other.Werte[i];
         return *this;
     }
-    return *this = CMatrixDaten(other);
+    CMatrixDaten kopie(other);
+    return *this = static_cast<CMatrixDaten&&>(kopie);
 }
 
 CMatrixDaten& CMatrixDaten::operator=(CMatrixDaten&& other) noexcept
 {
     if (this == &other) return *this;
-    Zeilen = other.Zeilen;
-    Spalten = other.Spalten;
-    m_aussen = std::move(other.m_aussen);
-    if (m_aussen) {
-        Werte = m_aussen.get();
-    } else {
-        Werte = m_innen.data();
-        const long long n = Anzahl();
-        for (long long i = 0; i < n; ++i) m_innen[i] = other.m_innen[i];
-    }
-    return *this;
-}
-
-void CMatrixDaten::Anlegen(int zeilen, int spalten, bool nullen)
-{
-    if (zeilen < 0 || spalten < 0) throw std::bad_alloc();
-    const long long n = static_cast<long long>(zeilen) * spalten;
-    if (n * static_cast<long long>(sizeof(double)) > std::numeric_limits<std::int32_t>::max()) throw std::bad_alloc();
-    Zeilen = zeilen;
-    Spalten = spalten;
-    if (n <= kInnen) {
-        Werte = m_innen.data();
-    } else {
-        m_aussen = std::make_unique_for_overwrite<double[]>(static_cast<std::size_t>(n));
-        Werte = m_aussen.get();
-    }
-    if (nullen) {
-        for (long long i = 0; i < n; ++i) Werte[i] = 0.0;
-    }
-}
-
-CMatrix::CMatrix(int zeilen, int spalten) : m_daten(std::in_place, zeilen, spalten) {}
-
-CMatrix::CMatrix(const CMatrix& other) = default;
-
-CMatrix& CMatrix::operator=(const CMatrix& other)
-{
-    if (this != &other) m_daten = other.m_daten;
-    return *this;
-}
-
-CMatrix& CMatrix::operator+=(const CMatrix& b)
-{
-    if (m_daten && b.m_daten && Zeilen() == b.Zeilen() && Spalten() == b.Spalten()) {
-        const int n = Zeilen() * Spalten();
-        for (int i = 0; i < n; ++i) m_daten->Werte[i] = m_daten->Werte[i] + b.m_daten->Werte[i];
-    }
+    Freigeben();
+    Uebernehmen(static_cast<CMatrixDaten&&>(other));
     return *this;
 }
 
 CMatrix& CMatrix::operator-=(const CMatrix& b)
 {
-    if (m_daten && b.m_daten && Zeilen() == b.Zeilen() && Spalten() == b.Spalten()) {
+    if (!IstLeer() && !b.IstLeer() && Zeilen() == b.Zeilen() && Spalten() == b.Spalten()) {
         const int n = Zeilen() * Spalten();
-        for (int i = 0; i < n; ++i) m_daten->Werte[i] = m_daten->Werte[i] - b.m_daten->Werte[i];
+        for (int i = 0; i < n; ++i) m_daten.Werte[i] = m_daten.Werte[i] - b.m_daten.Werte[i];
     }
     return *this;
 }
 
 void CMatrix::Produkt(const CMatrix& a, const CMatrix& b)
 {
-    if (!a.m_daten || !b.m_daten || a.Spalten() != b.Zeilen()) return;
+    if (a.IstLeer() || b.IstLeer() || a.Spalten() != b.Zeilen()) return;
     const int zeilen = a.Zeilen(), spalten = b.Spalten(), n = a.Spalten();
-    const long long anzahl = static_cast<long long>(zeilen) * spalten;
-    CMatrixDaten ergebnis(anzahl <= 16 ? 0 : zeilen, anzahl <= 16 ? 0 : spalten);
-    double klein[16];
-    double* ziel = anzahl <= 16 ? klein : ergebnis.Werte;
-    const double* wa = a.m_daten->Werte;
-    const double* wb = b.m_daten->Werte;
+    // The product is formed into a new record first, so the target's own elements may be
+    // operands.
+    CMatrixDaten ergebnis(zeilen, spalten);
+    const double* wa = a.m_daten.Werte;
+    const double* wb = b.m_daten.Werte;
     for (int i = 0; i < zeilen; ++i) {
         for (int j = 0; j < spalten; ++j) {
             double summe = 0.0;
             for (int k = 0; k < n; ++k) summe += wa[i * n + k] * wb[k * spalten + j];
-            ziel[i * spalten + j] = summe;
+            ergebnis.Werte[i * spalten + j] = summe;
         }
     }
-    if (anzahl <= 16) {
-        // The result fits inside the record: write it in place of the target's elements
-        // (the operands were read completely before).
-        if (!m_daten || Zeilen() * Spalten() != anzahl) m_daten.emplace(zeilen, spalten);
-        m_daten->Zeilen = zeilen;
-        m_daten->Spalten = spalten;
-        for (long long i = 0; i < anzahl; ++i) m_daten->Werte[i] = klein[i];
-    } else {
-        m_daten = std::move(ergebnis);
-    }
+    m_daten = static_cast<CMatrixDaten&&>(ergebnis);
 }
 
 CMatrix& CMatrix::operator*=(const CMatrix& b)
 {
-    if (m_daten && b.m_daten && Spalten() == b.Zeilen()) {
+    if (!IstLeer() && !b.IstLeer() && Spalten() == b.Zeilen()) {
         const CMatrix links(*this);
         Produkt(links, b);
     }
@@ -149,9 +85,9 @@ CMatrix& CMatrix::operator*=(const CMatrix& b)
 
 void CMatrix::Skaliere(double f)
 {
-    if (!m_daten) return;
+    if (IstLeer()) return;
     const int n = Zeilen() * Spalten();
-    for (int i = 0; i < n; ++i) m_daten->Werte[i] *= f;
+    for (int i = 0; i < n; ++i) m_daten.Werte[i] *= f;
 }
 
 bool CMatrix::IstSingulaer2x2(double a00, double a01, double a10, double a11)
@@ -164,7 +100,7 @@ bool CMatrix::IstSingulaer2x2(double a00, double a01, double a10, double a11)
 
 void CMatrix::Loese2x2(const CMatrix& a, const CMatrix& b)
 {
-    if (!m_daten || Zeilen() < 2 || Spalten() < 1) return;
+    if (IstLeer() || Zeilen() < 2 || Spalten() < 1) return;
     const double a00 = a(0, 0), a01 = a(0, 1), a10 = a(1, 0), a11 = a(1, 1);
     if (IstSingulaer2x2(a00, a01, a10, a11)) return;
     const double det = a11 * a00 - a01 * a10;
@@ -177,7 +113,7 @@ void CMatrix::Loese2x2(const CMatrix& a, const CMatrix& b)
 
 void CMatrix::Invertiere2x2()
 {
-    if (!m_daten) return;
+    if (IstLeer()) return;
     const CMatrix kopie(*this);
     CMatrix e(2, 1);
     CMatrix r0(2, 1);

@@ -1,36 +1,93 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
-#include <optional>
 
 namespace stavon {
 
-// One dense row-major matrix of doubles. Element (r, c) is Werte[r * Spalten + c].
-// Matrices of up to 8 elements (the 4x2, 4x1, 2x2 and 2x1 matrices that supports, loads and
-// spans hold) keep their elements inside the record; larger ones allocate.
+// One dense row-major matrix of doubles. Element (r, c) is Werte[r * Spalten + c]. Matrices
+// of up to four elements (the 4x1 vectors that loads hand out and that the walk along the
+// beam adds up, and the 2x2 and 2x1 matrices of the end conditions) keep their elements
+// inside the record; larger ones allocate. A record without elements (Werte null) is the
+// empty matrix of a default-constructed handle.
 class CMatrixDaten {
 public:
-    CMatrixDaten(int zeilen, int spalten);
-    CMatrixDaten(const CMatrixDaten& other);
-    CMatrixDaten(CMatrixDaten&& other) noexcept;
-    CMatrixDaten& operator=(const CMatrixDaten& other);
+    CMatrixDaten() = default;
+    CMatrixDaten(int zeilen, int spalten) { Anlegen(zeilen, spalten); }
+    CMatrixDaten(const CMatrixDaten& other) { Uebernehmen(other); }
+    CMatrixDaten(CMatrixDaten&& other) noexcept { Uebernehmen(static_cast<CMatrixDaten&&>(other)); }
+    CMatrixDaten& operator=(const CMatrixDaten& other)
+    {
+        if (Werte == m_innen && other.Werte == other.m_innen) {
+            // Both keep their elements inside: copy them over.
+            Zeilen = other.Zeilen;
+            Spalten = other.Spalten;
+            for (int i = 0; i < kInnen; ++i) m_innen[i] = other.m_innen[i];
+            return *this;
+        }
+        return Zuweisen(other);
+    }
     CMatrixDaten& operator=(CMatrixDaten&& other) noexcept;
-    ~CMatrixDaten() = default;
+    ~CMatrixDaten() { Freigeben(); }
 
     std::int32_t Zeilen = 0;
     std::int32_t Spalten = 0;
     double* Werte = nullptr;
 
-private:
-    void Anlegen(int zeilen, int spalten, bool nullen);
-    long long Anzahl() const { return static_cast<long long>(Zeilen) * Spalten; }
+    static constexpr int kInnen = 4;
 
-    static constexpr int kInnen = 8;
-    // Only the first Zeilen * Spalten entries are ever read.
-    std::array<double, kInnen> m_innen;
-    std::unique_ptr<double[]> m_aussen;
+private:
+    int Anzahl() const { return Zeilen * Spalten; }
+    bool Aussen() const { return Werte != nullptr && Werte != m_innen; }
+    // A zero matrix of the shape.
+    void Anlegen(int zeilen, int spalten)
+    {
+        if (zeilen >= 0 && spalten >= 0 && zeilen * static_cast<long long>(spalten) <= kInnen) {
+            Zeilen = zeilen;
+            Spalten = spalten;
+            Werte = m_innen;
+            for (double& w : m_innen) w = 0.0;
+            return;
+        }
+        AnlegenAussen(zeilen, spalten, true);
+    }
+    void AnlegenAussen(int zeilen, int spalten, bool nullen);
+    CMatrixDaten& Zuweisen(const CMatrixDaten& other);
+    // A record that keeps its elements inside has all kInnen places set, so that it is
+    // copied in one piece.
+    void Uebernehmen(const CMatrixDaten& other)
+    {
+        if (other.Werte == other.m_innen) {
+            Zeilen = other.Zeilen;
+            Spalten = other.Spalten;
+            Werte = m_innen;
+            for (int i = 0; i < kInnen; ++i) m_innen[i] = other.m_innen[i];
+        } else if (other.Werte != nullptr) {
+            AnlegenAussen(other.Zeilen, other.Spalten, false);
+            const int n = Anzahl();
+            for (int i = 0; i < n; ++i) Werte[i] = other.Werte[i];
+        }
+    }
+    void Uebernehmen(CMatrixDaten&& other) noexcept
+    {
+        Zeilen = other.Zeilen;
+        Spalten = other.Spalten;
+        if (other.Werte == other.m_innen) {
+            Werte = m_innen;
+            for (int i = 0; i < kInnen; ++i) m_innen[i] = other.m_innen[i];
+        } else {
+            Werte = other.Werte;
+        }
+        other.Werte = nullptr;
+        other.Zeilen = 0;
+        other.Spalten = 0;
+    }
+    void Freigeben() noexcept
+    {
+        if (Aussen()) delete[] Werte;
+        Werte = nullptr;
+    }
+
+    double m_innen[kInnen];
 };
 
 // Handle with value semantics that owns at most one CMatrixDaten, held inside the handle so
@@ -39,22 +96,24 @@ private:
 class CMatrix {
 public:
     CMatrix() = default;
-    CMatrix(int zeilen, int spalten);
-    CMatrix(const CMatrix& other);
-    CMatrix& operator=(const CMatrix& other);
-    CMatrix(CMatrix&&) noexcept = default;
-    CMatrix& operator=(CMatrix&&) noexcept = default;
-    ~CMatrix() = default;
+    CMatrix(int zeilen, int spalten) : m_daten(zeilen, spalten) {}
 
-    bool IstLeer() const { return !m_daten.has_value(); }
-    int Zeilen() const { return m_daten ? m_daten->Zeilen : 0; }
-    int Spalten() const { return m_daten ? m_daten->Spalten : 0; }
+    bool IstLeer() const { return m_daten.Werte == nullptr; }
+    int Zeilen() const { return m_daten.Zeilen; }
+    int Spalten() const { return m_daten.Spalten; }
 
     // Unchecked element access.
-    double& operator()(int zeile, int spalte) { return m_daten->Werte[zeile * m_daten->Spalten + spalte]; }
-    double operator()(int zeile, int spalte) const { return m_daten->Werte[zeile * m_daten->Spalten + spalte]; }
+    double& operator()(int zeile, int spalte) { return m_daten.Werte[zeile * m_daten.Spalten + spalte]; }
+    double operator()(int zeile, int spalte) const { return m_daten.Werte[zeile * m_daten.Spalten + spalte]; }
 
-    CMatrix& operator+=(const CMatrix& b);
+    CMatrix& operator+=(const CMatrix& b)
+    {
+        if (!IstLeer() && !b.IstLeer() && Zeilen() == b.Zeilen() && Spalten() == b.Spalten()) {
+            const int n = Zeilen() * Spalten();
+            for (int i = 0; i < n; ++i) m_daten.Werte[i] = m_daten.Werte[i] + b.m_daten.Werte[i];
+        }
+        return *this;
+    }
     CMatrix& operator-=(const CMatrix& b);
     // this := a x b when a's columns equal b's rows.
     void Produkt(const CMatrix& a, const CMatrix& b);
@@ -73,7 +132,7 @@ public:
     static bool IstSingulaer2x2(double a00, double a01, double a10, double a11);
 
 private:
-    std::optional<CMatrixDaten> m_daten;
+    CMatrixDaten m_daten;
 };
 
 }  // namespace stavon

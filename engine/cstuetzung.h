@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cmatrix.h"
+#include "fixedmatrix.h"
 
 namespace stavon {
 
@@ -17,12 +17,12 @@ public:
 
     std::int32_t Typ = 0;
     double Position = 0.0;
-    CMatrix Unbekannte{4, 2};
+    FixedMatrix<4, 2> Unbekannte;
     // Jump of the state across the support (the reaction at an intermediate support).
-    CMatrix Sprung{4, 1};
+    FixedMatrix<4, 1> Sprung;
     // State just right of the support as the solver determined it; the result sweep starts
     // each span from its deflection and slope.
-    CMatrix Zustand{4, 1};
+    FixedMatrix<4, 1> Zustand;
 
 protected:
     CStuetzung(std::int32_t typ, double position, int zeileFrei0, int zeileFrei1);

@@ -22,7 +22,7 @@ int CTraeger::EinspannungEinfuegen(double x) { return StuetzungEinfuegen("EINSPA
 
 int CTraeger::AuflagerEinfuegen(double x) { return StuetzungEinfuegen("AUFLAGER", x) == 1 ? 0 : 1; }
 
-int CTraeger::StuetzungEinfuegen(const std::string& kennung, double x)
+int CTraeger::StuetzungEinfuegen(std::string_view kennung, double x)
 {
     try {
         if (kennung == "EINSPANNUNG") {
@@ -39,28 +39,52 @@ int CTraeger::StuetzungEinfuegen(const std::string& kennung, double x)
 }
 
 // Inserts in ascending order; a support within the tolerance of one already held is
-// dropped and the earlier one stays. The index finds the place in logarithmic time (constant
-// for ascending input) with the same outcome as walking the sorted list from its first node.
+// dropped and the earlier one stays. The outcome is that of walking the sorted list from its
+// first node: a support beyond either end goes there at once, one in between finds its
+// place through the index in logarithmic time.
 template <typename S>
 void CTraeger::StuetzungEinordnen(double x)
 {
     // A support without a position (NaN) stands nowhere; held at the end of the list it
     // would become the last support and change the end conditions, so it is dropped.
     if (std::isnan(x)) return;
-    // The first node the walk stops at: the largest position not above x if it lies within
-    // the tolerance, else the first position above x.
-    auto nach = m_stuetzungsIndex.upper_bound(x);
-    if (nach != m_stuetzungsIndex.begin()) {
-        auto vor = std::prev(nach);
-        if (std::fabs(vor->first - x) < kLageToleranz) return;
+    CListe<CStuetzung>::Knoten* knoten = nullptr;
+    const auto* letzter = Stuetzungen.Letzter();
+    if (letzter == nullptr || x > letzter->Element->Position) {
+        if (letzter != nullptr && std::fabs(letzter->Element->Position - x) < kLageToleranz) return;
+        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nullptr, x);
+    } else if (x < Stuetzungen.Erster->Element->Position) {
+        if (std::fabs(Stuetzungen.Erster->Element->Position - x) < kLageToleranz) return;
+        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(Stuetzungen.Erster, x);
+    } else {
+        BuildSupportIndex();
+        // The first node the walk stops at: the largest position not above x if it lies
+        // within the tolerance, else the first position above x.
+        auto nach = m_stuetzungsIndex.upper_bound(x);
+        if (nach != m_stuetzungsIndex.begin()) {
+            auto vor = std::prev(nach);
+            if (std::fabs(vor->first - x) < kLageToleranz) return;
+        }
+        if (nach != m_stuetzungsIndex.end() && std::fabs(nach->first - x) < kLageToleranz) return;
+        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nach == m_stuetzungsIndex.end() ? nullptr : nach->second, x);
+        m_stuetzungsIndex.emplace_hint(nach, x, knoten);
+        return;
     }
-    if (nach != m_stuetzungsIndex.end() && std::fabs(nach->first - x) < kLageToleranz) return;
-    auto* knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nach == m_stuetzungsIndex.end() ? nullptr : nach->second, x);
-    m_stuetzungsIndex.emplace_hint(nach, x, knoten);
+    if (m_supportIndexBuilt) m_stuetzungsIndex.emplace(x, knoten);
+}
+
+void CTraeger::BuildSupportIndex()
+{
+    if (m_supportIndexBuilt) return;
+    for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
+        m_stuetzungsIndex.emplace_hint(m_stuetzungsIndex.end(), k->Element->Position, k);
+    }
+    m_supportIndexBuilt = true;
 }
 
 // Inserts after every load whose position is less than or equal to its own, so loads at one
-// place keep the order in which they were added.
+// place keep the order in which they were added. A load without a position (NaN) goes to the
+// end of the list and takes no part in the order.
 template <typename L, typename... Args>
 void CTraeger::LastEinordnen(double x, Args... args)
 {
@@ -69,9 +93,32 @@ void CTraeger::LastEinordnen(double x, Args... args)
         Lasten.template VorEinfuegenAngelegt<L>(nullptr, x, args...);
         return;
     }
-    auto nach = m_lastIndex.upper_bound(x);
-    auto* knoten = Lasten.template VorEinfuegenAngelegt<L>(nach == m_lastIndex.end() ? nullptr : nach->second, x, args...);
-    m_lastIndex.emplace_hint(nach, x, knoten);
+    CListe<CBelastung>::Knoten* knoten = nullptr;
+    if (m_lastLoad == nullptr || x >= m_lastLoad->Element->Position) {
+        knoten = Lasten.template VorEinfuegenAngelegt<L>(nullptr, x, args...);
+        m_lastLoad = knoten;
+        if (m_firstLoad == nullptr) m_firstLoad = knoten;
+    } else if (x < m_firstLoad->Element->Position) {
+        knoten = Lasten.template VorEinfuegenAngelegt<L>(m_firstLoad, x, args...);
+        m_firstLoad = knoten;
+    } else {
+        BuildLoadIndex();
+        auto nach = m_lastIndex.upper_bound(x);
+        knoten = Lasten.template VorEinfuegenAngelegt<L>(nach == m_lastIndex.end() ? nullptr : nach->second, x, args...);
+        m_lastIndex.emplace_hint(nach, x, knoten);
+        return;
+    }
+    if (m_loadIndexBuilt) m_lastIndex.emplace_hint(m_lastIndex.upper_bound(x), x, knoten);
+}
+
+void CTraeger::BuildLoadIndex()
+{
+    if (m_loadIndexBuilt) return;
+    for (auto* k = Lasten.Erster; k; k = k->Naechster) {
+        const double x = k->Element->Position;
+        if (!std::isnan(x)) m_lastIndex.emplace_hint(m_lastIndex.end(), x, k);
+    }
+    m_loadIndexBuilt = true;
 }
 
 int CTraeger::PunktLastEinfuegen(double x, double p)
@@ -112,20 +159,11 @@ void CTraeger::Feldmatrix(double x, CMatrix& f) const
 
 void CTraeger::FeldUebertragen(double x, CMatrix& z) const
 {
-    // The entries of the field matrix, formed exactly as Feldmatrix forms them.
-    const double x2 = x * x;
-    const double x3 = x2 * x;
-    const double f02 = x2 / 2.0 / -EI;  // row 0, column 2 (also row 1, column 3)
-    const double f03 = x3 / 6.0 / -EI;  // row 0, column 3
-    const double f12 = x / 1.0 / -EI;   // row 1, column 2
-    for (int j = 0; j < z.Spalten(); ++j) {
-        const double w = z(0, j), phi = z(1, j), m = z(2, j), q = z(3, j);
-        // Summed in ascending column order, as the product does; the zero terms of the
-        // product change nothing for finite values.
-        z(0, j) = w + x * phi + f02 * m + f03 * q;
-        z(1, j) = phi + f12 * m + f02 * q;
-        z(2, j) = m + x * q;
-    }
+    const FeldSpalte& feld = FeldFuer(x);
+    const int spalten = z.Spalten();
+    if (z.IstLeer() || spalten == 0) return;
+    double* w = &z(0, 0);
+    for (int j = 0; j < spalten; ++j) feld.Anwenden(w[j], w[spalten + j], w[2 * spalten + j], w[3 * spalten + j]);
 }
 
 double CTraeger::Fakultaet(int n)

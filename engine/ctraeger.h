@@ -1,9 +1,11 @@
 #pragma once
 
 #include <limits>
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "cbelastung.h"
@@ -11,11 +13,32 @@
 #include "cmatrix.h"
 #include "cstuetzung.h"
 #include "cverlaufsstueck.h"
+#include "fixedmatrix.h"
 #include "lastzeiger.h"
 
 namespace stavon {
 
 class CFeld;
+
+// The entries of the field matrix of one length that the transfer uses, formed exactly as
+// Feldmatrix forms them, and their application to one column, the products summed in
+// ascending column order as the product does (its zero terms change nothing for finite
+// values).
+struct FeldSpalte {
+    double x = 0.0, f02 = 0.0, f03 = 0.0, f12 = 0.0;
+    FeldSpalte() = default;
+    FeldSpalte(double laenge, double ei)
+        : x(laenge), f02(laenge * laenge / 2.0 / -ei), f03(laenge * laenge * laenge / 6.0 / -ei), f12(laenge / 1.0 / -ei)
+    {
+    }
+    void Anwenden(double& w, double& phi, double& m, double q) const
+    {
+        const double w0 = w, phi0 = phi, m0 = m;
+        w = w0 + x * phi0 + f02 * m0 + f03 * q;
+        phi = phi0 + f12 * m0 + f02 * q;
+        m = m0 + x * q;
+    }
+};
 
 // The analysis model of one straight beam: length, bending stiffness, supports and loads in
 // order along the beam, and after Berechnen the three result curves. Units as given by the
@@ -64,11 +87,13 @@ public:
     bool IsSingular() const { return m_singular; }
 
     // 1 if the support was created (also when dropped as a duplicate), 0 if not.
-    int StuetzungEinfuegen(const std::string& kennung, double x);
+    int StuetzungEinfuegen(std::string_view kennung, double x);
     void Feldmatrix(double x, CMatrix& f) const;
     // z := Feldmatrix(x) * z for a matrix of four rows, in place. Gives the same numbers as
     // the product with the field matrix, without forming it.
     void FeldUebertragen(double x, CMatrix& z) const;
+    template <int C>
+    void FeldUebertragen(double x, FixedMatrix<4, C>& z) const;
     static double Fakultaet(int n);
     // Length of the next step from a toward b: up to the nearest load point ahead, or 0 at a
     // load point when flag is 1.
@@ -89,7 +114,7 @@ public:
     // Solves the spans from the left support to the last support. Precondition: the cursor
     // of Stuetzungen stands on the span's right support. On return x holds the left
     // support's parameters and the cursor stands on the last support.
-    void FeldBerechnen(CMatrix& x, CStuetzung* links, CMatrix& u, CMatrix& r);
+    void FeldBerechnen(FixedMatrix<2, 1>& x, CStuetzung* links, FixedMatrix<4, 2>& u, CMatrix& r);
 
 private:
     // Sorted insertion; the element is built in the list's own storage once its place is known.
@@ -100,13 +125,54 @@ private:
     void Verlaeufe();
     // Whether the start vector and the supports' jumps and states are finite.
     bool ErgebnisEndlich() const;
-    void StueckeAnlegen(double x, double e, const CMatrix& s, const CMatrix& z);
+    // The field entries for length x. A beam repeats the same few step lengths over and
+    // over, and every step transfers more than one matrix, so the entries of the last few
+    // lengths are kept (forming them takes six divisions). Looked up bit for bit: -0.0 and
+    // 0.0 give entries of different signs.
+    const FeldSpalte& FeldFuer(double x) const
+    {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
+        FeldEintrag& eintrag = m_felder[(bits ^ (bits >> 29) ^ (bits >> 47)) % kFelder];
+        if (!eintrag.gueltig || eintrag.bits != bits || std::bit_cast<std::uint64_t>(eintrag.ei) != std::bit_cast<std::uint64_t>(EI)) {
+            eintrag.feld = FeldSpalte(x, EI);
+            eintrag.bits = bits;
+            eintrag.ei = EI;
+            eintrag.gueltig = true;
+        }
+        return eintrag.feld;
+    }
+    void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
 
-    // Position indexes that make sorted insertion logarithmic (constant for ascending input).
+    // Position indexes that make sorted insertion logarithmic. Elements that go to either end
+    // of their list (ascending or descending input, the free ends) need none, so an index is
+    // built only when the first element has to go somewhere in between.
+    void BuildSupportIndex();
+    void BuildLoadIndex();
     std::map<double, CListe<CStuetzung>::Knoten*> m_stuetzungsIndex;
     std::multimap<double, CListe<CBelastung>::Knoten*> m_lastIndex;
+    bool m_supportIndexBuilt = false;
+    bool m_loadIndexBuilt = false;
+    // The loads with a position (not NaN) of smallest and of largest position; of several
+    // at one place the first and the last in list order.
+    CListe<CBelastung>::Knoten* m_firstLoad = nullptr;
+    CListe<CBelastung>::Knoten* m_lastLoad = nullptr;
     CLastzeiger m_lastzeiger;
     bool m_singular = false;
+    struct FeldEintrag {
+        FeldSpalte feld;
+        std::uint64_t bits = 0;
+        double ei = 0.0;
+        bool gueltig = false;
+    };
+    static constexpr std::size_t kFelder = 16;
+    mutable FeldEintrag m_felder[kFelder];
 };
+
+template <int C>
+void CTraeger::FeldUebertragen(double x, FixedMatrix<4, C>& z) const
+{
+    const FeldSpalte& feld = FeldFuer(x);
+    for (int j = 0; j < C; ++j) feld.Anwenden(z(0, j), z(1, j), z(2, j), z(3, j));
+}
 
 }  // namespace stavon

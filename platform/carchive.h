@@ -61,8 +61,9 @@ public:
     std::span<const std::uint8_t> GetBuffer() const { return {m_buffer.data(), m_size}; }
     // Storing: hands the bytes written over; the archive is empty afterwards.
     std::vector<std::uint8_t> TakeBuffer();
-    // Loading: offset of the next byte to read.
+    // Loading: offset of the next byte to read, and the bytes left after it.
     std::size_t GetReadOffset() const { return m_cursor.Offset(); }
+    std::size_t GetRemainingBytes() const { return m_cursor.Remaining(); }
 
 private:
     // Room for n more bytes at the end of the stream.

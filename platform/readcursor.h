@@ -39,7 +39,11 @@ public:
     {
         const std::uint8_t* p = Take(8);
         std::uint64_t bits = 0;
-        for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&bits, p, sizeof bits);
+        } else {
+            for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
+        }
         return std::bit_cast<double>(bits);
     }
 

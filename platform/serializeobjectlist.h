@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,6 +25,10 @@ void SerializeObjectList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, co
         return;
     }
     const std::uint32_t count = ar.ReadCount();
+    // Room for the entries the rest of the stream can hold at most (an entry is at least a
+    // two-byte tag), so that a long list is not copied over and over as it grows, while a
+    // count larger than the data allocates nothing beyond what the data could fill.
+    list.reserve(list.size() + std::min<std::size_t>(count, ar.GetRemainingBytes() / 2));
     for (std::uint32_t i = 0; i < count; ++i) {
         std::unique_ptr<CObject> object = ar.ReadObject(elementClass);
         list.emplace_back();  // may throw while object still owns the new element

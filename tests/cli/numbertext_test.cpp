@@ -1,5 +1,11 @@
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +31,58 @@ TEST(NumberText, IsTheShortestTextThatReadsBackTheSameDouble)
     EXPECT_EQ(JsonNumber(std::numeric_limits<double>::quiet_NaN()), "null");
     EXPECT_EQ(JsonNumber(-std::numeric_limits<double>::infinity()), "null");
     EXPECT_EQ(JsonNumber(0.5), "0.5");
+}
+
+// The widest texts there are, the extremes and the values without a number fit the room.
+TEST(NumberTextInPlace, WidestValuesFitAndMatchTheStringForm)
+{
+    const double cases[] = {-2.2250738585072014e-308, -1.7976931348623157e308, -4.9406564584124654e-324,
+                            -0.0, -1.0000000000000002, -123456789012345680.0, 1e-7, 0.30000000000000004,
+                            std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()};
+    for (double v : cases) {
+        char buffer[kNumberTextRoom + 8];
+        std::memset(buffer, '#', sizeof buffer);
+        char* end = WriteNumberText(buffer, v);
+        ASSERT_LE(end - buffer, static_cast<long>(kNumberTextRoom));
+        EXPECT_EQ(std::string(buffer, end), NumberText(v));
+        EXPECT_EQ(buffer[kNumberTextRoom], '#');  // nothing written past the room
+        end = WriteJsonNumber(buffer, v);
+        EXPECT_EQ(std::string(buffer, end), JsonNumber(v));
+    }
+    EXPECT_EQ(JsonNumber(-0.0), "-0");
+    EXPECT_EQ(JsonNumber(std::numeric_limits<double>::infinity()), "null");
+}
+
+// Appended texts follow each other unchanged and read back to the very same doubles.
+TEST(NumberTextInPlace, AppendedNumbersReadBackExactly)
+{
+    std::mt19937_64 random(7);
+    std::string text = "[";
+    std::vector<double> values;
+    for (int i = 0; i < 2000; ++i) {
+        double v;
+        do {
+            const std::uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+        } while (!std::isfinite(v));
+        values.push_back(v);
+        if (i) text += ", ";
+        AppendJsonNumber(text, v);
+    }
+    text += "]";
+    const char* p = text.c_str() + 1;
+    for (double v : values) {
+        char* end = nullptr;
+        EXPECT_EQ(std::strtod(p, &end), v);
+        ASSERT_NE(end, p);
+        p = end + (*end == ',' ? 2 : 0);
+    }
+    EXPECT_STREQ(p, "]");
+
+    std::string plain;
+    AppendNumberText(plain, std::numeric_limits<double>::quiet_NaN());
+    AppendNumberText(plain, 2.5);
+    EXPECT_EQ(plain, "nan2.5");
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "engine/ctraeger.h"
@@ -55,6 +60,71 @@ TEST(CTraeger, LoadsAtOnePlaceKeepTheirOrderAndLeftEndLoadsStay)
     std::vector<double> werte;
     for (auto* l : Elemente(t.Lasten)) werte.push_back(l->Wert);
     EXPECT_EQ(werte, (std::vector<double>{5, 4, 1, 2, 3}));
+}
+
+// The order the model keeps matches the rules walked from the first node, whatever the
+// order of insertion: elements beyond either end and in between, places taken twice, loads
+// at one place and loads without a position (NaN), in ascending, descending and mixed runs.
+TEST(CTraeger, SortedInsertionFollowsTheWalkFromTheFirstNodeInAnyOrder)
+{
+    struct Eintrag {
+        double x;
+        int id;
+    };
+    // The rules, walked over a plain vector.
+    auto stuetzungEinordnen = [](std::vector<Eintrag>& v, Eintrag e) {
+        if (std::isnan(e.x)) return;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (std::fabs(v[i].x - e.x) < 1e-6) return;
+            if (v[i].x > e.x) {
+                v.insert(v.begin() + static_cast<long>(i), e);
+                return;
+            }
+        }
+        v.push_back(e);
+    };
+    auto lastEinordnen = [](std::vector<Eintrag>& v, Eintrag e) {
+        if (!std::isnan(e.x)) {
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                if (!std::isnan(v[i].x) && v[i].x > e.x) {
+                    v.insert(v.begin() + static_cast<long>(i), e);
+                    return;
+                }
+            }
+        }
+        v.push_back(e);
+    };
+
+    std::mt19937 zufall(17);
+    for (int fall = 0; fall < 40; ++fall) {
+        SCOPED_TRACE("case " + std::to_string(fall));
+        std::vector<double> orte;
+        const int n = 1 + fall * 7;
+        for (int i = 0; i < n; ++i) orte.push_back(std::uniform_int_distribution<int>(0, 40)(zufall) * 0.25);
+        if (fall % 4 == 0) std::sort(orte.begin(), orte.end());
+        if (fall % 4 == 1) std::sort(orte.rbegin(), orte.rend());
+        for (double& x : orte) {
+            const int art = std::uniform_int_distribution<int>(0, 9)(zufall);
+            if (art == 0) x += 4e-7;  // within the tolerance of its grid place
+            if (art == 1) x = std::numeric_limits<double>::quiet_NaN();
+        }
+
+        CTraeger t;
+        std::vector<Eintrag> stuetzungen, lasten;
+        for (int i = 0; i < n; ++i) {
+            t.AuflagerEinfuegen(orte[static_cast<std::size_t>(i)]);
+            stuetzungEinordnen(stuetzungen, {orte[static_cast<std::size_t>(i)], i});
+            t.PunktLastEinfuegen(orte[static_cast<std::size_t>(n - 1 - i)], i);
+            lastEinordnen(lasten, {orte[static_cast<std::size_t>(n - 1 - i)], i});
+        }
+        std::vector<double> erwartet;
+        for (const Eintrag& e : stuetzungen) erwartet.push_back(e.x);
+        EXPECT_EQ(Positionen(t.Stuetzungen), erwartet);
+        std::vector<double> werte, erwarteteWerte;
+        for (auto* l : Elemente(t.Lasten)) werte.push_back(l->Wert);
+        for (const Eintrag& e : lasten) erwarteteWerte.push_back(e.id);
+        EXPECT_EQ(werte, erwarteteWerte);
+    }
 }
 
 TEST(CTraeger, FieldMatrixAndFactorial)

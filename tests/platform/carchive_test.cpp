@@ -161,6 +161,27 @@ TEST_F(Archive, HugeCountWithoutEntriesFailsAtTheEndOfTheData)
     EXPECT_EQ(e.m_offset, bytes.size());
 }
 
+// The list takes room for its entries once, but never more than the bytes left could fill:
+// a huge count over a short stream reserves a few entries, not four billion.
+TEST_F(Archive, ReadingReservesTheListOnceWithinWhatTheDataCanHold)
+{
+    std::vector<std::unique_ptr<Shape>> many;
+    for (int i = 0; i < 1000; ++i) many.push_back(i % 2 ? MakeCircle(i) : MakeSquare(i));
+    many.push_back(nullptr);
+    const Bytes bytes = WriteShapes(many);
+    CArchive in(bytes);
+    std::vector<std::unique_ptr<Shape>> read;
+    SerializeObjectList(in, read, RUNTIME_CLASS(Shape));
+    EXPECT_EQ(read.size(), 1001u);
+    EXPECT_EQ(read.capacity(), 1001u);  // reserved once: the whole count fits in the data
+
+    const Bytes huge = ByteWriter().Word(0xFFFF).DWord(0xFFFFFFFF).NewClass(3, "Circle").Double(1.0).bytes;
+    CArchive shortStream(huge);
+    std::vector<std::unique_ptr<Shape>> partial;
+    EXPECT_THROW(SerializeObjectList(shortStream, partial, RUNTIME_CLASS(Shape)), CArchiveException);
+    EXPECT_LE(partial.capacity(), huge.size() / 2);
+}
+
 TEST_F(Archive, RefusesMalformedEntriesWithCauseAndOffset)
 {
     const Bytes circle = ByteWriter().NewClass(3, "Circle").Double(1.0).bytes;  // indices 1, 2

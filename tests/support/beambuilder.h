@@ -31,6 +31,11 @@ public:
     }
     BeamBuilder& operator=(const BeamBuilder&) = delete;
 
+    BeamBuilder& SetLength(double length)
+    {
+        m_length = length;
+        return *this;
+    }
     BeamBuilder& Section(double elasticity, double inertia)
     {
         m_elasticity = elasticity;

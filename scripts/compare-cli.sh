@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Compares what two builds of stavon-cli print for the shipped example and for random beams:
+# every analysis (table and JSON, with pieces and values at a few positions), its messages
+# and its exit status must be byte for byte the same.
+#   scripts/compare-cli.sh OLD_BIN_DIR NEW_BIN_DIR [BEAMS]
+# The beams come from NEW_BIN_DIR/make_beam_file --random SEED, SEED = 1 .. BEAMS (300).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+old=$1
+new=$2
+count=${3:-300}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+files=(examples/example.stv fuzz/seeds/*.stv)
+for seed in $(seq 1 "$count"); do
+  "$new/make_beam_file" "$work/random$seed.stv" --random "$seed"
+  files+=("$work/random$seed.stv")
+done
+
+differ=0
+for f in "${files[@]}"; do
+  for args in "--json --pieces --at 0,0.5,1,2.75,3,7.25,10,12.5" "--pieces --at 1,4.5"; do
+    # shellcheck disable=SC2086
+    "$old/stavon-cli" analyse "$f" $args >"$work/old.out" 2>"$work/old.err" && s_old=0 || s_old=$?
+    # shellcheck disable=SC2086
+    "$new/stavon-cli" analyse "$f" $args >"$work/new.out" 2>"$work/new.err" && s_new=0 || s_new=$?
+    if [ "$s_old" != "$s_new" ] || ! cmp -s "$work/old.out" "$work/new.out" || ! cmp -s "$work/old.err" "$work/new.err"; then
+      echo "differs: $f $args (status $s_old / $s_new)"
+      differ=$((differ + 1))
+    fi
+  done
+done
+echo "${#files[@]} files, $((2 * ${#files[@]})) runs each build, $differ differ"
+[ "$differ" -eq 0 ]
