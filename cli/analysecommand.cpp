@@ -298,11 +298,13 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
 
     const AnalysisResult& result = doc.Analysis();
     switch (result.Status()) {
-    case AnalysisStatus::Analysed: break;
     case AnalysisStatus::TooFewSupports:
         err << "stavon-cli analyse: the beam cannot be analysed: its supports score " << result.SupportScore()
             << ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1)\n";
         return 3;
+    case AnalysisStatus::Analysed:
+        if (!result.ShearForce().empty()) break;
+        [[fallthrough]];  // a beam shorter than the position tolerance has no piece
     case AnalysisStatus::NoLength:
         err << "stavon-cli analyse: the beam cannot be analysed: its length " << NumberText(doc.BeamLength())
             << " m gives no curves\n";
