@@ -104,7 +104,9 @@ TEST_F(Windows, TheMainWindowFitsItsScreen)
     EXPECT_LE(Window()->width(), screen.width());
     EXPECT_LE(Window()->height(), screen.height());
     // Room for a beam window at its preferred size on a screen that has it.
-    if (screen.width() >= 1067 && screen.height() >= 756) EXPECT_EQ(Window()->size(), QSize(960, 680));
+    if (screen.width() >= 1067 && screen.height() >= 756) {
+        EXPECT_EQ(Window()->size(), QSize(960, 680));
+    }
 }
 
 TEST_F(Windows, ATinyAreaGetsWindowsAsBigAsTheArea)
