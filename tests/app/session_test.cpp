@@ -163,7 +163,7 @@ TEST_F(Session, AWholeSessionLeavesTheFileAnIndependentWriterMakes)
     Settle();
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(testing::ShownTitle(Active()), QStringLiteral("session.stv"));
-    EXPECT_EQ(ActiveDocument()->Objects().size(), 4u);
+    EXPECT_EQ(ActiveDocument()->Objects().size(), 5u);
     EXPECT_FALSE(ActiveDocument()->IsModified());
 
     // The file holds exactly what the archive writer makes of the same beam.
