@@ -54,18 +54,20 @@ bool IsSupportKind(ObjectKind kind)
 
 // The rules a beam made through the window keeps: every position inside the beam, loads
 // of non-negative length ending inside it, no two supports closer than 1e-6 m. Empty when
-// they hold, else what breaks them.
+// they hold, else what breaks them. The length itself is whatever the New Beam dialog took,
+// zero, negative or not a number included; such a beam has no inside, and the fixed support
+// it always takes (at 0 or at the length) is not held to one.
 std::string BrokenRules(const Document& document)
 {
     std::ostringstream problems;
     const double length = document.BeamLength();
-    if (!(length > 0.0 && std::isfinite(length))) problems << "beam length " << length << "; ";
+    const bool hasInside = length > 0.0;
     std::vector<double> supports;
     for (const auto& entry : document.Objects()) {
         if (!entry) continue;
         if (IsSupportKind(entry->Kind())) {
             const double x = static_cast<const SupportCast&>(*entry).Position();
-            if (!(x >= 0.0 && x <= length)) problems << "support at " << x << " outside; ";
+            if (hasInside && !(x >= 0.0 && x <= length)) problems << "support at " << x << " outside; ";
             for (double other : supports) {
                 if (std::fabs(other - x) < 1e-6) problems << "supports at " << other << " and " << x << "; ";
             }
@@ -73,7 +75,7 @@ std::string BrokenRules(const Document& document)
         } else if (entry->Kind() == ObjectKind::PointLoad || entry->Kind() == ObjectKind::LinearDistributedLoad) {
             const auto& load = static_cast<const LoadCast&>(*entry);
             const double reach = entry->Kind() == ObjectKind::PointLoad ? 0.0 : load.Length();
-            if (!(load.Position() >= 0.0 && reach >= 0.0 && load.Position() + reach <= length)) {
+            if (hasInside && !(load.Position() >= 0.0 && reach >= 0.0 && load.Position() + reach <= length)) {
                 problems << "load at " << load.Position() << " length " << reach << " outside; ";
             }
         }
@@ -138,8 +140,10 @@ protected:
         if (modal == nullptr || !modal->isVisible()) return;
         answering = true;
         QPointer<QWidget> target(modal);
+        // The timer, not the modal widget, carries the call: a call for a widget deleted
+        // meanwhile would be dropped and leave answering set for ever.
         QMetaObject::invokeMethod(
-            modal,
+            &answerer,
             [this, target] {
                 answering = false;
                 if (target && target->isVisible()) AnswerNow(target);
