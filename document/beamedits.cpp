@@ -14,6 +14,10 @@ std::string KindTitle(ObjectKind kind)
     case ObjectKind::RollerSupport: return "Roller Support";
     case ObjectKind::PointLoad: return "Point Load";
     case ObjectKind::LinearDistributedLoad: return "Linear Distributed Load";
+    case ObjectKind::VaryingDistributedLoad: return "Varying Distributed Load";
+    case ObjectKind::PointMoment: return "Point Moment";
+    case ObjectKind::Hinge: return "Hinge";
+    case ObjectKind::SpringSupport: return "Spring Support";
     case ObjectKind::Other: break;
     }
     return "Object";
