@@ -276,6 +276,8 @@ TEST(StvFile, ASecondHingeAtOnePlaceIsReadAndWrittenBack)
     ASSERT_EQ(doc.Objects().size(), 3u);
     EXPECT_EQ(As<Hinge>(doc.Objects()[1]).Position(), 4.0 + 5e-7);
     EXPECT_EQ(Save(doc), bytes);
+    // The rules still hold for what is added: a third hinge there is refused.
+    EXPECT_FALSE(doc.AddObject(std::make_unique<Hinge>(4.0)));
 }
 
 TEST(StvFile, ABeamWithoutObjectsIs26Bytes)
