@@ -1,5 +1,8 @@
 #include "document/pointmoment.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "document/symbolarc.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
@@ -9,11 +12,11 @@ namespace stavon {
 
 namespace {
 // The arc: radius and centre below the row's top (device units); it runs from the lower
-// left (210 degrees) over the top to the lower right (-30 degrees).
+// left (215 degrees) over the top to the lower right (-35 degrees).
 constexpr int kRadius = 9;
 constexpr int kCentreBelowTop = 14;
-constexpr double kLeftEnd = 210.0;
-constexpr double kRightEnd = -30.0;
+constexpr double kLeftEnd = 215.0;
+constexpr double kRightEnd = -35.0;
 // The label's distance to the right of the anchor, and the symbol's reach to the left.
 constexpr int kLabelRight = 13;
 constexpr int kReachLeft = 13;
@@ -39,13 +42,13 @@ CRect PointMoment::Draw(CDC* dc, int x, int y, double scale, int level) const
     DrawArc(dc, xs, cy, kRadius, kLeftEnd, kRightEnd, 12);
 
     // The head at the end the couple turns toward: clockwise (right end) when the moment
-    // jumps upward, counter-clockwise (left end) otherwise. The direction is the arc's
+    // jumps upward, counter-clockwise (left end) otherwise. It points along the arc's
     // tangent there, in device coordinates (y down).
-    if (!(m_value < 0.0)) {
-        DrawArrowHead(dc, PointOnCircle(xs, cy, kRadius, kRightEnd), -0.5, 0.866);
-    } else {
-        DrawArrowHead(dc, PointOnCircle(xs, cy, kRadius, kLeftEnd), 0.5, 0.866);
-    }
+    const bool clockwise = !(m_value < 0.0);
+    const double end = (clockwise ? kRightEnd : kLeftEnd) * std::numbers::pi / 180.0;
+    const double turn = clockwise ? 1.0 : -1.0;
+    DrawArrowHead(dc, PointOnCircle(xs, cy, kRadius, clockwise ? kRightEnd : kLeftEnd), turn * std::sin(end),
+                  turn * std::cos(end));
 
     const std::string label = LabelText();
     dc->SetTextAlign(TA_LEFT | TA_TOP);

@@ -40,8 +40,8 @@ void DrawArrowHead(CDC* dc, ArcPoint tip, double dx, double dy)
     const double ux = dx / length;
     const double uy = dy / length;
     for (const double side : {-1.0, 1.0}) {
-        const double bx = tip.x - 6.0 * ux + side * 4.0 * -uy;
-        const double by = tip.y - 6.0 * uy + side * 4.0 * ux;
+        const double bx = tip.x - 5.0 * ux + side * 5.0 * -uy;
+        const double by = tip.y - 5.0 * uy + side * 5.0 * ux;
         dc->MoveTo(RoundToDevice(bx), RoundToDevice(by));
         dc->LineTo(tip.x, tip.y);
     }

@@ -18,7 +18,8 @@ ArcPoint PointOnCircle(int cx, int cy, int r, double degrees);
 void DrawArc(CDC* dc, int cx, int cy, int r, double fromDegrees, double toDegrees, int segments);
 
 // The head of an arrow ending at tip and pointing along (dx, dy) (device units, any length
-// but not zero): two strokes of about 6 device units back from the tip, spread 4 either side.
+// but not zero): two strokes from 5 device units back from the tip and 5 either side, a
+// right angle wide, so that they stand clear of a curved shaft.
 void DrawArrowHead(CDC* dc, ArcPoint tip, double dx, double dy);
 
 }  // namespace stavon
