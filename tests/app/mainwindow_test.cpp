@@ -71,8 +71,8 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
               Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
                      "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     // Nothing selected: Delete is greyed.
-    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Delete\tDel (off)", "&Properties", "&Create >"}));
-    const QMenu* create = menus[1]->actions().at(2)->menu();
+    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Undo\tCtrl+Z (off)", "&Redo\tCtrl+Y (off)", "-", "&Delete\tDel (off)", "&Properties", "&Create >"}));
+    const QMenu* create = menus[1]->actions().at(5)->menu();
     EXPECT_EQ(MenuItems(create), Lines({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
                                         "-", "&Point Load\tAlt+P", "&Linear Distributed Load\tAlt+L"}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
