@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
@@ -103,7 +104,9 @@ ApplicationWindow::ApplicationWindow(DocumentTemplate* documents)
     CreateToolBar();
     UpdateRecentFileMenu();
     UpdateCommandUI();
-    resize(960, 680);
+    // A comfortable size that still fits the screen's free area.
+    const QSize preferred(960, 680);
+    resize(screen() != nullptr ? preferred.boundedTo(screen()->availableGeometry().size() * 9 / 10) : preferred);
 }
 
 ApplicationWindow::~ApplicationWindow()

@@ -37,7 +37,7 @@ OpenDocument::OpenDocument(std::unique_ptr<Document> document, const QString& ti
 
 OpenDocument::~OpenDocument()
 {
-    for (const QPointer<BeamWindow>& window : std::exchange(m_windows, {})) {
+    for (const QPointer<QObject>& window : std::exchange(m_windows, {})) {
         if (!window) continue;
         disconnect(window, nullptr, this, nullptr);
         delete window.data();
@@ -58,8 +58,14 @@ void OpenDocument::AddWindow(BeamWindow* window)
     m_open.push_back(window);
     m_windows.emplace_back(window);
     window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-        std::erase_if(m_windows, [gone](const QPointer<BeamWindow>& each) { return each.data() == gone; });
+    connect(window, &QObject::destroyed, this, [this, window](QObject* gone) {
+        std::erase_if(m_windows, [gone](const QPointer<QObject>& each) { return each.isNull() || each == gone; });
+        // A window deleted without being closed (the main window going first) is gone too;
+        // window is only compared here, no longer used.
+        if (std::find(m_open.begin(), m_open.end(), window) != m_open.end()) {
+            std::erase(m_open, window);
+            if (m_open.empty()) emit Closed(this);
+        }
         DeleteWhenWindowsAreGone();
     });
     UpdateTitles();
@@ -67,10 +73,7 @@ void OpenDocument::AddWindow(BeamWindow* window)
 
 QWidget* OpenDocument::DialogOwner() const
 {
-    for (const QPointer<BeamWindow>& window : m_windows) {
-        if (window) return window->window();
-    }
-    return nullptr;
+    return m_open.empty() ? nullptr : m_open.front()->window();
 }
 
 void OpenDocument::UpdateTitles()
@@ -176,7 +179,7 @@ void OpenDocument::Forget(BeamWindow* window)
 
 void OpenDocument::DeleteWhenWindowsAreGone()
 {
-    std::erase_if(m_windows, [](const QPointer<BeamWindow>& window) { return window.isNull(); });
+    std::erase_if(m_windows, [](const QPointer<QObject>& window) { return window.isNull(); });
     if (m_open.empty() && m_windows.empty()) deleteLater();
 }
 

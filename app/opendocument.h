@@ -94,7 +94,7 @@ private:
     QString m_path;
     QString m_automationClient;
     std::vector<BeamWindow*> m_open;             // the windows not closed, in order
-    std::vector<QPointer<BeamWindow>> m_windows;  // every window that still exists
+    std::vector<QPointer<QObject>> m_windows;     // every window that still exists
     int m_listenerId = 0;                         // of the update listener on the beam
 };
 

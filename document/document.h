@@ -171,6 +171,8 @@ private:
     std::unique_ptr<ObjectCast> TakeObjectAt(std::size_t index);
     std::unique_ptr<ObjectCast> SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     SectionValues SwapSection(const SectionValues& values);
+    // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
+    bool SupportPlaceTaken(double position, const ObjectCast* ignoring) const;
     // After a change of the beam: new revision, modified, listeners told.
     void Changed();
 
