@@ -128,13 +128,15 @@ bool Document::RemoveObject(const ObjectCast* object)
 }
 
 PlacementProblem Document::ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
-                                         const std::string& name)
+                                         const std::string& name, int mergeKey)
 {
     const long index = IndexOf(object);
     if (index < 0 || !replacement) return PlacementProblem::OutsideBeam;
     const PlacementProblem problem = CheckPlacement(*replacement, object);
     if (problem != PlacementProblem::None) return problem;
-    Execute(std::make_unique<ReplaceObjectCommand>(static_cast<std::size_t>(index), std::move(replacement), name));
+    auto command = std::make_unique<ReplaceObjectCommand>(static_cast<std::size_t>(index), std::move(replacement), name);
+    command->SetMergeKey(mergeKey);
+    Execute(std::move(command));
     return PlacementProblem::None;
 }
 

@@ -79,9 +79,10 @@ public:
     // Replaces an object by another (normally an edited copy of the same kind) at the same
     // place in the list; a selected object stays selected as its replacement. Refused (and
     // replacement destroyed) when object is not on the beam or the replacement breaks a rule
-    // (CheckPlacement). name describes the change ("Edit Point Load").
+    // (CheckPlacement). name describes the change ("Edit Point Load"); replacements with the
+    // same non-zero mergeKey in a row are one step of the history (one drag).
     PlacementProblem ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
-                                   const std::string& name);
+                                   const std::string& name, int mergeKey = 0);
     // Whether candidate may stand on the beam in place of replacing (null when adding):
     // positions inside the beam, then CheckRules.
     PlacementProblem CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const;
