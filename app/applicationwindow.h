@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "app/recentfilelist.h"
+#include "view/view.h"
 
 class QAction;
 class QMdiArea;
@@ -23,7 +24,6 @@ class DocumentTemplate;
 class HelpWindow;
 class OpenDocument;
 class ResultsPane;
-class View;
 class ViewEditor;
 
 // The main window: the beam windows in a multi-document area, the menus (the short set while

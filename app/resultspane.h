@@ -7,12 +7,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "view/view.h"
+
 class QTableWidget;
 
 namespace stavon {
 
 class AnalysisResult;
-class View;
 
 // The results pane: beside the beam windows, what the active window's document gives: the
 // supports' reactions, the largest and smallest value of each curve with its position, the

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
+#include <QAction>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
@@ -34,14 +36,14 @@ protected:
     }
 
     // The shown text of each row, cells joined by " / ".
-    QStringList ShownRows() const
+    std::vector<std::string> ShownRows() const
     {
-        QStringList rows;
+        std::vector<std::string> rows;
         QTableWidget* table = Window()->Results()->Table();
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
-            rows << cells.join(QStringLiteral(" / "));
+            rows.push_back(cells.join(QStringLiteral(" / ")).toStdString());
         }
         return rows;
     }
@@ -52,21 +54,23 @@ protected:
 TEST_F(Results, ThePaneShowsReactionsExtremesAndEquilibriumOfTheActiveWindow)
 {
     EXPECT_TRUE(Window()->Results()->isVisible());
-    EXPECT_TRUE(ShownRows().isEmpty());
+    EXPECT_TRUE(ShownRows().empty());
     OpenKnownBeam();
-    const QStringList rows = ShownRows();
-    EXPECT_EQ(rows.mid(0, 8), (QStringList{
+    const std::vector<std::string> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 8), (std::vector<std::string>{
                                   "Hinged support: force / 0 / 16.25 / kN",
                                   "Roller support: force / 8.000 / 13.75 / kN",
                                   "Shear force max / 0 / 16.25 / kN",
                                   "Shear force min / 8.000 / -13.75 / kN",
                                   "Bending moment max / 3.250 / 46.41 / kNm",
                                   "Bending moment min / 0 / 0 / kNm",
-                                  "Displacement max / " + rows[6].section(QStringLiteral(" / "), 1, 1) + " / " +
-                                      rows[6].section(QStringLiteral(" / "), 2, 2) + " / mm",
+                                  rows[6],
                                   "Displacement min / 0 / 0 / mm",
                               }));
-    EXPECT_EQ(rows.mid(8), (QStringList{"Sum of vertical forces /  / 0.00 / kN",
+    EXPECT_EQ(rows[6].rfind("Displacement max / ", 0), 0u);
+    EXPECT_EQ(rows[6].substr(rows[6].size() - 5), " / mm");
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 8, rows.end()), (std::vector<std::string>{"Sum of vertical forces /  / 0.00 / kN",
                                         "Sum of moments about the left end /  / 0.0 / kNm"}));
     // Full precision in the tool tip.
     const QString tip = Window()->Results()->Table()->item(4, 2)->toolTip();
@@ -78,23 +82,25 @@ TEST_F(Results, ThePaneFollowsChangesAndTheActiveWindowAndSaysWhatWouldMakeTheBe
 {
     BeamWindow* known = OpenKnownBeam();
     NewBeam();  // no supports
-    EXPECT_EQ(ShownRows(), (QStringList{"To analyse it /  /  / "}));
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{
+        "To analyse it /  / Add supports: they score 0 of the 3 a beam needs (fixed 3, hinged 2, roller 1). / "}));
     EXPECT_TRUE(Window()->Results()->Rows()[0].valueText.contains(QStringLiteral("score 0 of the 3")));
 
     Window()->MdiArea()->setActiveSubWindow(known);
-    EXPECT_EQ(ShownRows().at(4), QStringLiteral("Bending moment max / 3.250 / 46.41 / kNm"));
+    EXPECT_EQ(ShownRows().at(4), std::string("Bending moment max / 3.250 / 46.41 / kNm"));
     // Without the point load the band alone bends the beam: 20 kN, 10 on each support.
     Document* document = known->GetDocument();
     document->SetSelection(document->Objects()[2].get());
     ASSERT_TRUE(document->DeleteSelection());
-    EXPECT_EQ(ShownRows().at(0), QStringLiteral("Hinged support: force / 0 / 10.00 / kN"));
+    EXPECT_EQ(ShownRows().at(0), std::string("Hinged support: force / 0 / 10.00 / kN"));
 
     // Closing the window hands the pane to the next active one.
     Command(ID_FILE_CLOSE);
     Settle();
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(Window()->Results()->ShownView(), Active()->GetView());
-    EXPECT_EQ(ShownRows(), (QStringList{"To analyse it /  /  / "}));
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{
+        "To analyse it /  / Add supports: they score 0 of the 3 a beam needs (fixed 3, hinged 2, roller 1). / "}));
 }
 
 TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)
