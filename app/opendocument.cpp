@@ -13,6 +13,8 @@
 #include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/recentfilelist.h"
+#include "app/undostep.h"
+#include "document/documentcommand.h"
 
 namespace stavon {
 
@@ -22,16 +24,28 @@ OpenDocument::OpenDocument(std::unique_ptr<Document> document, const QString& ti
 {
     // Every command that changes the beam ends by updating the views: the marker follows.
     m_listenerId = m_document->AddUpdateListener([this] { UpdateTitles(); });
+    m_document->SetHistory([this](std::unique_ptr<DocumentCommand> command) {
+        m_undoStack.push(new UndoStep(m_document.get(), std::move(command)));
+    });
+    // Applying, undoing and redoing a command each mark the beam modified; back at the
+    // clean entry it is the saved beam again.
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] {
+        m_document->SetModified(!m_undoStack.isClean());
+        UpdateTitles();
+    });
 }
 
 OpenDocument::~OpenDocument()
 {
-    for (const QPointer<BeamWindow>& window : std::exchange(m_windows, {})) {
+    for (const QPointer<QObject>& window : std::exchange(m_windows, {})) {
         if (!window) continue;
         disconnect(window, nullptr, this, nullptr);
         delete window.data();
     }
     m_document->RemoveUpdateListener(m_listenerId);
+    m_document->SetHistory(nullptr);
+    m_undoStack.disconnect(this);
+    m_undoStack.clear();
 }
 
 bool OpenDocument::Shows(const BeamWindow* window) const
@@ -44,8 +58,14 @@ void OpenDocument::AddWindow(BeamWindow* window)
     m_open.push_back(window);
     m_windows.emplace_back(window);
     window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, [this](QObject* gone) {
-        std::erase_if(m_windows, [gone](const QPointer<BeamWindow>& each) { return each.data() == gone; });
+    connect(window, &QObject::destroyed, this, [this, window](QObject* gone) {
+        std::erase_if(m_windows, [gone](const QPointer<QObject>& each) { return each.isNull() || each == gone; });
+        // A window deleted without being closed (the main window going first) is gone too;
+        // window is only compared here, no longer used.
+        if (std::find(m_open.begin(), m_open.end(), window) != m_open.end()) {
+            std::erase(m_open, window);
+            if (m_open.empty()) emit Closed(this);
+        }
         DeleteWhenWindowsAreGone();
     });
     UpdateTitles();
@@ -53,10 +73,7 @@ void OpenDocument::AddWindow(BeamWindow* window)
 
 QWidget* OpenDocument::DialogOwner() const
 {
-    for (const QPointer<BeamWindow>& window : m_windows) {
-        if (window) return window->window();
-    }
-    return nullptr;
+    return m_open.empty() ? nullptr : m_open.front()->window();
 }
 
 void OpenDocument::UpdateTitles()
@@ -102,6 +119,7 @@ bool OpenDocument::SaveTo(const QString& path)
         AfxMessageBox(DialogOwner(), QString::fromStdString(error), SaveFailureDetail(path));
         return false;
     }
+    m_undoStack.setClean();
     m_path = RecentFileList::Normalize(path);
     m_title = DocumentTemplate::TitleForPath(path);
     RememberFolderOf(m_path);
@@ -161,7 +179,7 @@ void OpenDocument::Forget(BeamWindow* window)
 
 void OpenDocument::DeleteWhenWindowsAreGone()
 {
-    std::erase_if(m_windows, [](const QPointer<BeamWindow>& window) { return window.isNull(); });
+    std::erase_if(m_windows, [](const QPointer<QObject>& window) { return window.isNull(); });
     if (m_open.empty() && m_windows.empty()) deleteLater();
 }
 

@@ -73,12 +73,7 @@ long Document::IndexOf(const ObjectCast* object) const
 bool Document::AddObject(std::unique_ptr<ObjectCast> object)
 {
     if (!object) return false;
-    const double position = SupportPosition(*object);
-    if (!std::isnan(position)) {
-        for (const auto& entry : m_objects) {
-            if (entry && std::fabs(SupportPosition(*entry) - position) < kLageToleranz) return false;
-        }
-    }
+    if (SupportPlaceTaken(SupportPosition(*object), nullptr)) return false;
     Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object)));
     return true;
 }
@@ -99,13 +94,15 @@ bool Document::RemoveObject(const ObjectCast* object)
 }
 
 PlacementProblem Document::ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
-                                         const std::string& name)
+                                         const std::string& name, int mergeKey)
 {
     const long index = IndexOf(object);
     if (index < 0 || !replacement) return PlacementProblem::OutsideBeam;
     const PlacementProblem problem = CheckPlacement(*replacement, object);
     if (problem != PlacementProblem::None) return problem;
-    Execute(std::make_unique<ReplaceObjectCommand>(static_cast<std::size_t>(index), std::move(replacement), name));
+    auto command = std::make_unique<ReplaceObjectCommand>(static_cast<std::size_t>(index), std::move(replacement), name);
+    command->SetMergeKey(mergeKey);
+    Execute(std::move(command));
     return PlacementProblem::None;
 }
 
@@ -115,11 +112,7 @@ PlacementProblem Document::CheckPlacement(const ObjectCast& candidate, const Obj
     if (IsSupport(candidate.Kind())) {
         const double position = SupportPosition(candidate);
         if (!inBeam(position)) return PlacementProblem::OutsideBeam;
-        for (const auto& entry : m_objects) {
-            if (!entry || entry.get() == replacing) continue;
-            if (std::fabs(SupportPosition(*entry) - position) < kLageToleranz) return PlacementProblem::OccupiedPlace;
-        }
-        return PlacementProblem::None;
+        return SupportPlaceTaken(position, replacing) ? PlacementProblem::OccupiedPlace : PlacementProblem::None;
     }
     if (IsLoad(candidate.Kind())) {
         const auto& load = static_cast<const LoadCast&>(candidate);
@@ -132,6 +125,16 @@ PlacementProblem Document::CheckPlacement(const ObjectCast& candidate, const Obj
         }
     }
     return PlacementProblem::None;
+}
+
+bool Document::SupportPlaceTaken(double position, const ObjectCast* ignoring) const
+{
+    if (std::isnan(position)) return false;
+    for (const auto& entry : m_objects) {
+        if (!entry || entry.get() == ignoring) continue;
+        if (std::fabs(SupportPosition(*entry) - position) < kLageToleranz) return true;
+    }
+    return false;
 }
 
 void Document::SetSelection(const ObjectCast* object)

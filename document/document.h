@@ -75,9 +75,10 @@ public:
     // Replaces an object by another (normally an edited copy of the same kind) at the same
     // place in the list; a selected object stays selected as its replacement. Refused (and
     // replacement destroyed) when object is not on the beam or the replacement breaks a rule
-    // (CheckPlacement). name describes the change ("Edit Point Load").
+    // (CheckPlacement). name describes the change ("Edit Point Load"); replacements with the
+    // same non-zero mergeKey in a row are one step of the history (one drag).
     PlacementProblem ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
-                                   const std::string& name);
+                                   const std::string& name, int mergeKey = 0);
     // Whether candidate may stand on the beam in place of replacing (null when adding):
     // positions inside the beam, one support per place.
     PlacementProblem CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const;
@@ -170,6 +171,8 @@ private:
     std::unique_ptr<ObjectCast> TakeObjectAt(std::size_t index);
     std::unique_ptr<ObjectCast> SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     SectionValues SwapSection(const SectionValues& values);
+    // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
+    bool SupportPlaceTaken(double position, const ObjectCast* ignoring) const;
     // After a change of the beam: new revision, modified, listeners told.
     void Changed();
 

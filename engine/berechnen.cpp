@@ -239,7 +239,9 @@ void CTraeger::Verlaeufe()
             start = zustand;
         }
         if (x < kLageToleranz) {
+            // The solver's walk starts here afresh, with no stop before it.
             zustand = Anfangsvektor;
+            vorher = kNoStop;
         } else if (k->Naechster != nullptr) {
             // The solver's state just right of the support already holds the point loads at
             // it, as the solver's walk applies them (at the end of the span to its left).

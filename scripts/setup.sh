@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   zlib1g-dev fonts-dejavu-core xvfb xauth
   dbus-daemon  # a private session bus for the automation tests
+  desktop-file-utils appstream shared-mime-info  # the install test validates what it installs
 )
 missing=()
 for p in "${packages[@]}"; do

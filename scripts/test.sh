@@ -9,6 +9,7 @@ scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 if [ "${STAVON_SKIP_SANITIZE:-0}" != 1 ]; then
   scripts/build.sh build-asan -DSTAVON_SANITIZE=ON -DSTAVON_BUILD_BENCH=OFF
-  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  # Leak detection on: a test process that ends with unreachable memory fails.
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 fi

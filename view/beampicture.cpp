@@ -49,15 +49,15 @@ std::vector<CRect> DrawPicture(CDC* dc, const Document& document, const DisplayM
     }
 
     // Without enough supports the diagrams are left out without a notice.
-    if (n >= 1 && document.Analysis().Status() != AnalysisStatus::TooFewSupports) {
-        const AnalysisResult& result = document.Analysis();
-        if (result.HasCurves()) {
-            const DiagramCurves curves{document.BeamLength(), &result.ShearForce(), &result.BendingMoment(),
-                                       &result.Displacement()};
+    const AnalysisResult* result = n >= 1 ? &document.Analysis() : nullptr;
+    if (result != nullptr && result->Status() != AnalysisStatus::TooFewSupports) {
+        if (result->HasCurves()) {
+            const DiagramCurves curves{document.BeamLength(), &result->ShearForce(), &result->BendingMoment(),
+                                       &result->Displacement()};
             DrawDiagrams(dc, x0, AddDevice(layout.beamBand, layout.diagramBand / 2), s, layout.diagramBand, curves,
                          modes.m_showShearForce, modes.m_showBendingMoment, modes.m_showDisplacement,
                          modes.m_showValues);
-        } else if (const char* notice = result.Notice()) {
+        } else if (const char* notice = result->Notice()) {
             dc->TextOut(layout.width / 8, AddDevice(layout.beamBand, kNoticeTop), notice);
         }
     }

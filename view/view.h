@@ -55,6 +55,9 @@ public:
     // The rectangle an object of the document covers in this window's picture (picture
     // pixels); empty when it is not drawn.
     CRect RectangleOf(const ObjectCast* object);
+    // Where the beam lies in this window's picture: its left end (picture pixels) and the
+    // pixels per metre. False when the beam length gives no scale.
+    bool BeamScale(int* x0, double* scale) const;
 
     // A place on the beam (m from its left end) marked by a thin vertical line across the
     // beam and the diagrams, drawn over the picture; empty for none. View state only: the

@@ -22,13 +22,16 @@ using testing::AppTest;
 using testing::WhenModal;
 using testing::WhenModalWidget;
 
-// Reaches QMenu's own description of an item, which the style draws from.
+// QMenu's own description of an item, which the style draws from: a menu holding the same
+// actions as menu describes them.
 class MenuItemOption : public QMenu {
 public:
-    static QStyleOptionMenuItem Of(const QMenu* menu, const QAction* action)
+    static QStyleOptionMenuItem Of(const QMenu* menu, QAction* action)
     {
+        MenuItemOption probe;
+        probe.addActions(menu->actions());
         QStyleOptionMenuItem option;
-        static_cast<const MenuItemOption*>(menu)->initStyleOption(&option, action);
+        probe.initStyleOption(&option, action);
         return option;
     }
 };

@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +96,17 @@ TEST_F(Windows, ANewWindowThatWouldNotFitStartsAgainAtTheTopLeft)
     Command(ID_FILE_MRU_FILE1);
     ASSERT_EQ(Shown(Active()), "dropped.stv");
     ExpectAllInside();
+}
+
+TEST_F(Windows, TheMainWindowFitsItsScreen)
+{
+    const QSize screen = Window()->screen()->availableGeometry().size();
+    EXPECT_LE(Window()->width(), screen.width());
+    EXPECT_LE(Window()->height(), screen.height());
+    // Room for a beam window at its preferred size on a screen that has it.
+    if (screen.width() >= 1067 && screen.height() >= 756) {
+        EXPECT_EQ(Window()->size(), QSize(960, 680));
+    }
 }
 
 TEST_F(Windows, ATinyAreaGetsWindowsAsBigAsTheArea)

@@ -29,6 +29,8 @@ constexpr double kScale = 10.0;
 // An object with the row it is drawn in and the rectangle its last drawing covered.
 template <class T>
 struct Placed {
+    Placed(std::unique_ptr<T> o, int l = 0) : object(std::move(o)), level(l) {}
+
     std::unique_ptr<T> object;
     int level = 0;
     CRect rect;

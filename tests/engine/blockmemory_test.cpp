@@ -33,10 +33,15 @@ TEST(BlockMemory, ABigAnalysisLeavesOnlyTheCappedReserveBehind)
 // closes.
 TEST(BlockMemory, BlocksAreReusedAlignedAndTrimmedAfterAScope)
 {
-    void* klein = AllocateBlock(kFirstBlock);
-    FreeBlock(klein, kFirstBlock);
-    EXPECT_EQ(AllocateBlock(kFirstBlock), klein);
-    FreeBlock(klein, kFirstBlock);
+    {
+        // Inside a scope the block is kept whatever the thread keeps already.
+        const BlockReuseScope scope;
+        void* klein = AllocateBlock(kFirstBlock);
+        FreeBlock(klein, kFirstBlock);
+        void* wieder = AllocateBlock(kFirstBlock);
+        EXPECT_EQ(wieder, klein);
+        FreeBlock(wieder, kFirstBlock);
+    }
 
     void* gross = AllocateBlock(kLargeBlock);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(gross) % kLargeBlock, 0u);

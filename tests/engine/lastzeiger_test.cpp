@@ -168,7 +168,11 @@ Protokoll Gehen(CTraeger& t, Lauf& lauf)
             x = weiter > x || e <= 0.0 ? weiter : ziel;
             if (std::isnan(x)) return p;
         }
-        if (x >= kToleranz && i + 1 < stuetzungen.size()) vorher = ziel;
+        if (x < kToleranz) {
+            vorher = CTraeger::kNoStop;
+        } else if (i + 1 < stuetzungen.size()) {
+            vorher = ziel;
+        }
     }
     return p;
 }

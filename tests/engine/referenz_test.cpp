@@ -77,8 +77,10 @@ TEST(Referenz, RandomBeamsAgreeWithAnIndependentExactSolution)
 
 
 // The first sample where a curve of the engine's solution of a beam differs from the exact
-// solution of the beam `wahr` by more than `relativ` times the curve's largest value (at least
-// that of a 1 kN load on the 10 m test beams: 1 kN, 1 kNm, 1 mm), as text; empty when all agree.
+// solution of the beam `wahr` by more than `relativ` times the curve's largest value, as text;
+// empty when all agree. The largest values count as at least the sum F of the magnitudes of
+// all loads (in kN; F kN for the shear, F kNm for the moment, 1 mm for the deflection), so
+// that curves that nearly vanish are judged on the scale of the loads.
 // Samples lie every 0.25 m from 0.05 m on, leaving out those within 1e-5 m of a place where a
 // curve of either beam may jump or kink.
 std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
@@ -96,7 +98,12 @@ std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
     for (double s = 0.05; s < b.laenge; s += 0.25) {
         if (std::none_of(orte.begin(), orte.end(), [s](double x) { return std::fabs(s - x) < 1e-5; })) stellen.push_back(s);
     }
-    double qMax = 1.0, mMax = 1.0, wMax = 1e-3;
+    double f = 0.0;
+    for (const Element& e : wahr.elemente) {
+        if (e.art == Element::Punkt) f += std::fabs(e.wert);
+        if (e.art == Element::Gleich) f += std::fabs(e.wert * e.laenge);
+    }
+    double qMax = f, mMax = f, wMax = 1e-3;
     for (double s : stellen) {
         qMax = std::max(qMax, std::fabs(ref.Querkraft(s)));
         mMax = std::max(mMax, std::fabs(ref.Moment(s)));
@@ -193,8 +200,10 @@ TEST(Referenz, CrowdedPointLoadsActOnce)
         const int lager = (art == 0 ? 2 : 0) + n - 1;
         for (int i = 0; i < lager; ++i) b.elemente.push_back(Lager(laenge * (i + 0.5) / lager));
         for (int i = 0; i < n; ++i) {
+            // One draw after the other, so that every compiler builds the same beams.
             const double x = ort(zufall);
-            b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
+            const double q = last(zufall);
+            b.elemente.push_back(Gleich(x, q, std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
         }
         // Point loads next to every kind of place, one after another, so that they crowd each
         // other too.

@@ -1,0 +1,333 @@
+// A seeded random user: clicks, double clicks, right clicks, commands, keys and dialog answers
+// on a few beam windows. The same seed gives the same run. After every step the beams obey
+// their rules; at the end each beam's file reads back to the same beam.
+//
+//   STAVON_MONKEY_SEED    the seed (default 1)
+//   STAVON_MONKEY_EVENTS  how many events (default 2000)
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "app/createbeamdialog.h"
+#include "app/opendocument.h"
+#include "app/documenttemplate.h"
+#include "document/loadcast.h"
+#include "document/supportcast.h"
+#include "tests/app/apptesting.h"
+#include "view/commandids.h"
+
+namespace stavon {
+namespace {
+
+using testing::AppTest;
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback)
+{
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::strtoull(text, nullptr, 10);
+}
+
+bool IsSupportKind(ObjectKind kind)
+{
+    return kind == ObjectKind::FixedSupport || kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport;
+}
+
+// The rules a beam made through the window keeps: every position inside the beam, loads
+// of non-negative length ending inside it, no two supports closer than 1e-6 m. Empty when
+// they hold, else what breaks them. The length itself is whatever the New Beam dialog took,
+// zero, negative or not a number included; such a beam has no inside, and the fixed support
+// it always takes (at 0 or at the length) is not held to one.
+std::string BrokenRules(const Document& document)
+{
+    std::ostringstream problems;
+    const double length = document.BeamLength();
+    const bool hasInside = length > 0.0;
+    std::vector<double> supports;
+    for (const auto& entry : document.Objects()) {
+        if (!entry) continue;
+        if (IsSupportKind(entry->Kind())) {
+            const double x = static_cast<const SupportCast&>(*entry).Position();
+            if (hasInside && !(x >= 0.0 && x <= length)) problems << "support at " << x << " outside; ";
+            for (double other : supports) {
+                if (std::fabs(other - x) < 1e-6) problems << "supports at " << other << " and " << x << "; ";
+            }
+            supports.push_back(x);
+        } else if (entry->Kind() == ObjectKind::PointLoad || entry->Kind() == ObjectKind::LinearDistributedLoad) {
+            const auto& load = static_cast<const LoadCast&>(*entry);
+            const double reach = entry->Kind() == ObjectKind::PointLoad ? 0.0 : load.Length();
+            if (hasInside && !(load.Position() >= 0.0 && reach >= 0.0 && load.Position() + reach <= length)) {
+                problems << "load at " << load.Position() << " length " << reach << " outside; ";
+            }
+        }
+    }
+    return problems.str();
+}
+
+class Monkey : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        seed = FromEnvironment("STAVON_MONKEY_SEED", 1);
+        events = FromEnvironment("STAVON_MONKEY_EVENTS", 2000);
+        random.seed(seed);
+        answers.seed(seed * 7919 + 1);
+        answerer.setInterval(1);
+        QObject::connect(&answerer, &QTimer::timeout, [this] { AnswerWhatIsModal(); });
+        answerer.start();
+    }
+
+    void TearDown() override
+    {
+        answerer.stop();
+        AppTest::TearDown();
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+    int Answer(int count) { return std::uniform_int_distribution<int>(0, count - 1)(answers); }
+
+    // A field text as a user might type it: mostly numbers near the beam, sometimes
+    // nonsense, an empty field or numbers far out.
+    QString RandomText(double length)
+    {
+        std::uniform_real_distribution<double> near(-0.1 * length, 1.1 * length);
+        switch (Answer(12)) {
+        case 0: return QString();
+        case 1: return QStringLiteral("abc");
+        case 2: return QStringLiteral("1e400");
+        case 3: return QStringLiteral("nan");
+        case 4: return QStringLiteral("-0");
+        case 5: return QString::number(length, 'g', 17);
+        case 6: return QString::number(Answer(int(length) + 1));
+        case 7: return QString::number(std::uniform_real_distribution<double>(-1e6, 1e6)(answers), 'g', 8);
+        default: return QString::number(near(answers), 'g', Answer(2) == 0 ? 3 : 17);
+        }
+    }
+
+    double ActiveLength() const
+    {
+        if (Window()->ActiveBeamWindow() == nullptr) return 10.0;
+        return Window()->ActiveBeamWindow()->GetDocument()->BeamLength();
+    }
+
+    // Answers the widget that is modal now, later in the event loop (an answer may open
+    // another modal widget, which this timer must see too).
+    void AnswerWhatIsModal()
+    {
+        if (answering) return;
+        QWidget* modal = QApplication::activePopupWidget();
+        if (modal == nullptr) modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        answering = true;
+        QPointer<QWidget> target(modal);
+        // The timer, not the modal widget, carries the call: a call for a widget deleted
+        // meanwhile would be dropped and leave answering set for ever.
+        QMetaObject::invokeMethod(
+            &answerer,
+            [this, target] {
+                answering = false;
+                if (target && target->isVisible()) AnswerNow(target);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void AnswerNow(QWidget* modal)
+    {
+        ++answered;
+        if (auto* menu = qobject_cast<QMenu*>(modal)) {
+            QList<QAction*> enabled;
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->isEnabled()) enabled << action;
+            }
+            QAction* chosen = enabled.isEmpty() || Answer(5) == 0 ? nullptr : enabled[Answer(int(enabled.size()))];
+            menu->close();
+            if (chosen != nullptr) chosen->trigger();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const QList<QAbstractButton*> buttons = box->buttons();
+            if (buttons.isEmpty()) {
+                box->reject();
+            } else {
+                buttons[Answer(int(buttons.size()))]->click();
+            }
+            return;
+        }
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (files->acceptMode() == QFileDialog::AcceptSave && Answer(2) == 0) {
+                files->selectFile(folder.filePath(QStringLiteral("beam%1.stv").arg(Answer(3))));
+                QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+            } else {
+                files->reject();
+            }
+            return;
+        }
+        if (auto* dialog = qobject_cast<CDialog*>(modal)) {
+            const bool creatingBeam = qobject_cast<CreateBeamDialog*>(dialog) != nullptr;
+            if (creatingBeam && mustCreate) {
+                testing::FillAndAccept(dialog, {{1000, QString::number(1 + Answer(20))}});
+                return;
+            }
+            const double length = creatingBeam ? 10.0 : ActiveLength();
+            for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+                if (Answer(3) != 0) field->setText(RandomText(length));
+            }
+            const QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
+            if (!radios.isEmpty() && Answer(2) == 0) radios[Answer(int(radios.size()))]->click();
+            if (Answer(4) == 0) dialog->reject();
+            else dialog->accept();
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+            return;
+        }
+        modal->close();
+    }
+
+    // One random thing a user does.
+    void Step()
+    {
+        if (Window()->BeamWindows().empty()) {
+            mustCreate = true;
+            Command(ID_FILE_NEW);
+            mustCreate = false;
+            return;
+        }
+        Window()->activateWindow();
+        BeamWindow* window = Active();
+        if (window == nullptr) {
+            Window()->MdiArea()->setActiveSubWindow(Window()->BeamWindows().front());
+            window = Active();
+            if (window == nullptr) return;
+        }
+        QWidget* viewport = window->GetView()->viewport();
+        const QRect area = viewport->rect();
+        const auto anywhere = [&] {
+            return QPoint(Pick(std::max(1, area.width())), Pick(std::max(1, area.height())));
+        };
+        // Somewhere on an object, when there is one, else anywhere.
+        const auto onAnObject = [&] {
+            const auto& objects = window->GetDocument()->Objects();
+            if (objects.empty()) return anywhere();
+            const ObjectCast* object = objects[Pick(int(objects.size()))].get();
+            if (object == nullptr) return anywhere();
+            const CRect rect = window->GetView()->RectangleOf(object);
+            if (rect.IsRectEmpty()) return anywhere();
+            return QPoint(rect.left + Pick(std::max(1, int(rect.right - rect.left))),
+                          rect.top + Pick(std::max(1, int(rect.bottom - rect.top))));
+        };
+        static const int commands[] = {
+            ID_FILE_NEW,          ID_FILE_CLOSE,         ID_FILE_SAVE,         ID_FILE_SAVE_AS,
+            ID_FILE_MRU_FILE1,    ID_FILE_MRU_FILE1 + 1, ID_EDIT_PROPERTIES,   ID_EDIT_DELETE,
+            ID_CREATE_FIXED,      ID_CREATE_HINGED,      ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD,
+            ID_CREATE_DISTRIBUTED_LOAD, ID_VIEW_BEAM,    ID_VIEW_SHEAR,        ID_VIEW_MOMENT,
+            ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,        ID_WINDOW_NEW,        ID_WINDOW_CASCADE,
+            ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,     ID_APP_ABOUT_BOX,
+        };
+        static const QKeyCombination keys[] = {
+            QKeyCombination(Qt::Key_Delete), Qt::ALT | Qt::Key_X, Qt::ALT | Qt::Key_N, Qt::ALT | Qt::Key_R,
+            Qt::ALT | Qt::Key_P,             Qt::ALT | Qt::Key_L, QKeyCombination(Qt::Key_Menu),
+            Qt::SHIFT | Qt::Key_F10,         QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_A),
+        };
+        switch (Pick(9)) {
+        case 0: QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, anywhere()); break;
+        case 1: QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, onAnObject()); break;
+        case 2: {
+            const QPoint at = Pick(2) == 0 ? onAnObject() : anywhere();
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
+        case 3: QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, Pick(2) == 0 ? onAnObject() : anywhere()); break;
+        case 4:
+        case 5: {
+            int id = commands[Pick(int(std::size(commands)))];
+            // A few windows are enough; more only make the run slower.
+            if ((id == ID_FILE_NEW || id == ID_WINDOW_NEW) && Window()->BeamWindows().size() >= 4) id = ID_FILE_CLOSE;
+            Command(id);
+            break;
+        }
+        case 6:
+        case 7: {
+            const QKeyCombination key = keys[Pick(int(std::size(keys)))];
+            QTest::keyClick(window->GetView(), key.key(), key.keyboardModifiers());
+            break;
+        }
+        default: {
+            const std::vector<BeamWindow*> windows = Window()->BeamWindows();
+            Window()->MdiArea()->setActiveSubWindow(windows[Pick(int(windows.size()))]);
+            break;
+        }
+        }
+    }
+
+    std::uint64_t seed = 1;
+    std::uint64_t events = 2000;
+    std::mt19937_64 random;   // the user's actions
+    std::mt19937_64 answers;  // the user's answers in dialogs
+    QTimer answerer;
+    bool answering = false;
+    bool mustCreate = false;
+    long answered = 0;
+    QTemporaryDir folder;
+};
+
+TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
+{
+    SCOPED_TRACE("STAVON_MONKEY_SEED=" + std::to_string(seed) + " STAVON_MONKEY_EVENTS=" + std::to_string(events));
+    mustCreate = true;
+    Command(ID_FILE_NEW);
+    Command(ID_FILE_NEW);
+    mustCreate = false;
+    Command(ID_WINDOW_NEW);
+    Settle();
+
+    for (std::uint64_t event = 0; event < events; ++event) {
+        Step();
+        Settle();
+        for (OpenDocument* open : m_app->Template().Documents()) {
+            const std::string broken = BrokenRules(*open->GetDocument());
+            ASSERT_EQ(broken, "") << "after event " << event;
+        }
+        ASSERT_TRUE(Window()->isVisible()) << "after event " << event;
+    }
+    EXPECT_GT(answered, 0);
+
+    for (OpenDocument* open : m_app->Template().Documents()) {
+        Document* document = open->GetDocument();
+        std::vector<std::uint8_t> first;
+        std::string error;
+        ASSERT_TRUE(document->SaveToBytes(&first, &error)) << error;
+        Document reread;
+        ASSERT_TRUE(reread.LoadFromBytes(first, &error)) << error;
+        std::vector<std::uint8_t> second;
+        ASSERT_TRUE(reread.SaveToBytes(&second, &error)) << error;
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(BrokenRules(reread), "");
+    }
+    answerer.stop();
+}
+
+}  // namespace
+}  // namespace stavon

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder (DESTDIR, prefix /usr) and checks that every file
+# stands in its XDG place and that the desktop entry, the MIME type, the icons and the
+# AppStream metainfo name each other correctly; validates them where the validators are
+# installed.  Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+root="$stage/usr"
+
+fail=0
+expect() {
+  if [ -e "$root/$1" ]; then echo "ok      $1"; else echo "MISSING $1"; fail=1; fi
+}
+expect bin/stavon
+expect bin/stavon-cli
+expect bin/stavon-render
+expect share/applications/stavon.desktop
+expect share/mime/packages/stavon.xml
+expect share/icons/hicolor/scalable/apps/stavon.svg
+expect share/icons/hicolor/scalable/mimetypes/application-x-stavon.svg
+expect share/metainfo/stavon.metainfo.xml
+expect share/doc/stavon/help/index.html
+[ -x "$root/bin/stavon" ] && [ -x "$root/bin/stavon-cli" ] || { echo "programs not executable"; fail=1; }
+
+desktop="$root/share/applications/stavon.desktop"
+# The entry's icon is the installed program icon; its MIME type is the one installed.
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -e "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "Icon=$icon has no icon file"; fail=1; }
+mime=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$desktop")
+grep -q "<mime-type type=\"$mime\">" "$root/share/mime/packages/stavon.xml" || { echo "MIME type $mime not installed"; fail=1; }
+mimeicon=$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$root/share/mime/packages/stavon.xml")
+[ -e "$root/share/icons/hicolor/scalable/mimetypes/$mimeicon.svg" ] || { echo "MIME icon $mimeicon missing"; fail=1; }
+grep -q "<launchable type=\"desktop-id\">stavon.desktop</launchable>" "$root/share/metainfo/stavon.metainfo.xml" \
+  || { echo "metainfo does not launch the desktop entry"; fail=1; }
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" && echo "ok      desktop-file-validate" || fail=1
+else
+  echo "skipped desktop-file-validate (not installed)"
+fi
+if command -v appstreamcli >/dev/null; then
+  # The program has no internet domain of its own to form a reverse-DNS id from: its id is
+  # the name of its desktop entry, which the validator notes but does not need.
+  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
+    "$root/share/metainfo/stavon.metainfo.xml" && echo "ok      appstreamcli validate" || fail=1
+else
+  echo "skipped appstreamcli validate (not installed)"
+fi
+if command -v update-mime-database >/dev/null; then
+  # The MIME database built from the installed package knows ".stv" files.
+  cp -r "$root/share/mime" "$stage/mime"
+  update-mime-database "$stage/mime" >/dev/null 2>&1
+  grep -q "application/x-stavon:\*.stv" "$stage/mime/globs" && echo "ok      *.stv is application/x-stavon" \
+    || { echo "*.stv not in the MIME globs"; fail=1; }
+fi
+# The installed command-line tool runs.
+"$root/bin/stavon-cli" analyse "$(dirname "$0")/../../examples/example.stv" >/dev/null \
+  && echo "ok      stavon-cli runs from the staging folder" || fail=1
+exit $fail
