@@ -56,15 +56,26 @@ constexpr CurveRows kCurves[] = {
     {Curve::Displacement, "Displacement", "mm", 1000.0},
 };
 
-// The extreme at a jump: the value of the side that gives it, with both sides named.
-QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double value, double factor)
+// A value that is rounding noise on the curve's scale (a support's displacement of 1e-15 m)
+// reads 0.
+double Cleaned(double value, double curveScale)
 {
+    return std::abs(value) <= 1e-9 * curveScale ? 0.0 : value;
+}
+
+// The extreme at a jump inside the beam: the value of the side that gives it, with both sides
+// named. At the beam's ends the side outside the beam is no jump of the curve.
+QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double value, double factor,
+                    double curveScale)
+{
+    const QString text = SignificantText(Cleaned(value, curveScale) * factor);
+    if (!(at > 0.0 && at < result.BeamLength())) return text;
     const SidedValue sides = result.ValueAt(curve, at);
     const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
-    if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return SignificantText(value * factor);
-    return SignificantText(value * factor) + QStringLiteral(" (left %1, right %2)")
-                                                 .arg(SignificantText(sides.left * factor),
-                                                      SignificantText(sides.right * factor));
+    if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return text;
+    return text + QStringLiteral(" (left %1, right %2)")
+                      .arg(SignificantText(Cleaned(sides.left, curveScale) * factor),
+                           SignificantText(Cleaned(sides.right, curveScale) * factor));
 }
 
 }  // namespace
@@ -124,10 +135,11 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
     for (const CurveRows& c : kCurves) {
         const Extremum e = result.Extremes(c.curve);
         if (std::isnan(e.max)) continue;
+        const double curveScale = std::max(std::abs(e.max), std::abs(e.min));
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" max"), e.maxAt, e.max * c.factor,
-                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.maxAt, e.max, c.factor)});
+                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.maxAt, e.max, c.factor, curveScale)});
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" min"), e.minAt, e.min * c.factor,
-                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.minAt, e.min, c.factor)});
+                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.minAt, e.min, c.factor, curveScale)});
     }
     const Equilibrium eq = result.EquilibriumResidual();
     rows.push_back({QStringLiteral("Sum of vertical forces"), {}, eq.forceSum, QStringLiteral("kN"),

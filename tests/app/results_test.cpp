@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QAction>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QStatusBar>
@@ -62,11 +63,13 @@ TEST_F(Results, ThePaneShowsReactionsExtremesAndEquilibriumOfTheActiveWindow)
                                   "Hinged support: force / 0 / 16.25 / kN",
                                   "Roller support: force / 8.000 / 13.75 / kN",
                                   "Shear force max / 0 / 16.25 / kN",
-                                  "Shear force min / 8.000 / -13.75 / kN",
+                                  // Constant from the load's end at 6 m on: the first place counts.
+                                  "Shear force min / 6.000 / -13.75 / kN",
                                   "Bending moment max / 3.250 / 46.41 / kNm",
                                   "Bending moment min / 0 / 0 / kNm",
                                   rows[6],
-                                  "Displacement min / 0 / 0 / mm",
+                                  // 0 at both supports; the rounding noise at 8 m reads 0.
+                                  "Displacement min / 8.000 / 0 / mm",
                               }));
     EXPECT_EQ(rows[6].rfind("Displacement max / ", 0), 0u);
     EXPECT_EQ(rows[6].substr(rows[6].size() - 5), " / mm");
@@ -94,10 +97,13 @@ TEST_F(Results, ThePaneFollowsChangesAndTheActiveWindowAndSaysWhatWouldMakeTheBe
     ASSERT_TRUE(document->DeleteSelection());
     EXPECT_EQ(ShownRows().at(0), std::string("Hinged support: force / 0 / 10.00 / kN"));
 
-    // Closing the window hands the pane to the next active one.
+    // Closing the window (its changes not saved) hands the pane to the next active one.
+    testing::MessageSeen asked;
+    testing::AnswerMessageBox(&asked, QMessageBox::Discard);
     Command(ID_FILE_CLOSE);
     Settle();
     ASSERT_NE(Active(), nullptr);
+    EXPECT_TRUE(asked.shown);
     EXPECT_EQ(Window()->Results()->ShownView(), Active()->GetView());
     EXPECT_EQ(ShownRows(), (std::vector<std::string>{
         "To analyse it /  / Add supports: they score 0 of the 3 a beam needs (fixed 3, hinged 2, roller 1). / "}));
@@ -153,7 +159,7 @@ TEST_F(Results, TheProbeShowsTheValuesUnderTheMouseWithBothSidesOfAJump)
     ASSERT_TRUE(view->ProbeX().has_value());
     EXPECT_EQ(*view->ProbeX(), 3.0);  // onto the load within half a pixel
     const QString text = Window()->statusBar()->currentMessage();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("x = 3.000 m   shear 11.25 | 1.25 kN   moment 46.25 kNm   slope ")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("x = 3.000 m   shear 11.25 | 1.250 kN   moment 46.25 kNm   slope ")))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral(" mm"))) << text.toStdString();
 

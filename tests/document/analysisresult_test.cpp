@@ -128,6 +128,8 @@ TEST(AnalysisResult, EquilibriumHoldsWithClampsAtBothEnds)
 TEST(AnalysisResult, ExtremesAndSlopesMatchTheClosedForms)
 {
     const double ei = 2.1e8 * 1e-4;  // kNm^2
+    // A minimum reached at both ends alike (0 at two supports): rounding picks the end.
+    const double kEitherEnd = std::nan("");
     struct Expected {
         Curve curve;
         double max, maxAt, min, minAt, scale;
@@ -152,8 +154,8 @@ TEST(AnalysisResult, ExtremesAndSlopesMatchTheClosedForms)
         {"simply supported under a uniform load",
          BeamBuilder(S).Section(2.1e8, 1e-4).Hinged(0.0).Roller(S).Distributed(0.0, q, S),
          {{Curve::ShearForce, q * S / 2.0, 0.0, -q * S / 2.0, S, q * S / 2.0},
-          {Curve::BendingMoment, q * S * S / 8.0, S / 2.0, 0.0, 0.0, q * S * S / 8.0},
-          {Curve::Displacement, 5.0 * q * S * S * S * S / (384.0 * ei), S / 2.0, 0.0, 0.0,
+          {Curve::BendingMoment, q * S * S / 8.0, S / 2.0, 0.0, kEitherEnd, q * S * S / 8.0},
+          {Curve::Displacement, 5.0 * q * S * S * S * S / (384.0 * ei), S / 2.0, 0.0, kEitherEnd,
            5.0 * q * S * S * S * S / (384.0 * ei)}},
          {{0.0, q * S * S * S / (24.0 * ei)}, {S / 2.0, 0.0}}},
         {"a point load in the span: the shear's extremes at the jump",
@@ -173,12 +175,15 @@ TEST(AnalysisResult, ExtremesAndSlopesMatchTheClosedForms)
             EXPECT_NEAR(x.max, e.max, tol);
             EXPECT_NEAR(x.min, e.min, tol);
             EXPECT_NEAR(x.maxAt, e.maxAt, 1e-9 * 10.0);
-            EXPECT_NEAR(x.minAt, e.minAt, 1e-9 * 10.0);
+            if (std::isnan(e.minAt)) EXPECT_TRUE(x.minAt == 0.0 || x.minAt == r.BeamLength()) << x.minAt;
+            else EXPECT_NEAR(x.minAt, e.minAt, 1e-9 * 10.0);
         }
         for (const auto& [x, slope] : c.slopes) {
             SCOPED_TRACE(x);
             const double scale = std::abs(r.SlopeAt(0.0).right) + std::abs(r.SlopeAt(r.BeamLength()).left);
-            EXPECT_NEAR(r.SlopeAt(x).right, slope, 1e-9 * scale);
+            // Right of the beam's right end there is no beam: the slope there is the left value.
+            const SidedValue sided = r.SlopeAt(x);
+            EXPECT_NEAR(x < r.BeamLength() ? sided.right : sided.left, slope, 1e-9 * scale);
             EXPECT_NEAR(*r.SlopeSampleAt(x), slope, 1e-9 * scale);
         }
         // Balance within 1e-9 of the total load (and its moment over the length).

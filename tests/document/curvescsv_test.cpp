@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ TEST(CurvesCsv, HoldsTheStepsAndEveryBoundaryWithBothLimits)
 TEST(CurvesCsv, RefusesAStepThatIsNoPositiveNumberAndWritesOnlyTheHeaderWithoutCurves)
 {
     const auto doc = BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Point(3.0, 10.0).Build();
-    for (double step : {0.0, -1.0, std::nan(""), INFINITY, 1e-12}) {
+    for (double step : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity(), 1e-12}) {
         SCOPED_TRACE(step);
         EXPECT_EQ(CurvesCsv(doc->Analysis(), step), "");
     }
