@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <QMenu>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "app/helpwindow.h"
 #include "app/hingedialog.h"
 #include "app/pointmomentdialog.h"
 #include "app/springsupportdialog.h"
@@ -394,6 +397,23 @@ TEST_F(LaterObjects, DoubleClickEditsEachInItsDialog)
         EXPECT_EQ(document->Selection(), document->Objects()[0].get());
         EXPECT_EQ(seen.text.toStdString(), c.refusal != nullptr ? c.refusal : "");
         EXPECT_EQ(document->IsModified(), c.refusal == nullptr);
+    }
+}
+
+TEST_F(LaterObjects, TheUserGuideDescribesThemWithAPictureOfEach)
+{
+    Activate();
+    QTest::keyClick(Window(), Qt::Key_F1);
+    HelpWindow* help = Window()->Help();
+    ASSERT_NE(help, nullptr);
+    const QString text = help->toPlainText();
+    for (const char* name : {"Spring Support", "Hinge", "Varying Distributed Load", "Point Moment", "Alt+T"}) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
+    }
+    for (const char* picture : {"symbol-spring.png", "symbol-hinge.png", "symbol-varying.png", "symbol-moment.png"}) {
+        const QUrl url = HelpWindow::IndexUrl().resolved(QUrl(QString::fromLatin1(picture)));
+        const QVariant image = help->document()->resource(QTextDocument::ImageResource, url);
+        EXPECT_FALSE(image.value<QImage>().isNull()) << picture;
     }
 }
 
