@@ -21,6 +21,7 @@ QString SupportName(ObjectKind kind)
     case ObjectKind::FixedSupport: return QStringLiteral("Fixed support");
     case ObjectKind::HingedSupport: return QStringLiteral("Hinged support");
     case ObjectKind::RollerSupport: return QStringLiteral("Roller support");
+    case ObjectKind::SpringSupport: return QStringLiteral("Spring support");
     default: break;
     }
     return QStringLiteral("Support");
@@ -126,7 +127,8 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
     for (const Reaction& r : result.Reactions()) {
         rows.push_back({SupportName(r.kind) + QStringLiteral(": force"), r.position, r.force, QStringLiteral("kN"),
                         SignificantText(r.force)});
-        if (r.kind == ObjectKind::FixedSupport) {
+        // A clamp's moment always; a spring's where its rotational stiffness takes one.
+        if (r.kind == ObjectKind::FixedSupport || (r.kind == ObjectKind::SpringSupport && r.moment != 0.0)) {
             rows.push_back({SupportName(r.kind) + QStringLiteral(": moment"), r.position, r.moment,
                             QStringLiteral("kNm"), SignificantText(r.moment)});
         }
