@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "app/resulttexts.h"
@@ -78,6 +79,9 @@ QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double
                            SignificantText(Cleaned(sides.right, curveScale) * factor));
 }
 
+// Wider tables scroll (long notices) rather than squeeze the beam windows.
+constexpr int kWidestTable = 460;
+
 }  // namespace
 
 ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this))
@@ -91,7 +95,11 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The quantity column takes what room there is; position, value and unit keep the width
+    // of their texts.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
     setWidget(m_table);
     Refresh();
@@ -170,7 +178,15 @@ void ResultsPane::Refresh()
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
     }
-    m_table->resizeColumnsToContents();
+    // The dock takes the width its columns need (up to a limit that leaves the beam windows
+    // room), so that positions and values are not cut off behind a scroll bar.
+    int needed = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    // The stretching quantity column has no width of its own: measure its texts.
+    int quantity = m_table->horizontalHeader()->sectionSizeHint(0);
+    for (const Row& row : m_rows) quantity = std::max(quantity, m_table->fontMetrics().horizontalAdvance(row.quantity) + 16);
+    needed += quantity;
+    for (int c = 1; c < m_table->columnCount(); ++c) needed += m_table->columnWidth(c);
+    m_table->setMinimumWidth(std::min(needed, kWidestTable));
 }
 
 void ResultsPane::OnRowClicked(int row)
