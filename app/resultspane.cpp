@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -79,9 +80,6 @@ QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double
                            SignificantText(Cleaned(sides.right, curveScale) * factor));
 }
 
-// Wider tables scroll (long notices) rather than squeeze the beam windows.
-constexpr int kWidestTable = 460;
-
 }  // namespace
 
 ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this))
@@ -152,7 +150,7 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
     const Equilibrium eq = result.EquilibriumResidual();
     rows.push_back({QStringLiteral("Sum of vertical forces"), {}, eq.forceSum, QStringLiteral("kN"),
                     TextAtScale(eq.forceSum, forceScale)});
-    rows.push_back({QStringLiteral("Sum of moments about the left end"), {}, eq.momentSum, QStringLiteral("kNm"),
+    rows.push_back({QStringLiteral("Sum of moments at x = 0"), {}, eq.momentSum, QStringLiteral("kNm"),
                     TextAtScale(eq.momentSum, forceScale * result.BeamLength())});
     return rows;
 }
@@ -178,15 +176,24 @@ void ResultsPane::Refresh()
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
     }
-    // The dock takes the width its columns need (up to a limit that leaves the beam windows
-    // room), so that positions and values are not cut off behind a scroll bar.
-    int needed = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
-    // The stretching quantity column has no width of its own: measure its texts.
-    int quantity = m_table->horizontalHeader()->sectionSizeHint(0);
-    for (const Row& row : m_rows) quantity = std::max(quantity, m_table->fontMetrics().horizontalAdvance(row.quantity) + 16);
-    needed += quantity;
-    for (int c = 1; c < m_table->columnCount(); ++c) needed += m_table->columnWidth(c);
-    m_table->setMinimumWidth(std::min(needed, kWidestTable));
+}
+
+int ResultsPane::PreferredWidth() const
+{
+    // Wide enough for the longest quantity and for typical positions, values and units, so
+    // that the numbers are not cut off when the main window first lays out the dock.
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int padding = 24;
+    int quantity = 0;
+    for (const char* label : {"Hinged support: force", "Fixed support: moment", "Bending moment max",
+                              "Sum of vertical forces", "Sum of moments at x = 0"}) {
+        quantity = std::max(quantity, metrics.horizontalAdvance(QString::fromLatin1(label)));
+    }
+    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width() + quantity + padding;
+    for (const char* sample : {"x [m]", "-123.4", "Unit"}) {
+        width += metrics.horizontalAdvance(QString::fromLatin1(sample)) + padding;
+    }
+    return width;
 }
 
 void ResultsPane::OnRowClicked(int row)
