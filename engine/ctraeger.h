@@ -65,6 +65,17 @@ public:
     int AuflagerEinfuegen(double x);
     int PunktLastEinfuegen(double x, double p);
     int GleichLastEinfuegen(double x, double q, double l);
+    // Load per metre q1 at x changing linearly to q2 at x + l (l <= 0: acts nowhere).
+    int VeraenderlicheLastEinfuegen(double x, double q1, double q2, double l);
+    // Couple at x: the bending moment jumps by +m from left to right.
+    int PunktMomentEinfuegen(double x, double m);
+    // Internal hinge at x: bending moment 0, the slope may jump. Within the position tolerance
+    // of a support it stands on that support; at a free end it changes nothing; of two at one
+    // place one counts. A hinge outside the beam is dropped.
+    int GelenkEinfuegen(double x);
+    // Spring support at x (one support per place, as for the others): the spring pushes up by
+    // k * w and makes the bending moment jump by -kphi * w'. k in kN/m, kphi in kNm.
+    int FederEinfuegen(double x, double k, double kphi);
 
     // Solves the model and fills the result lists. Always returns 0. Runs once per model.
     int Berechnen();
@@ -106,7 +117,9 @@ public:
     // place of the walk within the position tolerance of it, even when several places lie
     // within the tolerance of it (points closer together than the tolerance, a short last
     // step to a support, the last call of a span at its end).
-    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop);
+    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop,
+                     CLastzeiger::Intensitaet* intensitaet = nullptr);
+    bool MomentAmAnfang() const { return m_momentAmAnfang; }
     // previousStop of a walk's first place.
     static constexpr double kNoStop = std::numeric_limits<double>::quiet_NaN();
 
@@ -118,8 +131,10 @@ public:
 
 private:
     // Sorted insertion; the element is built in the list's own storage once its place is known.
-    template <typename S>
-    void StuetzungEinordnen(double x);
+    template <typename S, typename... Args>
+    void StuetzungEinordnen(double x, Args... args);
+    // Puts the hinges on the supports they stand on, or into the support list on their own.
+    void GelenkeEinordnen();
     template <typename L, typename... Args>
     void LastEinordnen(double x, Args... args);
     void Verlaeufe();
@@ -141,7 +156,9 @@ private:
         }
         return eintrag.feld;
     }
+    // q and g: the distributed load on the step, q + g t, when a varying load acts on it.
     void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
+    void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, double q, double g);
 
     // Position indexes that make sorted insertion logarithmic. Elements that go to either end
     // of their list (ascending or descending input, the free ends) need none, so an index is
@@ -157,6 +174,10 @@ private:
     CListe<CBelastung>::Knoten* m_firstLoad = nullptr;
     CListe<CBelastung>::Knoten* m_lastLoad = nullptr;
     CLastzeiger m_lastzeiger;
+    // Positions of the hinges, in the order given; placed by Berechnen.
+    std::vector<double> m_gelenke;
+    // A couple stands on the first support and acts on the beam there (see Uebertragen).
+    bool m_momentAmAnfang = false;
     bool m_singular = false;
     struct FeldEintrag {
         FeldSpalte feld;
