@@ -167,6 +167,7 @@ void CTraeger::UnbekannteBestimmen()
     // Just right of a spring at the left end the state holds its jump already.
     FixedMatrix<4, 2> u = erste->Unbekannte;
     FederKoppeln(*erste, u);
+    const FixedMatrix<4, 2> anfang = u;  // FeldBerechnen leaves the last span's in u
     CMatrix r(4, 1);
     FixedMatrix<2, 1> x;
     if (Stuetzungen.Erster->Naechster) {
@@ -174,7 +175,7 @@ void CTraeger::UnbekannteBestimmen()
         FeldBerechnen(x, erste, u, r);
     }
     if (erste->Typ == CFeder::kTyp) {
-        Anfangsvektor = CMatrix(Produkt(u, x));
+        Anfangsvektor = CMatrix(Produkt(anfang, x));
     } else {
         const Zeilenpaar i = UnbekannteZeilen(erste->Unbekannte);
         Anfangsvektor(i.erste, 0) = x(0, 0);
