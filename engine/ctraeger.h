@@ -82,19 +82,27 @@ public:
 
     // Whether the last Berechnen met a beam it cannot solve; its curves then mean nothing.
     // True when
-    // - a 2x2 system of the solver was singular: the deflection and slope rows at a support
-    //   between the first and the last (inverted to take up that support's parameters), or the
-    //   end conditions at the last support. A 2x2 matrix is singular when |det| is at most
+    // - a 2x2 system of the solver was singular: at a support, spring or hinge between the
+    //   first and the last, the rows of the two quantities that pass it unchanged (deflection
+    //   and slope; deflection and moment at a hinge), inverted to take up its parameters; or
+    //   the end conditions at the last support. A 2x2 matrix is singular when |det| is at most
     //   1e-12 times the larger of the two products that form it, or when an entry is not
     //   finite (CMatrix::IstSingulaer2x2, the same test by which the solver's inversion and
-    //   solution give up): a beam that can move without bending (a single hinged or roller
-    //   support, no support at all, two supports at one place of which the model keeps one)
-    //   gives such a system;
+    //   solution give up). Such a system is what a beam that can move without bending gives,
+    //   a mechanism: a single hinged or roller support, no support at all, two supports at one
+    //   place of which the model keeps one; a hinge too many (a part between hinges, or
+    //   between a hinge and a free end, that can turn or shift freely); springs that leave a
+    //   rigid motion free (one vertical spring alone, rotational springs without a vertical
+    //   restraint, springs on either side of a hinge with nothing else);
+    // - or a hinge stands on a clamp or on a spring with rotational stiffness (anywhere,
+    //   the ends included): it is not defined which side the clamp or spring would hold;
     // - or a number of the result is not finite: the start vector, a support's jump or state,
     //   or a coefficient, start or length of a result piece (a stiffness of zero or without a
     //   number, a load without a value, a beam of infinite length).
     // A model with a single support (a beam shorter than the position tolerance) has no system
-    // to solve and is not singular.
+    // to solve and is not singular. Springs of finite positive stiffness never make a system
+    // singular on their own account, however soft or stiff, unless the 2x2 test above finds
+    // it so in rounding (stiffnesses some 1e12 apart from the beam's).
     bool IsSingular() const { return m_singular; }
 
     // 1 if the support was created (also when dropped as a duplicate), 0 if not.
