@@ -70,8 +70,9 @@ constexpr int kToolBarEntries[] = {
     ID_CREATE_FIXED, ID_CREATE_HINGED,  ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
     0,            ID_EDIT_DELETE,       0,              ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT,
     ID_VIEW_DISPLACEMENT, 0,            ID_VIEW_VALUES,
+    0,            ID_EDIT_UNDO,         ID_EDIT_REDO,
 };
-static_assert(std::size(kToolBarEntries) == 21);
+static_assert(std::size(kToolBarEntries) == 24);
 
 // A command's name for its tool tip: the menu text without mnemonic, key and dots.
 QString PlainName(const QString& text)
@@ -164,6 +165,8 @@ void ApplicationWindow::CreateActions()
         {ID_FILE_PRINT, "&Print...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P), -1, false, [this] { OnFilePrint(); }},
         // Ctrl+X ends the program; there is no clipboard command.
         {ID_APP_EXIT, "E&xit\tCtrl+X", QKeySequence(Qt::CTRL | Qt::Key_X), -1, false, [this] { close(); }},
+        {ID_EDIT_UNDO, "&Undo\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z), -1, false, [this] { OnEditUndo(); }},
+        {ID_EDIT_REDO, "&Redo\tCtrl+Y", QKeySequence(Qt::CTRL | Qt::Key_Y), -1, false, [this] { OnEditRedo(); }},
         {ID_EDIT_DELETE, "&Delete\tDel", QKeySequence(Qt::Key_Delete), 9, false,
          [this] { RouteToEditor(&ViewEditor::OnEditDelete); }},
         {ID_EDIT_PROPERTIES, "&Properties", {}, 3, false, [this] { OnEditProperties(); }},
@@ -202,6 +205,9 @@ void ApplicationWindow::CreateActions()
         addAction(action);
         m_actions[command.id] = action;
     }
+    Action(ID_EDIT_UNDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(false))));
+    Action(ID_EDIT_REDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(true))));
+    Action(ID_EDIT_REDO)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     for (const ModeCommand& mode : kModeCommands) {
         connect(Action(mode.id), &QAction::triggered, this,
                 [this, mode] { RouteToEditor(mode.handler); });
@@ -262,7 +268,7 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(beamFile, beamFile->addSeparator());
     add(beamFile, {ID_APP_EXIT});
     QMenu* edit = menu("&Edit");
-    add(edit, {ID_EDIT_DELETE, ID_EDIT_PROPERTIES});
+    add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES});
     QMenu* create = edit->addMenu(QStringLiteral("&Create"));
     add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD,
                  ID_CREATE_DISTRIBUTED_LOAD});
@@ -364,6 +370,27 @@ void ApplicationWindow::UpdateCommandUI()
     ShowMenuSet(active != nullptr);
     for (int id : kBeamCommands) Action(id)->setEnabled(active != nullptr);
     Action(ID_EDIT_DELETE)->setEnabled(active != nullptr && active->GetEditor()->CanDelete());
+    // Undo and Redo name the step they would take: "&Undo Create Point Load\tCtrl+Z".
+    QUndoStack* history = ActiveDocument() != nullptr ? ActiveDocument()->UndoStack() : nullptr;
+    const struct {
+        int id;
+        const char* verb;
+        const char* key;
+        bool can;
+        QString step;
+    } steps[] = {
+        {ID_EDIT_UNDO, "&Undo", "Ctrl+Z", history != nullptr && history->canUndo(),
+         history != nullptr ? history->undoText() : QString()},
+        {ID_EDIT_REDO, "&Redo", "Ctrl+Y", history != nullptr && history->canRedo(),
+         history != nullptr ? history->redoText() : QString()},
+    };
+    for (const auto& step : steps) {
+        QString text = QString::fromLatin1(step.verb);
+        if (step.can && !step.step.isEmpty()) text += QLatin1Char(' ') + step.step;
+        Action(step.id)->setText(text + QLatin1Char('\t') + QString::fromLatin1(step.key));
+        Action(step.id)->setToolTip(PlainName(Action(step.id)->text()));
+        Action(step.id)->setEnabled(step.can);
+    }
     for (const ModeCommand& mode : kModeCommands) {
         Action(mode.id)->setChecked(active != nullptr && active->GetView()->Modes().*mode.flag);
     }
@@ -504,6 +531,18 @@ void ApplicationWindow::UpdateRecentFileMenu()
             menu->insertAction(end, m_mruActions[i]);
         }
     }
+}
+
+void ApplicationWindow::OnEditUndo()
+{
+    if (OpenDocument* document = ActiveDocument()) document->UndoStack()->undo();
+    UpdateCommandUI();
+}
+
+void ApplicationWindow::OnEditRedo()
+{
+    if (OpenDocument* document = ActiveDocument()) document->UndoStack()->redo();
+    UpdateCommandUI();
 }
 
 void ApplicationWindow::OnEditProperties()

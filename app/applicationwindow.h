@@ -77,6 +77,9 @@ public:
     void OnFilePrintSetup();
     void OnFileMru(int index);
     void OnEditProperties();
+    // Undo and Redo of the active window's document.
+    void OnEditUndo();
+    void OnEditRedo();
     void OnWindowNewView();
     void OnWindowCascade();
     void OnWindowTile();

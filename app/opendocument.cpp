@@ -13,6 +13,8 @@
 #include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/recentfilelist.h"
+#include "app/undostep.h"
+#include "document/documentcommand.h"
 
 namespace stavon {
 
@@ -22,6 +24,15 @@ OpenDocument::OpenDocument(std::unique_ptr<Document> document, const QString& ti
 {
     // Every command that changes the beam ends by updating the views: the marker follows.
     m_listenerId = m_document->AddUpdateListener([this] { UpdateTitles(); });
+    m_document->SetHistory([this](std::unique_ptr<DocumentCommand> command) {
+        m_undoStack.push(new UndoStep(m_document.get(), std::move(command)));
+    });
+    // Applying, undoing and redoing a command each mark the beam modified; back at the
+    // clean entry it is the saved beam again.
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] {
+        m_document->SetModified(!m_undoStack.isClean());
+        UpdateTitles();
+    });
 }
 
 OpenDocument::~OpenDocument()
@@ -32,6 +43,9 @@ OpenDocument::~OpenDocument()
         delete window.data();
     }
     m_document->RemoveUpdateListener(m_listenerId);
+    m_document->SetHistory(nullptr);
+    m_undoStack.disconnect(this);
+    m_undoStack.clear();
 }
 
 bool OpenDocument::Shows(const BeamWindow* window) const
@@ -105,6 +119,7 @@ bool OpenDocument::SaveTo(const QString& path)
         AfxMessageBox(DialogOwner(), QString::fromStdString(error), SaveFailureDetail(path));
         return false;
     }
+    m_undoStack.setClean();
     m_path = RecentFileList::Normalize(path);
     m_title = DocumentTemplate::TitleForPath(path);
     RememberFolderOf(m_path);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUndoStack>
 
 #include "document/document.h"
 
@@ -31,6 +32,9 @@ public:
     ~OpenDocument() override;
 
     Document* GetDocument() const { return m_document.get(); }
+    // Every change of the beam, one entry per step for the user. Its clean state is the
+    // saved (or read, or new) beam: the modified flag follows it.
+    QUndoStack* UndoStack() { return &m_undoStack; }
     // "BEAM1", ... for a new beam, else the file name.
     const QString& Title() const { return m_title; }
     // The file, absolute and clean; empty for a beam never saved.
@@ -85,6 +89,7 @@ private:
     void DeleteWhenWindowsAreGone();
 
     std::unique_ptr<Document> m_document;
+    QUndoStack m_undoStack;
     QString m_title;
     QString m_path;
     QString m_automationClient;

@@ -331,6 +331,33 @@ QImage ToolBarImage(int index)
     return image;
 }
 
+QImage UndoImage(bool redo)
+{
+    // A navy arrow bending back to the left; redo is its mirror image.
+    constexpr Picture kUndo = {
+        "................",
+        "................",
+        "....n...........",
+        "...nn...........",
+        "..nnnnnnnnn.....",
+        ".nnnnnnnnnnn....",
+        "..nnnnnnnnnnn...",
+        "...nn......nnn..",
+        "....n.......nn..",
+        "............nn..",
+        "............nn..",
+        "...........nnn..",
+        "..........nnn...",
+        "................",
+        "................",
+    };
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) image.setPixel(x, y, PaletteColor(kUndo[y][x]));
+    }
+    return redo ? image.mirrored(true, false) : image;
+}
+
 QImage ApplicationImage()
 {
     // A beam on a hinged and a roller support under a red load, with its bending-moment

@@ -12,6 +12,9 @@ inline constexpr int kToolBarImageCount = 15;
 // Tool bar image index (0 to 14), 16 by 15 pixels on a transparent ground.
 QImage ToolBarImage(int index);
 
+// The Undo (redo false) or Redo tool bar image, 16 by 15 pixels like the others.
+QImage UndoImage(bool redo);
+
 // The program's icon, 32 by 32 pixels in the 16 standard colours: what the windows show
 // where the scalable icons cannot be drawn.
 QImage ApplicationImage();

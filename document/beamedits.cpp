@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "document/document.h"
+#include "document/loadcast.h"
+#include "document/supportcast.h"
 
 namespace stavon {
 
@@ -14,6 +16,10 @@ std::string KindTitle(ObjectKind kind)
     case ObjectKind::RollerSupport: return "Roller Support";
     case ObjectKind::PointLoad: return "Point Load";
     case ObjectKind::LinearDistributedLoad: return "Linear Distributed Load";
+    case ObjectKind::VaryingDistributedLoad: return "Varying Distributed Load";
+    case ObjectKind::PointMoment: return "Point Moment";
+    case ObjectKind::Hinge: return "Hinge";
+    case ObjectKind::SpringSupport: return "Spring Support";
     case ObjectKind::Other: break;
     }
     return "Object";
@@ -69,6 +75,33 @@ void ReplaceObjectCommand::Apply(Document& document)
 void ReplaceObjectCommand::Revert(Document& document)
 {
     Swap(document);
+}
+
+bool ReplaceObjectCommand::Absorb(const DocumentCommand& later)
+{
+    const auto* replacement = dynamic_cast<const ReplaceObjectCommand*>(&later);
+    return replacement != nullptr && replacement->m_index == m_index;
+}
+
+bool ReplaceObjectCommand::ChangesNothing(const Document& document) const
+{
+    if (m_index >= document.Objects().size()) return false;
+    const ObjectCast* current = document.Objects()[m_index].get();
+    return current != nullptr && m_other != nullptr && SameObjectValues(*current, *m_other);
+}
+
+bool SameObjectValues(const ObjectCast& a, const ObjectCast& b)
+{
+    if (a.Kind() != b.Kind()) return false;
+    const auto* supportA = dynamic_cast<const SupportCast*>(&a);
+    const auto* supportB = dynamic_cast<const SupportCast*>(&b);
+    if (supportA != nullptr || supportB != nullptr) {
+        return supportA != nullptr && supportB != nullptr && supportA->Position() == supportB->Position();
+    }
+    const auto* loadA = dynamic_cast<const LoadCast*>(&a);
+    const auto* loadB = dynamic_cast<const LoadCast*>(&b);
+    return loadA != nullptr && loadB != nullptr && loadA->Position() == loadB->Position() &&
+           loadA->Value() == loadB->Value() && loadA->Length() == loadB->Length();
 }
 
 void ReplaceObjectCommand::Swap(Document& document)

@@ -51,6 +51,11 @@ public:
     void Apply(Document& document) override;
     void Revert(Document& document) override;
     std::string Name() const override { return m_name; }
+    // A later replacement of the same list entry: this command keeps the object from before
+    // both, the document holds the one after both.
+    bool Absorb(const DocumentCommand& later) override;
+    // The object in the list has the same kind and values as the other one.
+    bool ChangesNothing(const Document& document) const override;
 
 private:
     void Swap(Document& document);
@@ -73,6 +78,9 @@ private:
 
     SectionValues m_other;  // the values not in the document now
 };
+
+// Whether two objects are of one kind with the same position, value and length.
+bool SameObjectValues(const ObjectCast& a, const ObjectCast& b);
 
 // "Point Load", "Hinged Support", ... for command names.
 std::string KindTitle(ObjectKind kind);

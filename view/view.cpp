@@ -12,6 +12,7 @@
 #include "document/document.h"
 #include "platform/qt/qtrasterdc.h"
 #include "view/beampicture.h"
+#include "view/picturelayout.h"
 #include "view/picturerenderer.h"
 
 namespace stavon {
@@ -72,6 +73,21 @@ CRect View::RectangleOf(const ObjectCast* object)
     const long index = m_document->IndexOf(object);
     const std::vector<CRect>& covered = CoveredRectangles();
     return index >= 0 && static_cast<std::size_t>(index) < covered.size() ? covered[index] : CRect{};
+}
+
+bool View::BeamScale(int* x0, double* scale) const
+{
+    if (m_document == nullptr) return false;
+    // Without the beam band the layout measures no text: the context is never used.
+    DisplayModes axisOnly;
+    axisOnly.m_showBeam = false;
+    axisOnly.m_showBendingMoment = false;
+    QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
+    const QSize client = ClientSize();
+    const PictureLayout layout = LayOutPicture(&dc, *m_document, axisOnly, CSize{client.width(), client.height()});
+    *x0 = layout.x0;
+    *scale = layout.scale;
+    return layout.hasScale;
 }
 
 const ObjectCast* View::ObjectAt(QPoint clientPoint)

@@ -54,6 +54,9 @@ public:
     // The rectangle an object of the document covers in this window's picture (picture
     // pixels); empty when it is not drawn.
     CRect RectangleOf(const ObjectCast* object);
+    // Where the beam lies in this window's picture: its left end (picture pixels) and the
+    // pixels per metre. False when the beam length gives no scale.
+    bool BeamScale(int* x0, double* scale) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

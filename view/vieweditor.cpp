@@ -1,15 +1,21 @@
 #include "view/vieweditor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QString>
+#include <QToolTip>
 
 #include "document/document.h"
 #include "document/fixedsupport.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
+#include "document/loadcast.h"
 #include "document/pointload.h"
 #include "document/rollersupport.h"
 #include "view/commandids.h"
@@ -24,6 +30,20 @@ namespace {
 bool InBeam(double position, double length)
 {
     return position >= 0.0 && position <= length;
+}
+
+// A distributed load's end is held within this many pixels of it.
+constexpr int kEndGrip = 4;
+// A drag starts once the mouse has moved this many pixels from the press: a click on the
+// selected object does not move it.
+constexpr int kDragStart = 3;
+
+// "4.5" with as many decimals as the grid needs (one more when free).
+QString PositionText(double position, double step, bool free)
+{
+    int decimals = step > 0.0 ? std::max(0, static_cast<int>(std::ceil(-std::log10(step) - 1e-9))) : 3;
+    if (free) ++decimals;
+    return QString::number(position, 'f', std::min(decimals, 9));
 }
 
 }  // namespace
@@ -58,6 +78,9 @@ ViewEditor::ViewEditor(View* view, ObjectDialogs* dialogs)
     }
     m_viewport = m_view->viewport();
     m_viewport->installEventFilter(this);
+    // The cursor shows what a press would do over the selected object.
+    m_view->viewport()->setMouseTracking(true);
+    m_view->installEventFilter(this);
 }
 
 ViewEditor::~ViewEditor() = default;
@@ -106,6 +129,17 @@ bool ViewEditor::eventFilter(QObject* watched, QEvent* event)
             if (mouse->button() == Qt::LeftButton) OnLButtonDblClk(mouse->position().toPoint());
         }
     }
+    if (watched == m_viewport && event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        OnMouseMove(mouse->position().toPoint(), mouse->modifiers().testFlag(Qt::ShiftModifier));
+    }
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        OnLButtonUp();
+    }
+    if (watched == m_view && event->type() == QEvent::KeyPress && OnKeyPress(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -118,10 +152,186 @@ void ViewEditor::OnLButtonDown(QPoint point)
 {
     Document* document = GetDocument();
     if (document == nullptr) return;
-    document->SetSelection(HitTest(point));
+    // A press on the object already selected holds it for a drag.
+    const ObjectCast* before = document->Selection();
+    const std::optional<DragPart> part = PartAt(point);
+    const std::optional<double> x = ModelX(point);
+    const ObjectCast* hit = HitTest(point);
+    document->SetSelection(hit);
+    m_drag.reset();
+    if (hit != nullptr && hit == before && part && x) {
+        Drag drag;
+        drag.index = static_cast<std::size_t>(document->IndexOf(hit));
+        drag.part = *part;
+        drag.original = hit->Clone();
+        drag.grab = *x - PartPosition(*hit, *part);
+        drag.press = point;
+        drag.mergeKey = NewMergeKey();
+        m_drag = std::move(drag);
+    }
     // This window shows the new selection at once; the others at their next repaint.
     m_view->viewport()->repaint();
     emit CommandStateChanged();
+}
+
+int ViewEditor::NewMergeKey()
+{
+    static int last = 0;
+    last = last == 1 << 30 ? 1 : last + 1;
+    return last;
+}
+
+std::optional<double> ViewEditor::ModelX(QPoint point) const
+{
+    int x0 = 0;
+    double scale = 0.0;
+    if (!m_view->BeamScale(&x0, &scale)) return std::nullopt;
+    return (m_view->ToPicture(point).x - x0) / scale;
+}
+
+std::optional<DragPart> ViewEditor::PartAt(QPoint point)
+{
+    Document* document = GetDocument();
+    const ObjectCast* selection = document != nullptr ? document->Selection() : nullptr;
+    if (selection == nullptr) return std::nullopt;
+    const CRect rect = m_view->RectangleOf(selection);
+    const CPoint picture = m_view->ToPicture(point);
+    if (!rect.PtInRect(picture)) return std::nullopt;
+    int x0 = 0;
+    double scale = 0.0;
+    if (selection->Kind() != ObjectKind::LinearDistributedLoad || !m_view->BeamScale(&x0, &scale)) {
+        return DragPart::Body;
+    }
+    const double right = x0 + PartPosition(*selection, DragPart::RightEnd) * scale;
+    const double left = x0 + PartPosition(*selection, DragPart::LeftEnd) * scale;
+    if (std::abs(picture.x - right) <= kEndGrip) return DragPart::RightEnd;
+    if (std::abs(picture.x - left) <= kEndGrip) return DragPart::LeftEnd;
+    return DragPart::Body;
+}
+
+void ViewEditor::UpdateCursor(QPoint point)
+{
+    const std::optional<DragPart> part = PartAt(point);
+    if (!part) {
+        m_view->viewport()->unsetCursor();
+    } else {
+        m_view->viewport()->setCursor(*part == DragPart::Body ? Qt::SizeAllCursor : Qt::SizeHorCursor);
+    }
+}
+
+void ViewEditor::OnMouseMove(QPoint point, bool free)
+{
+    Document* document = GetDocument();
+    if (!m_drag || document == nullptr) {
+        UpdateCursor(point);
+        return;
+    }
+    if (!m_drag->started && std::abs(point.x() - m_drag->press.x()) < kDragStart) return;
+    m_drag->started = true;
+    const std::optional<double> x = ModelX(point);
+    if (m_drag->index >= document->Objects().size() || !x) return;
+    const ObjectCast* current = document->Objects()[m_drag->index].get();
+    if (current == nullptr) return;
+    const double length = document->BeamLength();
+    const double step = GridStep(length);
+    const double wanted = free ? *x - m_drag->grab : SnapToGrid(*x - m_drag->grab, step);
+    std::unique_ptr<ObjectCast> moved = MovedObject(*current, m_drag->part, wanted, length);
+    if (moved == nullptr || SameObjectValues(*moved, *current)) return;
+    // A place the rules refuse (another support's place) leaves the object where it was.
+    document->ReplaceObject(current, std::move(moved), MoveName(*current, m_drag->part), m_drag->mergeKey);
+    const ObjectCast* now = document->Objects()[m_drag->index].get();
+    m_dragText = QStringLiteral("x = %1 m").arg(PositionText(PartPosition(*now, m_drag->part), step, free));
+    if (now->Kind() == ObjectKind::LinearDistributedLoad) {
+        const auto* load = static_cast<const LoadCast*>(now);
+        m_dragText = QStringLiteral("x = %1 m, length %2 m")
+                         .arg(PositionText(load->Position(), step, free), PositionText(load->Length(), step, free));
+    }
+    QToolTip::showText(m_view->viewport()->mapToGlobal(point), m_dragText, m_view->viewport());
+    // Repaint now, not at the next idle moment: the diagrams follow every move.
+    m_view->viewport()->repaint();
+    emit CommandStateChanged();
+}
+
+void ViewEditor::OnLButtonUp()
+{
+    m_drag.reset();
+    m_dragText.clear();
+    QToolTip::hideText();
+}
+
+void ViewEditor::CancelDrag()
+{
+    Document* document = GetDocument();
+    if (m_drag && m_drag->started && document != nullptr && m_drag->index < document->Objects().size()) {
+        const ObjectCast* current = document->Objects()[m_drag->index].get();
+        // The same merge key: the step absorbs the way back and, changing nothing, goes.
+        if (current != nullptr) {
+            document->ReplaceObject(current, m_drag->original->Clone(), MoveName(*current, m_drag->part),
+                                    m_drag->mergeKey);
+        }
+    }
+    OnLButtonUp();
+    emit CommandStateChanged();
+}
+
+void ViewEditor::MoveSelectionBy(int direction, bool fine, bool repeat)
+{
+    Document* document = GetDocument();
+    const ObjectCast* selection = document != nullptr ? document->Selection() : nullptr;
+    if (selection == nullptr) return;
+    if (!repeat || m_keyMergeKey == 0) m_keyMergeKey = NewMergeKey();
+    const double length = document->BeamLength();
+    const double step = GridStep(length) / (fine ? 10.0 : 1.0);
+    const double wanted = PartPosition(*selection, DragPart::Body) + direction * step;
+    std::unique_ptr<ObjectCast> moved = MovedObject(*selection, DragPart::Body, wanted, length);
+    if (moved != nullptr && !SameObjectValues(*moved, *selection)) {
+        document->ReplaceObject(selection, std::move(moved), MoveName(*selection, DragPart::Body), m_keyMergeKey);
+    }
+    emit CommandStateChanged();
+}
+
+void ViewEditor::SelectNext(bool backward)
+{
+    Document* document = GetDocument();
+    if (document == nullptr) return;
+    const auto& objects = document->Objects();
+    const long count = static_cast<long>(objects.size());
+    if (count == 0) return;
+    const long start = document->IndexOf(document->Selection());
+    long index = start;
+    for (long tries = 0; tries < count; ++tries) {
+        if (index < 0) index = backward ? count - 1 : 0;
+        else index = (index + (backward ? count - 1 : 1)) % count;
+        if (objects[static_cast<std::size_t>(index)]) break;
+    }
+    if (index >= 0 && objects[static_cast<std::size_t>(index)]) {
+        document->SetSelection(objects[static_cast<std::size_t>(index)].get());
+    }
+    m_view->viewport()->repaint();
+    emit CommandStateChanged();
+}
+
+bool ViewEditor::OnKeyPress(QKeyEvent* key)
+{
+    const bool shift = key->modifiers().testFlag(Qt::ShiftModifier);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        if (!m_drag) return false;
+        CancelDrag();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (m_drag || GetDocument() == nullptr || GetDocument()->Selection() == nullptr) return false;
+        MoveSelectionBy(key->key() == Qt::Key_Left ? -1 : 1, shift, key->isAutoRepeat());
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (m_drag) return true;
+        SelectNext(key->key() == Qt::Key_Backtab || shift);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ViewEditor::OnRButtonDown(QPoint point)

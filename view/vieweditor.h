@@ -1,14 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 #include "view/displaymodes.h"
+#include "view/dragmove.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QWidget;
 
@@ -44,6 +49,21 @@ public:
     void OnLButtonDown(QPoint point);
     void OnRButtonDown(QPoint point);
     void OnLButtonDblClk(QPoint point);
+    // Dragging the selected object: a press on it holds it (a distributed load by its body or
+    // by an end a few pixels wide), every move puts it under the mouse on the grid (free
+    // with free set), the release ends the drag as one undo step.
+    void OnMouseMove(QPoint point, bool free);
+    void OnLButtonUp();
+    // Esc during a drag: the object goes back where it was and no step remains.
+    void CancelDrag();
+    bool IsDragging() const { return m_drag.has_value(); }
+    // The held part's position while dragging ("x = 4.5 m"), shown as a tool tip; empty otherwise.
+    const QString& DragText() const { return m_dragText; }
+    // Left and Right: the selection one grid step (fine: a tenth of one) to the left or
+    // right; presses of one held key make one undo step.
+    void MoveSelectionBy(int direction, bool fine, bool repeat);
+    // Tab and Shift+Tab: selects the next or the previous object in list order.
+    void SelectNext(bool backward);
 
     void OnCreateFixed();
     void OnCreateHinged();
@@ -81,6 +101,26 @@ private:
     void UpdateAllViews();
     // Ends an editing command: the views repaint once, whether or not the beam changed.
     void FinishEdit(std::uint64_t revisionBefore);
+    // The part of the selected object a press at point would hold, if any.
+    std::optional<DragPart> PartAt(QPoint point);
+    // Model position (m) of a client-area x.
+    std::optional<double> ModelX(QPoint point) const;
+    void UpdateCursor(QPoint point);
+    bool OnKeyPress(QKeyEvent* key);
+    static int NewMergeKey();
+
+    struct Drag {
+        std::size_t index = 0;                // the object's place in the list
+        DragPart part = DragPart::Body;
+        std::unique_ptr<ObjectCast> original;  // as it was at the press
+        double grab = 0.0;                    // mouse minus held part at the press, m
+        QPoint press;
+        bool started = false;                 // moved past the few pixels that start it
+        int mergeKey = 0;
+    };
+    std::optional<Drag> m_drag;
+    QString m_dragText;
+    int m_keyMergeKey = 0;
 
     View* m_view;             // not owned; owns this editor
     ObjectDialogs* m_dialogs;  // not owned

@@ -71,8 +71,8 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
               Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "-",
                      "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     // Nothing selected: Delete is greyed.
-    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Delete\tDel (off)", "&Properties", "&Create >"}));
-    const QMenu* create = menus[1]->actions().at(2)->menu();
+    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Undo\tCtrl+Z (off)", "&Redo\tCtrl+Y (off)", "-", "&Delete\tDel (off)", "&Properties", "&Create >"}));
+    const QMenu* create = menus[1]->actions().at(5)->menu();
     EXPECT_EQ(MenuItems(create), Lines({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
                                         "-", "&Point Load\tAlt+P", "&Linear Distributed Load\tAlt+L"}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
@@ -120,7 +120,13 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
 TEST_F(MainWindow, ToolBarHasItsTwentyOneEntriesAndGreysWhatHasNoWindow)
 {
     const QList<QAction*> entries = Window()->ToolBar()->actions();
-    ASSERT_EQ(entries.size(), 21);
+    // The 21 entries, then a separator, Undo and Redo.
+    ASSERT_EQ(entries.size(), 24);
+    EXPECT_TRUE(entries[21]->isSeparator());
+    EXPECT_EQ(entries[22]->data().toInt(), ID_EDIT_UNDO);
+    EXPECT_EQ(entries[23]->data().toInt(), ID_EDIT_REDO);
+    EXPECT_FALSE(entries[22]->isEnabled());
+    EXPECT_FALSE(entries[23]->isEnabled());
     const int expected[] = {ID_FILE_NEW,          ID_FILE_OPEN,     ID_FILE_SAVE,   0, ID_EDIT_PROPERTIES, 0,
                             ID_CREATE_FIXED,      ID_CREATE_HINGED, ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD,
                             ID_CREATE_DISTRIBUTED_LOAD, 0,          ID_EDIT_DELETE, 0, ID_VIEW_BEAM,

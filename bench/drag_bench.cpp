@@ -1,0 +1,113 @@
+// One frame of a drag in a beam window of 1920 by 1080 pixels with the beam, all three
+// diagrams and their numerical values shown: the mouse move reaches the window's editor,
+// which moves the last point load to the next grid place through the document (one merged
+// step of the document's undo stack), and the window repaints at once, solving the moved
+// beam. The beams are those of the repaint benchmark: 5 m spans with a support, a point load
+// and two distributed loads each, then point loads up to the number of objects asked for.
+#include <memory>
+
+#include <QApplication>
+#include <QString>
+#include <benchmark/benchmark.h>
+
+#include "app/opendocument.h"
+#include "document/document.h"
+#include "document/hingedsupport.h"
+#include "document/lineardistributedload.h"
+#include "document/pointload.h"
+#include "document/rollersupport.h"
+#include "view/dragmove.h"
+#include "view/objectdialogs.h"
+#include "view/view.h"
+#include "view/vieweditor.h"
+
+namespace {
+
+using namespace stavon;
+
+std::unique_ptr<Document> BuildBeam(int objects)
+{
+    const int spans = (objects - 1) / 4;
+    const double l = 5.0;
+    const double length = spans * l;
+    auto built = std::make_unique<Document>(NewBeamRequest{length, true});
+    Document& document = *built;
+    for (int i = 0; i <= spans; ++i) {
+        if (i == 0) document.AddObject(std::make_unique<HingedSupport>(i * l));
+        else document.AddObject(std::make_unique<RollerSupport>(i * l));
+    }
+    for (int i = 0; i < spans; ++i) {
+        document.AddObject(std::make_unique<PointLoad>(i * l + 1.5, 10.0 + i % 7));
+        for (double start : {0.5, 2.5}) {
+            document.AddObject(std::make_unique<LinearDistributedLoad>(i * l + start, 4.0 + i % 3, 1.5));
+        }
+    }
+    for (int i = 0; static_cast<int>(document.Objects().size()) < objects; ++i) {
+        document.AddObject(std::make_unique<PointLoad>(length - 0.5 - 0.5 * i, 3.0));
+    }
+    return built;
+}
+
+// A drag never asks: no dialogs.
+class NoDialogs : public ObjectDialogs {
+public:
+    bool AskFixedSupport(QWidget*, int*) override { return false; }
+    bool AskSupportPosition(QWidget*, bool, double*) override { return false; }
+    bool AskPointLoad(QWidget*, double*, double*) override { return false; }
+    bool AskDistributedLoad(QWidget*, double*, double*, double*) override { return false; }
+    void Refuse(QWidget*, const QString&) override {}
+};
+
+void BM_DragFrame(benchmark::State& state)
+{
+    OpenDocument open(BuildBeam(static_cast<int>(state.range(0))), QStringLiteral("BEAM1"), QString());
+    Document& document = *open.GetDocument();
+    NoDialogs dialogs;
+    View view(&document);
+    view.SetModes(DisplayModes{true, true, true, true, true});
+    auto* editor = new ViewEditor(&view, &dialogs);
+    view.resize(1920, 1080);
+    view.show();
+    QApplication::processEvents();
+
+    // Hold the last point load: select it, then press on it.
+    const ObjectCast* held = document.Objects().back().get();
+    document.SetSelection(held);
+    const CRect rect = view.RectangleOf(held);
+    int x0 = 0;
+    double scale = 0.0;
+    view.BeamScale(&x0, &scale);
+    const QPoint press(static_cast<int>(x0 + PartPosition(*held, DragPart::Body) * scale), (rect.top + rect.bottom) / 2);
+    if (view.ObjectAt(press) != held) {
+        state.SkipWithError("the press does not hit the held load");
+        return;
+    }
+    editor->OnLButtonDown(press);
+    // Two grid steps to the left and back: every frame moves the load.
+    const int stepPixels = static_cast<int>(2 * GridStep(document.BeamLength()) * scale) + 1;
+    const std::size_t solvedBefore = document.SolveCount();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        editor->OnMouseMove(press - QPoint(frames % 2 == 0 ? stepPixels : 0, 0), false);
+        ++frames;
+    }
+    editor->OnLButtonUp();
+    state.counters["objects"] = static_cast<double>(document.Objects().size());
+    state.counters["solves_per_frame"] =
+        static_cast<double>(document.SolveCount() - solvedBefore) / static_cast<double>(frames);
+    state.counters["undo_steps"] = open.UndoStack()->count();
+}
+
+BENCHMARK(BM_DragFrame)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
