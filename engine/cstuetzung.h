@@ -74,6 +74,11 @@ public:
 // there (w down positive, phi = w'), so the spring pushes up by k * w. Deflection and slope
 // are continuous and free. A point load standing on it acts on the beam (the spring then
 // carries it through the beam's deflection), so it is no bearing in the solver's sense.
+// At an end of the beam it takes the free end's place: outside the beam moment and shear are
+// 0, so at the left end the state just right of it is (w, phi, -kphi phi, k w) with w and
+// phi its two parameters, and at the right end moment and shear vanish just right of its
+// jump. A beam held by springs alone is thus solved like any other; whether the springs
+// hold it is for the solver's singularity test to tell (IsSingular).
 class CFeder : public CStuetzung {
 public:
     static constexpr std::int32_t kTyp = 7;
