@@ -256,8 +256,9 @@ TEST(Referenz, RandomBeamsOfAllKindsAgreeWithAnIndependentExactSolution)
 // The first sample where a curve of the engine's solution of a beam differs from the exact
 // solution of the beam `wahr` by more than `relativ` times the curve's largest value, as text;
 // empty when all agree. The largest values count as at least the sum F of the magnitudes of
-// all loads (in kN; F kN for the shear, F kNm for the moment, 1 mm for the deflection), so
-// that curves that nearly vanish are judged on the scale of the loads.
+// all loads (in kN, a couple m counting as m / L; F kN for the shear, F kNm for the moment,
+// 1 mm for the deflection), so that curves that nearly vanish are judged on the scale of the
+// loads.
 // Samples lie every 0.25 m from 0.05 m on, leaving out those within 1e-5 m of a place where a
 // curve of either beam may jump or kink.
 std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
@@ -279,6 +280,8 @@ std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
     for (const Element& e : wahr.elemente) {
         if (e.art == Element::Punkt) f += std::fabs(e.wert);
         if (e.art == Element::Gleich) f += std::fabs(e.wert * e.laenge);
+        if (e.art == Element::Veraenderlich) f += std::fabs((e.wert + e.wert2) / 2 * e.laenge);
+        if (e.art == Element::Moment) f += std::fabs(e.wert) / b.laenge;  // its pair of forces
     }
     double qMax = f, mMax = f, wMax = 1e-3;
     for (double s : stellen) {
@@ -407,6 +410,50 @@ TEST(Referenz, CrowdedPointLoadsActOnce)
             if (std::fabs(e.x - ende) < 1e-6) wahr.elemente.push_back(Punkt(ende, e.wert));
         }
         EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-5), "");
+    }
+}
+
+// A couple acts exactly once wherever it stands, as a point load does: approached from both
+// sides by 1e-6 m down to 1e-12 m at a bearing at either end and inside (at the left end the
+// walk stops for it although a bearing stands there), a clamp at the left end (which takes
+// it), free ends, a spring at the left end and inside, a point load and the start of a
+// varying load. Agreement to 1e-5 of each curve's largest value: a couple moved by the
+// tolerance next to a clamp moves the moments by some 5e-6 of their largest value (the
+// tolerance is the same as for point loads), and one applied twice or lost by far more.
+TEST(Referenz, CoupleActsOnceWhereverItStands)
+{
+    struct Ort {
+        const char* name;
+        Balken balken;  // without the approaching couple
+        double stelle;
+    };
+    const Ort orte[] = {
+        {"bearing at the left end", {10, 21000, {Lager(0), Lager(10), Gleich(0, 1, 10)}}, 0},
+        {"bearing at the right end", {10, 21000, {Lager(0), Lager(10)}}, 10},
+        {"bearing inside the beam", {10, 21000, {Lager(0), Lager(4), Lager(10)}}, 4},
+        {"clamp at the left end", {10, 21000, {Einsp(0), Lager(10), Punkt(5, 1)}}, 0},
+        {"free right end", {10, 21000, {Einsp(0)}}, 10},
+        {"free left end", {10, 21000, {Einsp(10)}}, 0},
+        {"spring at the left end", {10, 21000, {Feder(0, 1000, 300), Lager(10)}}, 0},
+        {"spring inside the beam", {10, 21000, {Lager(0), Feder(5, 1000, 300), Lager(10)}}, 5},
+        {"a point load", {10, 21000, {Lager(0), Lager(10), Punkt(6, 3)}}, 6},
+        {"start of a varying load", {10, 21000, {Lager(0), Lager(10), Veraenderlich(3, 1, 4, 4)}}, 3},
+    };
+    for (const Ort& ort : orte) {
+        for (double seite : {-1.0, 1.0}) {
+            for (double abstand : {1e-6, 1e-7, 1e-9, 1e-12}) {
+                const double x = ort.stelle + seite * abstand;
+                std::ostringstream fall;
+                fall << ort.name << ", couple at " << ort.stelle << (seite < 0 ? " - " : " + ") << abstand;
+                SCOPED_TRACE(fall.str());
+                Balken b = ort.balken;
+                b.elemente.push_back(Moment(x, 5.0));
+                Balken wahr = ort.balken;
+                const double ende = std::clamp(x, 0.0, b.laenge);
+                if (std::fabs(x - ende) < 1e-6) wahr.elemente.push_back(Moment(ende, 5.0));
+                EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-5), "");
+            }
+        }
     }
 }
 
