@@ -57,9 +57,15 @@ bool WirktNeu(const CBelastung& last, double a, double s, double previousStop)
 
 void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLastzeiger::Intensitaet* intensitaet)
 {
+    // The sweep's question, answered by type without a virtual call: only distributed loads
+    // have an intensity.
     if (intensitaet != nullptr) {
-        last.IntensitaetAddieren(a, intensitaet->wert, intensitaet->steigung);
-        if (last.Typ == CVeraenderlicheLast::kTyp) intensitaet->veraenderlich = true;
+        if (last.Typ == CGleichLast::kTyp) {
+            intensitaet->wert += last.Wert;
+        } else if (last.Typ == CVeraenderlicheLast::kTyp) {
+            last.IntensitaetAddieren(a, intensitaet->wert, intensitaet->steigung);
+            intensitaet->veraenderlich = true;
+        }
     }
     CMatrix v = last.Typ == CVeraenderlicheLast::kTyp ? last.LastvektorAb(a, s) : last.Lastvektor(s);
     v(0, 0) = v(0, 0) / ei;
