@@ -4,11 +4,18 @@
 #include <string>
 
 #include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QSaveFile>
+#include <QStatusBar>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +39,10 @@
 #include "app/pixelart.h"
 #include "app/programicons.h"
 #include "app/propertiesdialog.h"
+#include "app/resultspane.h"
+#include "app/resulttexts.h"
+#include "document/analysisresult.h"
+#include "document/curvescsv.h"
 #include "view/vieweditor.h"
 #include "document/document.h"
 #include "platform/crecttracker.h"
@@ -46,9 +57,13 @@ namespace {
 constexpr int kBeamCommands[] = {
     ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,      ID_FILE_PRINT,        ID_EDIT_PROPERTIES,
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
+    ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
-    ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,
+    ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,    ID_FILE_EXPORT,
 };
+
+// Whether the results pane shows, kept in the settings.
+const QString kResultsVisibleKey = QStringLiteral("Results/Visible");
 
 // The display-mode commands and the flags of the view they toggle.
 struct ModeCommand {
@@ -71,8 +86,9 @@ constexpr int kToolBarEntries[] = {
     0,            ID_EDIT_DELETE,       0,              ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT,
     ID_VIEW_DISPLACEMENT, 0,            ID_VIEW_VALUES,
     0,            ID_EDIT_UNDO,         ID_EDIT_REDO,
+    0,            ID_CREATE_SPRING,     ID_CREATE_HINGE, 0, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
 };
-static_assert(std::size(kToolBarEntries) == 24);
+static_assert(std::size(kToolBarEntries) == 30);
 
 // A command's name for its tool tip: the menu text without mnemonic, key and dots.
 QString PlainName(const QString& text)
@@ -102,6 +118,9 @@ ApplicationWindow::ApplicationWindow(DocumentTemplate* documents)
     CreateActions();
     CreateMenus();
     CreateToolBar();
+    CreateResultsPane();
+    statusBar();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { FollowActiveView(); });
     UpdateRecentFileMenu();
     UpdateCommandUI();
     // A comfortable size that still fits the screen's free area.
@@ -161,9 +180,11 @@ void ApplicationWindow::CreateActions()
         {ID_FILE_CLOSE, "&Close", {}, -1, false, [this] { OnFileClose(); }},
         {ID_FILE_SAVE, "&Save\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S), 2, false, [this] { OnFileSave(); }},
         {ID_FILE_SAVE_AS, "Save &As...", {}, -1, false, [this] { OnFileSaveAs(); }},
+        {ID_FILE_EXPORT, "&Export...", {}, -1, false, [this] { OnFileExport(); }},
         {ID_FILE_PRINT_SETUP, "Page Set&up...", {}, -1, false, [this] { OnFilePrintSetup(); }},
         {ID_FILE_PRINT, "&Print...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P), -1, false, [this] { OnFilePrint(); }},
-        // Ctrl+X ends the program; there is no clipboard command.
+        // Ctrl+X ends the program; Copy is the one clipboard command.
+        {ID_EDIT_COPY, "C&opy\tCtrl+C", QKeySequence(Qt::CTRL | Qt::Key_C), -1, false, [this] { OnEditCopy(); }},
         {ID_APP_EXIT, "E&xit\tCtrl+X", QKeySequence(Qt::CTRL | Qt::Key_X), -1, false, [this] { close(); }},
         {ID_EDIT_UNDO, "&Undo\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z), -1, false, [this] { OnEditUndo(); }},
         {ID_EDIT_REDO, "&Redo\tCtrl+Y", QKeySequence(Qt::CTRL | Qt::Key_Y), -1, false, [this] { OnEditRedo(); }},
@@ -180,12 +201,21 @@ void ApplicationWindow::CreateActions()
          [this] { RouteToEditor(&ViewEditor::OnCreatePointLoad); }},
         {ID_CREATE_DISTRIBUTED_LOAD, "&Linear Distributed Load\tAlt+L", QKeySequence(Qt::ALT | Qt::Key_L), 8, false,
          [this] { RouteToEditor(&ViewEditor::OnCreateDistributedLoad); }},
+        {ID_CREATE_SPRING, "&Spring Support\tAlt+S", QKeySequence(Qt::ALT | Qt::Key_S), 15, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateSpring); }},
+        {ID_CREATE_HINGE, "Hin&ge\tAlt+G", QKeySequence(Qt::ALT | Qt::Key_G), 16, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateHinge); }},
+        {ID_CREATE_VARYING_LOAD, "&Varying Distributed Load\tAlt+T", QKeySequence(Qt::ALT | Qt::Key_T), 17, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateVaryingLoad); }},
+        {ID_CREATE_POINT_MOMENT, "Point &Moment\tAlt+M", QKeySequence(Qt::ALT | Qt::Key_M), 18, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreatePointMoment); }},
         {ID_VIEW_BEAM, "&Beam with Loads", {}, 10, true, nullptr},
         {ID_VIEW_SHEAR, "&Shear Force", {}, 11, true, nullptr},
         {ID_VIEW_MOMENT, "&Bending Moment", {}, 12, true, nullptr},
         {ID_VIEW_DISPLACEMENT, "&Displacement", {}, 13, true, nullptr},
         {ID_VIEW_VALUES, "&Numerical Values", {}, 14, true, nullptr},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
+        {ID_VIEW_RESULTS, "&Results", {}, -1, true, nullptr},
         {ID_WINDOW_NEW, "&New View", {}, -1, false, [this] { OnWindowNewView(); }},
         {ID_WINDOW_CASCADE, "&Cascade", {}, -1, false, [this] { OnWindowCascade(); }},
         {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
@@ -256,25 +286,27 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(file, file->addSeparator());
     add(file, {ID_APP_EXIT});
     QMenu* view = menu("&View");
-    add(view, {ID_VIEW_TOOLBAR});
+    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS});
     QMenu* help = menu("&Help");
     add(help, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_noDocumentMenus = {file, view, help};
 
     // Shown while a beam window is active.
     QMenu* beamFile = menu("&File");
-    add(beamFile, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, 0, ID_FILE_PRINT_SETUP,
+    add(beamFile, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT, 0,
+                   ID_FILE_PRINT_SETUP,
                    ID_FILE_PRINT, 0});
     m_recentFileEnds.emplace_back(beamFile, beamFile->addSeparator());
     add(beamFile, {ID_APP_EXIT});
     QMenu* edit = menu("&Edit");
     add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES});
     QMenu* create = edit->addMenu(QStringLiteral("&Create"));
-    add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD,
-                 ID_CREATE_DISTRIBUTED_LOAD});
+    add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, ID_CREATE_SPRING, ID_CREATE_HINGE, 0,
+                 ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
+    add(edit, {0, ID_EDIT_COPY});
     QMenu* beamView = menu("&View");
     add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES, 0,
-                   ID_VIEW_TOOLBAR});
+                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS});
     m_windowMenu = menu("&Window");
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);
@@ -310,6 +342,119 @@ void ApplicationWindow::CreateToolBar()
     toggle->setChecked(true);
     connect(toggle, &QAction::triggered, m_wndToolBar, &QToolBar::setVisible);
     connect(m_wndToolBar->toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
+}
+
+void ApplicationWindow::CreateResultsPane()
+{
+    m_resultsPane = new ResultsPane(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_resultsPane);
+    const bool visible = QSettings().value(kResultsVisibleKey, true).toBool();
+    m_resultsPane->setVisible(visible);
+    QAction* toggle = Action(ID_VIEW_RESULTS);
+    toggle->setChecked(visible);
+    connect(toggle, &QAction::triggered, m_resultsPane, &QDockWidget::setVisible);
+    // The pane's own action follows only explicit showing and hiding (the menu, its close
+    // button), not the main window's: that is what the settings keep.
+    connect(m_resultsPane->toggleViewAction(), &QAction::toggled, this, [toggle](bool on) {
+        toggle->setChecked(on);
+        QSettings().setValue(kResultsVisibleKey, on);
+    });
+}
+
+void ApplicationWindow::FollowActiveView()
+{
+    BeamWindow* active = ActiveBeamWindow();
+    View* view = active != nullptr ? active->GetView() : nullptr;
+    m_resultsPane->SetView(view);
+    if (view == m_probedView) return;
+    if (m_probedView) m_probedView->disconnect(this);
+    m_probedView = view;
+    if (view) {
+        connect(view, &View::ProbeChanged, this, &ApplicationWindow::ShowProbe);
+        connect(view, &View::DocumentChanged, this, &ApplicationWindow::ShowProbe);
+    }
+    ShowProbe();
+}
+
+void ApplicationWindow::ShowProbe()
+{
+    View* view = m_probedView;
+    if (view == nullptr || !view->ProbeX() || view->GetDocument() == nullptr ||
+        !view->GetDocument()->Analysis().HasCurves()) {
+        statusBar()->clearMessage();
+        return;
+    }
+    statusBar()->showMessage(ProbeText(view->GetDocument()->Analysis(), *view->ProbeX()));
+}
+
+void ApplicationWindow::OnEditCopy()
+{
+    BeamWindow* window = ActiveBeamWindow();
+    if (window == nullptr || window->GetDocument()->Selection() != nullptr) return;
+    View* view = window->GetView();
+    auto* data = new QMimeData;
+    data->setText(ResultsPane::TabSeparatedText(ResultsPane::RowsOf(window->GetDocument()->Analysis())));
+    data->setImageData(RenderPicture(*window->GetDocument(), view->Modes(), view->ClientSize()));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error)
+{
+    BeamWindow* window = ActiveBeamWindow();
+    if (window == nullptr) return false;
+    const Document& document = *window->GetDocument();
+    View* view = window->GetView();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("svg")) return WritePictureSvg(path, document, view->Modes(), view->ClientSize(), error);
+    if (suffix == QStringLiteral("pdf")) return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
+    if (suffix == QStringLiteral("csv")) {
+        const std::string csv = CurvesCsv(document.Analysis(), step);
+        if (csv.empty()) {
+            *error = QStringLiteral("The step must be a positive number of metres.");
+            return false;
+        }
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), static_cast<qint64>(csv.size())) < 0 ||
+            !file.commit()) {
+            *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    const QImage picture = RenderPicture(document, view->Modes(), view->ClientSize());
+    if (!picture.save(path, "PNG")) {
+        *error = QStringLiteral("The picture could not be written to %1.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+void ApplicationWindow::OnFileExport()
+{
+    if (ActiveBeamWindow() == nullptr) return;
+    QFileDialog dialog(this, QStringLiteral("Export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
+                           QStringLiteral("PDF document (*.pdf)"), QStringLiteral("Curves as CSV (*.csv)")});
+    const QString folder = LastFolder();
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // The extension of the chosen filter.
+        const QString filter = dialog.selectedNameFilter();
+        const int star = filter.indexOf(QStringLiteral("*."));
+        if (star >= 0) path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
+    }
+    double step = 0.1;
+    if (QFileInfo(path).suffix().toLower() == QStringLiteral("csv")) {
+        bool ok = false;
+        step = QInputDialog::getDouble(this, QStringLiteral("Export"), QStringLiteral("Step along the beam [m]:"), 0.1,
+                                       1e-6, 1e6, 6, &ok);
+        if (!ok) return;
+    }
+    QString error;
+    if (!ExportActive(path, step, &error)) AfxMessageBox(this, error);
 }
 
 void ApplicationWindow::RouteToEditor(void (ViewEditor::*handler)())
@@ -370,6 +515,7 @@ void ApplicationWindow::UpdateCommandUI()
     ShowMenuSet(active != nullptr);
     for (int id : kBeamCommands) Action(id)->setEnabled(active != nullptr);
     Action(ID_EDIT_DELETE)->setEnabled(active != nullptr && active->GetEditor()->CanDelete());
+    Action(ID_EDIT_COPY)->setEnabled(active != nullptr && active->GetDocument()->Selection() == nullptr);
     // Undo and Redo name the step they would take: "&Undo Create Point Load\tCtrl+Z".
     QUndoStack* history = ActiveDocument() != nullptr ? ActiveDocument()->UndoStack() : nullptr;
     const struct {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "app/recentfilelist.h"
+#include "view/view.h"
 
 class QAction;
 class QMdiArea;
@@ -22,6 +23,7 @@ class Document;
 class DocumentTemplate;
 class HelpWindow;
 class OpenDocument;
+class ResultsPane;
 class ViewEditor;
 
 // The main window: the beam windows in a multi-document area, the menus (the short set while
@@ -40,6 +42,7 @@ public:
     QAction* Action(int id) const;
     QMdiArea* MdiArea() const { return m_mdiArea; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
+    ResultsPane* Results() const { return m_resultsPane; }
     // The menus the menu bar shows now, in order.
     QList<QMenu*> Menus() const;
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
@@ -85,6 +88,15 @@ public:
     void OnWindowTile();
     void OnWindowArrange();
     void OnHelpIndex();
+    // Edit > Copy with no object selected: the results as tab-separated text and the
+    // active window's picture as an image, on the clipboard together.
+    void OnEditCopy();
+    // File > Export...: asks for a file and writes the picture (PNG, SVG, PDF) or the
+    // curves (CSV, at a step asked for next).
+    void OnFileExport();
+    // Writes the export chosen by the file's extension; false with *error set when it could
+    // not. step is the CSV's step (m).
+    bool ExportActive(const QString& path, double step, QString* error);
     // Menu key or Shift+F10: the active window's context menu at its selection, or at the
     // middle of the window when nothing selected shows there.
     void OnContextMenuKey();
@@ -98,6 +110,10 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();
+    void CreateResultsPane();
+    // Follows the active window with the pane and the probe.
+    void FollowActiveView();
+    void ShowProbe();
     void RouteToEditor(void (ViewEditor::*handler)());
     void ShowMenuSet(bool beamWindowActive);
     void UpdateRecentFileMenu();
@@ -133,6 +149,8 @@ private:
     RecentFileList m_recentFiles{4};
     std::unique_ptr<QPrinter> m_printer;
     QPointer<HelpWindow> m_helpWindow;
+    ResultsPane* m_resultsPane = nullptr;
+    QPointer<View> m_probedView;
 };
 
 }  // namespace stavon

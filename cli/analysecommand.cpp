@@ -11,6 +11,7 @@
 
 #include "cli/numbertext.h"
 #include "document/analysisresult.h"
+#include "document/curvescsv.h"
 #include "document/document.h"
 #include "document/hinge.h"
 #include "document/loadcast.h"
@@ -22,13 +23,14 @@ namespace stavon {
 
 namespace {
 
-constexpr const char* kUsage = "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...]\n";
+constexpr const char* kUsage = "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n";
 
 struct Options {
     std::string path;
     bool json = false;
     bool pieces = false;
     std::vector<double> at;
+    std::optional<double> csvStep;  // --csv: the curves as CSV at this step (m)
 };
 
 // Positions of --at: finite numbers separated by commas.
@@ -72,6 +74,17 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
                 err << "stavon-cli analyse: --at takes numbers separated by commas, not \"" << list << "\"\n";
                 return false;
             }
+        } else if (arg == "--csv") {
+            double step = 0.0;
+            const std::string_view text = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), step);
+            if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || !(step > 0.0) ||
+                !std::isfinite(step)) {
+                err << "stavon-cli analyse: --csv needs a positive step in metres\n";
+                return false;
+            }
+            options->csvStep = step;
+            ++i;
         } else if (arg.starts_with("--")) {
             err << "stavon-cli analyse: unknown option " << arg << "\n";
             return false;
@@ -84,6 +97,10 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
         }
     }
     if (!havePath) err << "stavon-cli analyse: no file given\n";
+    if (havePath && options->csvStep && (options->json || options->pieces || !options->at.empty())) {
+        err << "stavon-cli analyse: --csv writes the curves alone; it takes no other option\n";
+        return false;
+    }
     return havePath;
 }
 
@@ -179,6 +196,9 @@ void WriteJson(const Document& doc, const Options& options, const AnalysisResult
             << ", \"max_at\": " << JsonNumber(e.maxAt) << "}";
     }
     out << "}";
+    const Equilibrium equilibrium = result.EquilibriumResidual();
+    out << ", \"equilibrium\": {\"force\": " << JsonNumber(equilibrium.forceSum)
+        << ", \"moment\": " << JsonNumber(equilibrium.momentSum) << "}";
     if (options.pieces) {
         out << ", \"pieces\": {";
         for (int k = 0; k < 3; ++k) {
@@ -195,7 +215,7 @@ void WriteJson(const Document& doc, const Options& options, const AnalysisResult
             for (int k = 0; k < 3; ++k) {
                 out << ", \"" << kCurveKeys[k] << "\": " << JsonOptional(result.SampleAt(kCurves[k], x));
             }
-            out << "}";
+            out << ", \"slope\": " << JsonOptional(result.SlopeSampleAt(x)) << "}";
         }
         out << "]";
     }
@@ -352,8 +372,18 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         return 3;
     }
 
-    if (options.json) WriteJson(doc, options, result, out);
-    else WriteText(doc, options, result, out);
+    if (options.csvStep) {
+        const std::string csv = CurvesCsv(result, *options.csvStep);
+        if (csv.empty()) {
+            err << "stavon-cli analyse: the step " << NumberText(*options.csvStep) << " m gives too many rows\n";
+            return 1;
+        }
+        out << csv;
+    } else if (options.json) {
+        WriteJson(doc, options, result, out);
+    } else {
+        WriteText(doc, options, result, out);
+    }
     return out.good() ? 0 : 1;
 }
 

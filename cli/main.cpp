@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...]\n"
+    "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
     "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
     " [--show beam,shear,moment,displacement,values]\n";
 

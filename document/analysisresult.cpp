@@ -46,6 +46,33 @@ Extremum AnalysisResult::Extremes(Curve curve) const
     return CurveExtremum(Pieces(curve));
 }
 
+std::vector<CVerlaufsstueck> AnalysisResult::SlopePieces() const
+{
+    std::vector<CVerlaufsstueck> slope;
+    slope.reserve(m_displacement.size());
+    for (const CVerlaufsstueck& piece : m_displacement) {
+        CVerlaufsstueck d = piece;
+        d.K0 = piece.K1;
+        d.K1 = 2.0 * piece.K2;
+        d.K2 = 3.0 * piece.K3;
+        d.K3 = 4.0 * piece.K4;
+        d.K4 = 5.0 * piece.K5;  // 0 but under a varying load
+        d.K5 = 0.0;
+        slope.push_back(d);
+    }
+    return slope;
+}
+
+SidedValue AnalysisResult::SlopeAt(double x) const
+{
+    return CurveSidedValue(SlopePieces(), x);
+}
+
+std::optional<double> AnalysisResult::SlopeSampleAt(double x) const
+{
+    return CurveValueAt(SlopePieces(), x);
+}
+
 Equilibrium AnalysisResult::EquilibriumResidual() const
 {
     // With no shear force and no bending moment outside the beam, the jumps of the shear

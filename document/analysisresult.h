@@ -83,6 +83,13 @@ public:
     Extremum Extremes(Curve curve) const;
     Equilibrium EquilibriumResidual() const;
 
+    // The slope of the displacement curve (the derivative of its pieces, m per m, positive
+    // where the displacement grows downward to the right), as pieces and at x: just left and
+    // right of x (0 outside the beam), or as one number like SampleAt.
+    std::vector<CVerlaufsstueck> SlopePieces() const;
+    SidedValue SlopeAt(double x) const;
+    std::optional<double> SlopeSampleAt(double x) const;
+
 private:
     friend class BeamAnalysis;
 

@@ -1,7 +1,9 @@
 #include "view/view.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -9,7 +11,9 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include "document/analysisresult.h"
 #include "document/document.h"
+#include "view/picturelayout.h"
 #include "platform/qt/qtrasterdc.h"
 #include "view/beampicture.h"
 #include "view/picturelayout.h"
@@ -30,6 +34,7 @@ View::View(Document* document, QWidget* parent) : QAbstractScrollArea(parent), m
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
     setFrameShape(QFrame::NoFrame);
+    viewport()->setMouseTracking(true);
     if (m_document) m_listenerId = m_document->AddUpdateListener([this] { OnUpdate(); });
     UpdateScrollBars();
 }
@@ -110,6 +115,94 @@ QSize View::ClientSize() const
 void View::OnUpdate()
 {
     viewport()->update();
+    emit DocumentChanged();
+}
+
+View::LineGeometry View::Lines()
+{
+    LineGeometry lines;
+    if (m_document == nullptr) return lines;
+    const QSize client = ClientSize();
+    QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
+    const PictureLayout layout = LayOutPicture(&dc, *m_document, m_modes, CSize{client.width(), client.height()});
+    if (!layout.hasScale || !(layout.scale > 0.0)) return lines;
+    lines.valid = true;
+    lines.x0 = layout.x0;
+    lines.scale = layout.scale;
+    lines.bottom = layout.beamBand + layout.diagramCount * layout.diagramBand;
+    lines.length = m_document->Analysis().BeamLength();
+    return lines;
+}
+
+std::optional<int> View::ClientColumnOf(double x)
+{
+    const LineGeometry lines = Lines();
+    if (!lines.valid) return std::nullopt;
+    return static_cast<int>(std::lround(lines.x0 + x * lines.scale)) - horizontalScrollBar()->value();
+}
+
+std::optional<double> View::PlaceAt(int clientX)
+{
+    const LineGeometry lines = Lines();
+    if (!lines.valid) return std::nullopt;
+    return (clientX + horizontalScrollBar()->value() - lines.x0) / lines.scale;
+}
+
+void View::UpdateColumnOf(std::optional<double> x)
+{
+    if (!x) return;
+    if (const std::optional<int> column = ClientColumnOf(*x)) {
+        viewport()->update(QRect(*column - 2, 0, 5, viewport()->height()));
+    }
+}
+
+void View::SetMarkedX(std::optional<double> x)
+{
+    if (x == m_markedX) return;
+    UpdateColumnOf(m_markedX);
+    m_markedX = x;
+    UpdateColumnOf(m_markedX);
+}
+
+void View::SetProbeX(std::optional<double> x)
+{
+    if (x == m_probeX) return;
+    UpdateColumnOf(m_probeX);
+    m_probeX = x;
+    UpdateColumnOf(m_probeX);
+    emit ProbeChanged();
+}
+
+void View::mouseMoveEvent(QMouseEvent* event)
+{
+    QAbstractScrollArea::mouseMoveEvent(event);
+    std::optional<double> x;
+    if (m_document != nullptr && m_document->Analysis().HasCurves()) {
+        const LineGeometry lines = Lines();
+        if (lines.valid) {
+            // Within half a pixel of the ends the probe stands at the end.
+            const double px = event->position().x() + horizontalScrollBar()->value();
+            const double place = (px - lines.x0) / lines.scale;
+            const double slack = 0.5 / lines.scale;
+            if (place >= -slack && place <= lines.length + slack) {
+                x = std::clamp(place, 0.0, lines.length);
+                // Onto a piece boundary within half a pixel, where the values jump.
+                const AnalysisResult& result = m_document->Analysis();
+                for (Curve curve : {Curve::ShearForce, Curve::BendingMoment, Curve::Displacement}) {
+                    for (const CVerlaufsstueck& piece : result.Pieces(curve)) {
+                        if (std::abs(piece.Anfang - *x) <= slack) x = piece.Anfang;
+                    }
+                }
+            }
+        }
+    }
+    SetProbeX(x);
+}
+
+bool View::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave) SetProbeX(std::nullopt);
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void View::UpdateScrollBars()
@@ -147,6 +240,18 @@ void View::paintEvent(QPaintEvent* event)
     const QImage picture = RenderPictureArea(m_document, m_modes, ClientSize(), logical, devicePixelRatioF(), background);
     QPainter painter(viewport());
     painter.drawImage(clip.topLeft(), picture);
+
+    // The marked place and the probe over the picture.
+    if (!m_markedX && !m_probeX) return;
+    const LineGeometry lines = Lines();
+    if (!lines.valid) return;
+    auto drawLine = [&](double x, const QColor& color) {
+        const int column = static_cast<int>(std::lround(lines.x0 + x * lines.scale)) - scroll.x();
+        painter.setPen(QPen(color, 1));
+        painter.drawLine(column, -scroll.y(), column, lines.bottom - scroll.y());
+    };
+    if (m_markedX) drawLine(*m_markedX, QColor(0, 96, 224));
+    if (m_probeX) drawLine(*m_probeX, QColor(128, 128, 128));
 }
 
 bool View::OnPreparePrinting(QPrinter* printer)

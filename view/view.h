@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QAbstractScrollArea>
@@ -58,14 +59,48 @@ public:
     // pixels per metre. False when the beam length gives no scale.
     bool BeamScale(int* x0, double* scale) const;
 
+    // A place on the beam (m from its left end) marked by a thin vertical line across the
+    // beam and the diagrams, drawn over the picture; empty for none. View state only: the
+    // document does not change.
+    std::optional<double> MarkedX() const { return m_markedX; }
+    void SetMarkedX(std::optional<double> x);
+    // The place on the beam under the mouse (m), shown by a thin cursor line across the
+    // diagrams; empty while the mouse is off the beam's length or outside the window, or
+    // the beam has no curves. Within half a pixel of a piece boundary it is the boundary.
+    std::optional<double> ProbeX() const { return m_probeX; }
+    // Where the picture puts x (m) in client pixels (the scroll position taken off), and
+    // the x (m) under a client pixel column; empty without a scale.
+    std::optional<int> ClientColumnOf(double x);
+    std::optional<double> PlaceAt(int clientX);
+
+signals:
+    // The document of this view changed (after the view has asked for its repaint).
+    void DocumentChanged();
+    // ProbeX changed.
+    void ProbeChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void OnUpdate();
     void UpdateScrollBars();
+    void SetProbeX(std::optional<double> x);
+    // Repaints the client column of a line at x.
+    void UpdateColumnOf(std::optional<double> x);
+    // Where the beam and the diagrams are, for the client size and modes of now.
+    struct LineGeometry {
+        bool valid = false;
+        int x0 = 0;
+        double scale = 0.0;
+        int bottom = 0;  // picture pixels: the end of the last diagram band
+        double length = 0.0;
+    };
+    LineGeometry Lines();
 
     // The rectangles the objects covered as this window lays the picture out, brought up
     // to date for the document's revision, the client size and whether the beam is shown.
@@ -74,6 +109,8 @@ private:
     Document* m_document;  // not owned
     int m_listenerId = 0;
     DisplayModes m_modes;
+    std::optional<double> m_markedX;
+    std::optional<double> m_probeX;
     std::vector<CRect> m_covered;
     struct CoveredKey {
         std::uint64_t revision = ~std::uint64_t{0};

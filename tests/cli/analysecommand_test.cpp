@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "cli/analysecommand.h"
+#include "document/curvescsv.h"
 #include "document/document.h"
 #include "document/fixedsupport.h"
 #include "document/hingedsupport.h"
@@ -247,6 +248,34 @@ TEST_F(AnalyseCommand, SamplesTakeThePieceThatStartsAtTheirPosition)
     EXPECT_FALSE(AnalyseJson(path).Has("pieces"));
 }
 
+// The JSON carries the slope of every sample and the equilibrium sums; --csv writes the
+// curves as the desktop program's export does.
+TEST_F(AnalyseCommand, SlopeEquilibriumAndCsv)
+{
+    const std::string path = BeamFile([](test::BeamBuilder& d) {
+        AddSupport<HingedSupport>(d, 0);
+        AddSupport<RollerSupport>(d, kL);
+        AddPoint(d, 5, 1.0);
+    });
+    const Json result = AnalyseJson(path, {"--at", "0,5,12"});
+    // Slope of a simply supported beam under a middle load: P L^2 / (16 EI) at the ends, 0
+    // under the load.
+    EXPECT_NEAR(result["samples"][0]["slope"].number, kL * kL / (16 * kEI), 1e-15);
+    EXPECT_NEAR(result["samples"][1]["slope"].number, 0.0, 1e-15);
+    EXPECT_EQ(result["samples"][2]["slope"].type, Json::Null);
+    EXPECT_NEAR(result["equilibrium"]["force"].number, 0.0, 1e-9);
+    EXPECT_NEAR(result["equilibrium"]["moment"].number, 0.0, 1e-9 * kL);
+
+    const Outcome csv = Analyse({path, "--csv", "2.5"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    Document doc;
+    ASSERT_TRUE(doc.Load(path, nullptr));
+    EXPECT_EQ(csv.out, CurvesCsv(doc.Analysis(), 2.5));
+    EXPECT_EQ(csv.out.rfind("x [m],shear force [kN],bending moment [kNm],slope [m/m],displacement [m]\n", 0), 0u);
+    EXPECT_NE(csv.out.find("\n5,0.5,"), std::string::npos);   // left of the load
+    EXPECT_NE(csv.out.find("\n5,-0.5,"), std::string::npos);  // right of it
+}
+
 TEST_F(AnalyseCommand, NumbersReadBackToTheSameDoubles)
 {
     const std::string path = BeamFile([](test::BeamBuilder& d) {
@@ -297,6 +326,11 @@ TEST_F(AnalyseCommand, WrongUsageExitsWith1)
         {good, "--at", "nan"},
         {good, "--at", "1e400"},
         {good, "--at="},
+        {good, "--csv"},
+        {good, "--csv", "0"},
+        {good, "--csv", "-1"},
+        {good, "--csv", "0.5m"},
+        {good, "--csv", "0.5", "--json"},
     };
     for (const auto& args : cases) {
         const Outcome run = Analyse(args);

@@ -123,6 +123,97 @@ TEST(AnalysisResult, EquilibriumHoldsWithClampsAtBothEnds)
     EXPECT_NEAR(e.momentSum, 0.0, 1e-9 * 19.0 * 6.0);
 }
 
+// Extremes and slopes against closed forms, on beams whose extremes lie inside a piece, at a
+// jump and at the ends, each within 1e-9 of the curve's scale.
+TEST(AnalysisResult, ExtremesAndSlopesMatchTheClosedForms)
+{
+    const double ei = 2.1e8 * 1e-4;  // kNm^2
+    // A minimum reached at both ends alike (0 at two supports): rounding picks the end.
+    const double kEitherEnd = std::nan("");
+    struct Expected {
+        Curve curve;
+        double max, maxAt, min, minAt, scale;
+    };
+    struct Case {
+        const char* name;
+        BeamBuilder beam;
+        std::vector<Expected> extremes;
+        std::vector<std::pair<double, double>> slopes;  // x, slope just right of x
+    };
+    // Cantilever of 4 m clamped at 0, 6 kN at its tip: everything extreme at the ends.
+    const double P = 6.0, L = 4.0;
+    // Simply supported 10 m under 2 kN/m: moment and displacement peak inside the piece.
+    const double q = 2.0, S = 10.0;
+    Case cases[] = {
+        {"cantilever with a tip load",
+         BeamBuilder(L).Section(2.1e8, 1e-4).Fixed(0.0).Point(L, P),
+         {{Curve::ShearForce, P, 0.0, P, 0.0, P},
+          {Curve::BendingMoment, 0.0, L, -P * L, 0.0, P * L},
+          {Curve::Displacement, P * L * L * L / (3.0 * ei), L, 0.0, 0.0, P * L * L * L / (3.0 * ei)}},
+         {{0.0, 0.0}, {L, P * L * L / (2.0 * ei)}, {L / 2.0, P * (L / 2.0) * (2.0 * L - L / 2.0) / (2.0 * ei)}}},
+        {"simply supported under a uniform load",
+         BeamBuilder(S).Section(2.1e8, 1e-4).Hinged(0.0).Roller(S).Distributed(0.0, q, S),
+         {{Curve::ShearForce, q * S / 2.0, 0.0, -q * S / 2.0, S, q * S / 2.0},
+          {Curve::BendingMoment, q * S * S / 8.0, S / 2.0, 0.0, kEitherEnd, q * S * S / 8.0},
+          {Curve::Displacement, 5.0 * q * S * S * S * S / (384.0 * ei), S / 2.0, 0.0, kEitherEnd,
+           5.0 * q * S * S * S * S / (384.0 * ei)}},
+         {{0.0, q * S * S * S / (24.0 * ei)}, {S / 2.0, 0.0}}},
+        {"a point load in the span: the shear's extremes at the jump",
+         BeamBuilder(8.0).Section(2.1e8, 1e-4).Hinged(0.0).Roller(8.0).Point(2.0, 8.0),
+         {{Curve::ShearForce, 6.0, 0.0, -2.0, 2.0, 8.0}, {Curve::BendingMoment, 12.0, 2.0, 0.0, 0.0, 12.0}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto doc = c.beam.Build();
+        const AnalysisResult& r = doc->Analysis();
+        ASSERT_TRUE(r.HasCurves());
+        for (const Expected& e : c.extremes) {
+            SCOPED_TRACE(static_cast<int>(e.curve));
+            const Extremum x = r.Extremes(e.curve);
+            const double tol = 1e-9 * e.scale;
+            EXPECT_NEAR(x.max, e.max, tol);
+            EXPECT_NEAR(x.min, e.min, tol);
+            EXPECT_NEAR(x.maxAt, e.maxAt, 1e-9 * 10.0);
+            if (std::isnan(e.minAt)) EXPECT_TRUE(x.minAt == 0.0 || x.minAt == r.BeamLength()) << x.minAt;
+            else EXPECT_NEAR(x.minAt, e.minAt, 1e-9 * 10.0);
+        }
+        for (const auto& [x, slope] : c.slopes) {
+            SCOPED_TRACE(x);
+            const double scale = std::abs(r.SlopeAt(0.0).right) + std::abs(r.SlopeAt(r.BeamLength()).left);
+            // Right of the beam's right end there is no beam: the slope there is the left value.
+            const SidedValue sided = r.SlopeAt(x);
+            EXPECT_NEAR(x < r.BeamLength() ? sided.right : sided.left, slope, 1e-9 * scale);
+            EXPECT_NEAR(*r.SlopeSampleAt(x), slope, 1e-9 * scale);
+        }
+        // Balance within 1e-9 of the total load (and its moment over the length).
+        const Equilibrium eq = r.EquilibriumResidual();
+        double total = 0.0;
+        for (const Reaction& reaction : r.Reactions()) total += std::abs(reaction.force);
+        EXPECT_LT(std::abs(eq.forceSum), 1e-9 * total);
+        EXPECT_LT(std::abs(eq.momentSum), 1e-9 * total * r.BeamLength());
+    }
+}
+
+// The slope is the derivative of the displacement: continuous across a point load, 0 at a
+// clamp, and nothing outside the beam.
+TEST(AnalysisResult, SlopeIsTheDerivativeOfTheDisplacement)
+{
+    const auto doc = BeamBuilder(8.0).Section(2.1e8, 1e-4).Hinged(0.0).Roller(8.0).Point(3.0, 10.0)
+                         .Distributed(2.0, 5.0, 4.0).Build();
+    const AnalysisResult& r = doc->Analysis();
+    ASSERT_TRUE(r.HasCurves());
+    for (double x : {0.5, 2.5, 3.0, 4.7, 7.9}) {
+        SCOPED_TRACE(x);
+        const double h = 1e-5;
+        const double numeric = (*r.SampleAt(Curve::Displacement, x + h) - *r.SampleAt(Curve::Displacement, x - h)) / (2 * h);
+        EXPECT_NEAR(r.SlopeAt(x).right, numeric, 1e-6 * std::abs(r.SlopeAt(0.0).right));
+        EXPECT_NEAR(r.SlopeAt(x).left, r.SlopeAt(x).right, 1e-12);
+    }
+    EXPECT_EQ(r.SlopeAt(-1.0).left, 0.0);
+    EXPECT_FALSE(r.SlopeSampleAt(8.5).has_value());
+}
+
 // The result is kept until the beam changes: views, printing and the command line ask it
 // without solving again, and selection is no change.
 TEST(AnalysisResult, IsSolvedOncePerChangeOfTheBeam)
@@ -216,6 +307,10 @@ TEST(AnalysisResult, ExtremesOfADegreeFiveDisplacement)
     EXPECT_NEAR(d.max, w, 1e-12 * w);
     EXPECT_NEAR(d.maxAt, x, 1e-6);
     EXPECT_NE(r.Displacement().front().K5, 0.0);
+    // The slope: 7 q0 L^3 / (360 EI) at the left end, 0 where the displacement is largest.
+    const double slope0 = 7 * q0 * l * l * l / (360 * kEI);
+    EXPECT_NEAR(r.SlopeSampleAt(0.0).value(), slope0, 1e-12 * slope0);
+    EXPECT_NEAR(r.SlopeSampleAt(x).value(), 0.0, 1e-9 * slope0);
     ASSERT_EQ(r.Reactions().size(), 2u);
     EXPECT_NEAR(r.Reactions()[0].force, q0 * l / 6, 1e-9);
     EXPECT_NEAR(r.Reactions()[1].force, q0 * l / 3, 1e-9);

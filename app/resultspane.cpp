@@ -1,0 +1,193 @@
+#include "app/resultspane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "app/resulttexts.h"
+#include "document/analysisresult.h"
+#include "document/document.h"
+#include "view/view.h"
+
+namespace stavon {
+
+namespace {
+
+QString SupportName(ObjectKind kind)
+{
+    switch (kind) {
+    case ObjectKind::FixedSupport: return QStringLiteral("Fixed support");
+    case ObjectKind::HingedSupport: return QStringLiteral("Hinged support");
+    case ObjectKind::RollerSupport: return QStringLiteral("Roller support");
+    default: break;
+    }
+    return QStringLiteral("Support");
+}
+
+// What would let a beam that cannot be analysed be analysed.
+QString Remedy(const AnalysisResult& result)
+{
+    switch (result.Status()) {
+    case AnalysisStatus::TooFewSupports:
+        return QStringLiteral("Add supports: they score %1 of the 3 a beam needs (fixed 3, hinged 2, roller 1).")
+            .arg(result.SupportScore());
+    case AnalysisStatus::NoLength: return QStringLiteral("Give the beam a positive length.");
+    case AnalysisStatus::NoStiffness:
+        return QStringLiteral("Enter a positive modulus of elasticity and moment of inertia under Edit > Properties.");
+    case AnalysisStatus::CannotStand:
+        return QStringLiteral("Add a support or move one: the supports must hold the beam at two places, or clamp it.");
+    case AnalysisStatus::TooLarge: return QStringLiteral("Use smaller loads or a stiffer beam.");
+    case AnalysisStatus::Analysed: break;
+    }
+    return {};
+}
+
+struct CurveRows {
+    Curve curve;
+    const char* name;
+    const char* unit;
+    double factor;
+};
+constexpr CurveRows kCurves[] = {
+    {Curve::ShearForce, "Shear force", "kN", 1.0},
+    {Curve::BendingMoment, "Bending moment", "kNm", 1.0},
+    {Curve::Displacement, "Displacement", "mm", 1000.0},
+};
+
+// A value that is rounding noise on the curve's scale (a support's displacement of 1e-15 m)
+// reads 0.
+double Cleaned(double value, double curveScale)
+{
+    return std::abs(value) <= 1e-9 * curveScale ? 0.0 : value;
+}
+
+// The extreme at a jump inside the beam: the value of the side that gives it, with both sides
+// named. At the beam's ends the side outside the beam is no jump of the curve.
+QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double value, double factor,
+                    double curveScale)
+{
+    const QString text = SignificantText(Cleaned(value, curveScale) * factor);
+    if (!(at > 0.0 && at < result.BeamLength())) return text;
+    const SidedValue sides = result.ValueAt(curve, at);
+    const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
+    if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return text;
+    return text + QStringLiteral(" (left %1, right %2)")
+                      .arg(SignificantText(Cleaned(sides.left, curveScale) * factor),
+                           SignificantText(Cleaned(sides.right, curveScale) * factor));
+}
+
+}  // namespace
+
+ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("ResultsPane"));
+    m_table->setColumnCount(4);
+    m_table->setHorizontalHeaderLabels(
+        {QStringLiteral("Quantity"), QStringLiteral("x [m]"), QStringLiteral("Value"), QStringLiteral("Unit")});
+    m_table->verticalHeader()->setVisible(false);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
+    setWidget(m_table);
+    Refresh();
+}
+
+void ResultsPane::SetView(View* view)
+{
+    if (view == m_view) return;
+    if (m_view) m_view->disconnect(this);
+    m_view = view;
+    if (m_view) {
+        connect(m_view, &View::DocumentChanged, this, &ResultsPane::Refresh);
+        connect(m_view, &QObject::destroyed, this, [this] {
+            m_view = nullptr;
+            Refresh();
+        });
+    }
+    Refresh();
+}
+
+std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
+{
+    std::vector<Row> rows;
+    if (!result.HasCurves()) {
+        if (const char* notice = result.Notice()) {
+            rows.push_back({QStringLiteral("Notice"), {}, {}, {}, QString::fromUtf8(notice)});
+        }
+        rows.push_back({QStringLiteral("To analyse it"), {}, {}, {}, Remedy(result)});
+        return rows;
+    }
+    double forceScale = 0.0;
+    for (const Reaction& r : result.Reactions()) {
+        rows.push_back({SupportName(r.kind) + QStringLiteral(": force"), r.position, r.force, QStringLiteral("kN"),
+                        SignificantText(r.force)});
+        if (r.kind == ObjectKind::FixedSupport) {
+            rows.push_back({SupportName(r.kind) + QStringLiteral(": moment"), r.position, r.moment,
+                            QStringLiteral("kNm"), SignificantText(r.moment)});
+        }
+        forceScale = std::max(forceScale, std::abs(r.force));
+    }
+    for (const CurveRows& c : kCurves) {
+        const Extremum e = result.Extremes(c.curve);
+        if (std::isnan(e.max)) continue;
+        const double curveScale = std::max(std::abs(e.max), std::abs(e.min));
+        rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" max"), e.maxAt, e.max * c.factor,
+                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.maxAt, e.max, c.factor, curveScale)});
+        rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" min"), e.minAt, e.min * c.factor,
+                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.minAt, e.min, c.factor, curveScale)});
+    }
+    const Equilibrium eq = result.EquilibriumResidual();
+    rows.push_back({QStringLiteral("Sum of vertical forces"), {}, eq.forceSum, QStringLiteral("kN"),
+                    TextAtScale(eq.forceSum, forceScale)});
+    rows.push_back({QStringLiteral("Sum of moments about the left end"), {}, eq.momentSum, QStringLiteral("kNm"),
+                    TextAtScale(eq.momentSum, forceScale * result.BeamLength())});
+    return rows;
+}
+
+void ResultsPane::Refresh()
+{
+    m_rows.clear();
+    if (m_view && m_view->GetDocument() != nullptr) m_rows = RowsOf(m_view->GetDocument()->Analysis());
+    m_table->setRowCount(static_cast<int>(m_rows.size()));
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
+        const Row& row = m_rows[i];
+        auto item = [](const QString& text, const QString& tip) {
+            auto* created = new QTableWidgetItem(text);
+            created->setToolTip(tip.isEmpty() ? text : tip);
+            return created;
+        };
+        m_table->setItem(i, 0, item(row.quantity, {}));
+        m_table->setItem(i, 1,
+                         item(row.position ? SignificantText(*row.position) : QString(),
+                              row.position ? FullText(*row.position) : QString()));
+        auto* value = item(row.valueText, row.value ? FullText(*row.value) : QString());
+        if (row.value) value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_table->setItem(i, 2, value);
+        m_table->setItem(i, 3, item(row.unit, {}));
+    }
+    m_table->resizeColumnsToContents();
+}
+
+void ResultsPane::OnRowClicked(int row)
+{
+    if (!m_view || row < 0 || row >= static_cast<int>(m_rows.size())) return;
+    if (m_rows[row].position) m_view->SetMarkedX(m_rows[row].position);
+}
+
+QString ResultsPane::TabSeparatedText(const std::vector<Row>& rows)
+{
+    QString text = QStringLiteral("Quantity\tx [m]\tValue\tUnit\n");
+    for (const Row& row : rows) {
+        text += row.quantity + QLatin1Char('\t') + (row.position ? FullText(*row.position) : QString()) +
+                QLatin1Char('\t') + (row.value ? FullText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
+                QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace stavon

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QDockWidget>
+#include <QPointer>
+#include <QString>
+
+#include "view/view.h"
+
+class QTableWidget;
+
+namespace stavon {
+
+class AnalysisResult;
+
+// The results pane: beside the beam windows, what the active window's document gives: the
+// supports' reactions, the largest and smallest value of each curve with its position, the
+// equilibrium of the whole beam, or, when the beam cannot be analysed, why and what would
+// make it stand. Values show 4 significant digits, full precision in their tool tips.
+// Clicking a row with a position marks that place in the window's picture.
+class ResultsPane : public QDockWidget {
+    Q_OBJECT
+
+public:
+    explicit ResultsPane(QWidget* parent = nullptr);
+
+    // Shows the results of view's document and follows its changes; null shows nothing.
+    void SetView(View* view);
+    View* ShownView() const { return m_view; }
+
+    // One row of the pane: what it is, where (m; empty when it has no place), its value
+    // (empty for a line of text only) and the unit.
+    struct Row {
+        QString quantity;
+        std::optional<double> position;
+        std::optional<double> value;
+        QString unit;
+        QString valueText;  // as shown
+    };
+    const std::vector<Row>& Rows() const { return m_rows; }
+    QTableWidget* Table() const { return m_table; }
+    // Rows as tab-separated text with a header line, values in full precision.
+    static QString TabSeparatedText(const std::vector<Row>& rows);
+
+    // The rows for a result (exposed for the copy and the tests).
+    static std::vector<Row> RowsOf(const AnalysisResult& result);
+
+private:
+    void Refresh();
+    void OnRowClicked(int row);
+
+    QTableWidget* m_table;
+    QPointer<View> m_view;
+    std::vector<Row> m_rows;
+};
+
+}  // namespace stavon

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace stavon {
+
+class AnalysisResult;
+
+// A number with digits significant digits in plain decimal notation ("46.41", "0.001234",
+// "12350"); "0" for zero, no "-0".
+QString SignificantText(double value, int digits = 4);
+// A number in full precision (the shortest text that reads back as the same number).
+QString FullText(double value);
+// A number rounded to 4 significant digits of scale: what is left of a sum that should be
+// 0 reads "0.000" rather than "1.776e-15".
+QString TextAtScale(double value, double scale);
+
+// The status bar text of the probe at x (m): the place and the shear force, bending moment,
+// slope and displacement there, each as "left | right" where the curve jumps at x.
+QString ProbeText(const AnalysisResult& result, double x);
+
+}  // namespace stavon

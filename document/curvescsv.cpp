@@ -1,0 +1,102 @@
+#include "document/curvescsv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "document/analysisresult.h"
+
+namespace stavon {
+
+namespace {
+
+// Boundaries closer than this are one (the analysis leaves gaps of up to 1e-6 m).
+constexpr double kSamePlace = 2e-6;
+
+void AppendNumber(std::string* out, double value)
+{
+    if (value == 0.0) value = 0.0;  // no "-0"
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out->append(buffer, end);
+}
+
+struct Row {
+    double x;
+    double values[4];
+};
+
+void AppendRow(std::string* out, const Row& row)
+{
+    AppendNumber(out, row.x);
+    for (double v : row.values) {
+        out->push_back(',');
+        AppendNumber(out, v);
+    }
+    out->push_back('\n');
+}
+
+}  // namespace
+
+std::string CurvesCsv(const AnalysisResult& result, double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step)) return {};
+    std::string out = "x [m],shear force [kN],bending moment [kNm],slope [m/m],displacement [m]\n";
+    if (!result.HasCurves()) return out;
+    const double length = result.BeamLength();
+    if (length / step > static_cast<double>(kMaxCsvRows)) return {};
+
+    const std::vector<CVerlaufsstueck> slope = result.SlopePieces();
+    const std::vector<CVerlaufsstueck>* curves[4] = {&result.ShearForce(), &result.BendingMoment(), &slope,
+                                                     &result.Displacement()};
+
+    // Inner boundaries of every curve, merged where they fall together.
+    std::vector<double> boundaries;
+    for (const auto* curve : curves) {
+        for (std::size_t i = 1; i < curve->size(); ++i) boundaries.push_back((*curve)[i].Anfang);
+    }
+    std::sort(boundaries.begin(), boundaries.end());
+    std::vector<double> inner;
+    for (double b : boundaries) {
+        if (b <= kSamePlace || b >= length - kSamePlace) continue;
+        if (inner.empty() || b - inner.back() > kSamePlace) inner.push_back(b);
+    }
+
+    auto sample = [&](double x) {
+        Row row{x, {}};
+        for (int c = 0; c < 4; ++c) row.values[c] = CurveValueAt(*curves[c], x).value_or(0.0);
+        return row;
+    };
+    auto sided = [&](double x, bool left) {
+        Row row{x, {}};
+        for (int c = 0; c < 4; ++c) {
+            const SidedValue v = CurveSidedValue(*curves[c], x);
+            row.values[c] = left ? v.left : v.right;
+        }
+        return row;
+    };
+
+    AppendRow(&out, sample(0.0));
+    std::size_t next = 0;  // the next inner boundary to write
+    auto writeBoundariesUpTo = [&](double x) {
+        while (next < inner.size() && inner[next] <= x + kSamePlace) {
+            AppendRow(&out, sided(inner[next], true));
+            AppendRow(&out, sided(inner[next], false));
+            ++next;
+        }
+    };
+    const long steps = static_cast<long>(std::floor(length / step));
+    for (long k = 1; k <= steps; ++k) {
+        const double x = static_cast<double>(k) * step;
+        if (x >= length - kSamePlace) break;
+        writeBoundariesUpTo(x);
+        const bool atBoundary = next > 0 && std::abs(x - inner[next - 1]) <= kSamePlace;
+        if (!atBoundary) AppendRow(&out, sample(x));
+    }
+    writeBoundariesUpTo(length);
+    AppendRow(&out, sample(length));
+    return out;
+}
+
+}  // namespace stavon

@@ -1,0 +1,245 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QAction>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/resultspane.h"
+#include "tests/app/apptesting.h"
+#include "tests/support/beambuilder.h"
+#include "view/commandids.h"
+
+namespace stavon::testing {
+namespace {
+
+class Results : public AppTest {
+protected:
+    // 0 and 8 m supports, 10 kN at 3 m, 5 kN/m from 2 to 6 m: the moment peaks at
+    // 46.41 kNm at 3.25 m.
+    BeamWindow* OpenKnownBeam()
+    {
+        const auto bytes = test::BeamBuilder(8.0).Section(2.1e8, 1e-4).Hinged(0.0).Roller(8.0).Point(3.0, 10.0)
+                               .Distributed(2.0, 5.0, 4.0).Bytes();
+        const QString path = WriteFile(m_dir.filePath(QStringLiteral("known.stv")),
+                                       QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        EXPECT_NE(Window()->OpenDocumentFile(path), nullptr);
+        Activate();
+        return Active();
+    }
+
+    // The shown text of each row, cells joined by " / ".
+    std::vector<std::string> ShownRows() const
+    {
+        std::vector<std::string> rows;
+        QTableWidget* table = Window()->Results()->Table();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c) cells << table->item(r, c)->text();
+            rows.push_back(cells.join(QStringLiteral(" / ")).toStdString());
+        }
+        return rows;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(Results, ThePaneShowsReactionsExtremesAndEquilibriumOfTheActiveWindow)
+{
+    EXPECT_TRUE(Window()->Results()->isVisible());
+    EXPECT_TRUE(ShownRows().empty());
+    OpenKnownBeam();
+    const std::vector<std::string> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 8), (std::vector<std::string>{
+                                  "Hinged support: force / 0 / 16.25 / kN",
+                                  "Roller support: force / 8.000 / 13.75 / kN",
+                                  "Shear force max / 0 / 16.25 / kN",
+                                  // Constant from the load's end at 6 m on: the first place counts.
+                                  "Shear force min / 6.000 / -13.75 / kN",
+                                  "Bending moment max / 3.250 / 46.41 / kNm",
+                                  "Bending moment min / 0 / 0 / kNm",
+                                  rows[6],
+                                  // 0 at both supports; the rounding noise at 8 m reads 0.
+                                  "Displacement min / 8.000 / 0 / mm",
+                              }));
+    EXPECT_EQ(rows[6].rfind("Displacement max / ", 0), 0u);
+    EXPECT_EQ(rows[6].substr(rows[6].size() - 5), " / mm");
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 8, rows.end()), (std::vector<std::string>{"Sum of vertical forces /  / 0.00 / kN",
+                                        "Sum of moments about the left end /  / 0.0 / kNm"}));
+    // Full precision in the tool tip.
+    const QString tip = Window()->Results()->Table()->item(4, 2)->toolTip();
+    EXPECT_NEAR(tip.toDouble(), 46.40625, 1e-9);
+    EXPECT_GT(tip.size(), 5);
+}
+
+TEST_F(Results, ThePaneFollowsChangesAndTheActiveWindowAndSaysWhatWouldMakeTheBeamStand)
+{
+    BeamWindow* known = OpenKnownBeam();
+    NewBeam();  // no supports
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{
+        "To analyse it /  / Add supports: they score 0 of the 3 a beam needs (fixed 3, hinged 2, roller 1). / "}));
+    EXPECT_TRUE(Window()->Results()->Rows()[0].valueText.contains(QStringLiteral("score 0 of the 3")));
+
+    Window()->MdiArea()->setActiveSubWindow(known);
+    EXPECT_EQ(ShownRows().at(4), std::string("Bending moment max / 3.250 / 46.41 / kNm"));
+    // Without the point load the band alone bends the beam: 20 kN, 10 on each support.
+    Document* document = known->GetDocument();
+    document->SetSelection(document->Objects()[2].get());
+    ASSERT_TRUE(document->DeleteSelection());
+    EXPECT_EQ(ShownRows().at(0), std::string("Hinged support: force / 0 / 10.00 / kN"));
+
+    // Closing the window (its changes not saved) hands the pane to the next active one.
+    testing::MessageSeen asked;
+    testing::AnswerMessageBox(&asked, QMessageBox::Discard);
+    Command(ID_FILE_CLOSE);
+    Settle();
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_TRUE(asked.shown);
+    EXPECT_EQ(Window()->Results()->ShownView(), Active()->GetView());
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{
+        "To analyse it /  / Add supports: they score 0 of the 3 a beam needs (fixed 3, hinged 2, roller 1). / "}));
+}
+
+TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)
+{
+    BeamWindow* window = OpenKnownBeam();
+    const std::uint64_t revision = window->GetDocument()->Revision();
+    QTableWidget* table = Window()->Results()->Table();
+    const QRect cell = table->visualItemRect(table->item(4, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_TRUE(window->GetView()->MarkedX().has_value());
+    EXPECT_NEAR(*window->GetView()->MarkedX(), 3.25, 1e-12);
+    EXPECT_EQ(window->GetDocument()->Revision(), revision);
+    EXPECT_FALSE(window->GetDocument()->IsModified());
+
+    // The line is drawn where the picture puts 3.25 m, over the beam and the diagrams.
+    View* view = window->GetView();
+    const int column = *view->ClientColumnOf(3.25);
+    const QImage shot = view->viewport()->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < shot.height(); ++y) marked += shot.pixelColor(column, y) == QColor(0, 96, 224) ? 1 : 0;
+    EXPECT_GT(marked, shot.height() / 2);
+}
+
+TEST_F(Results, ViewResultsHidesAndShowsThePaneAndTheSettingsKeepIt)
+{
+    QAction* toggle = Window()->Action(ID_VIEW_RESULTS);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(Window()->Results()->isVisible());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("Results/Visible")).toBool());
+    Window()->close();
+    Settle();
+    m_app.reset();
+    Start();
+    EXPECT_FALSE(Window()->Results()->isVisible());
+    EXPECT_FALSE(Window()->Action(ID_VIEW_RESULTS)->isChecked());
+    Command(ID_VIEW_RESULTS);
+    EXPECT_TRUE(Window()->Results()->isVisible());
+    EXPECT_TRUE(QSettings().value(QStringLiteral("Results/Visible")).toBool());
+}
+
+TEST_F(Results, TheProbeShowsTheValuesUnderTheMouseWithBothSidesOfAJump)
+{
+    BeamWindow* window = OpenKnownBeam();
+    View* view = window->GetView();
+    const std::uint64_t revision = window->GetDocument()->Revision();
+    const int y = view->viewport()->height() / 2;
+    QTest::mouseMove(view->viewport(), QPoint(*view->ClientColumnOf(3.0), y));
+    ASSERT_TRUE(view->ProbeX().has_value());
+    EXPECT_EQ(*view->ProbeX(), 3.0);  // onto the load within half a pixel
+    const QString text = Window()->statusBar()->currentMessage();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("x = 3.000 m   shear 11.25 | 1.250 kN   moment 46.25 kNm   slope ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" mm"))) << text.toStdString();
+
+    // Left of the beam nothing is probed; leaving the window clears the text.
+    QTest::mouseMove(view->viewport(), QPoint(*view->ClientColumnOf(0.0) - 5, y));
+    EXPECT_FALSE(view->ProbeX().has_value());
+    EXPECT_TRUE(Window()->statusBar()->currentMessage().isEmpty());
+    QTest::mouseMove(view->viewport(), QPoint(*view->ClientColumnOf(8.0), y));
+    EXPECT_EQ(*view->ProbeX(), 8.0);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view->viewport(), &leave);
+    EXPECT_FALSE(view->ProbeX().has_value());
+    EXPECT_TRUE(Window()->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(window->GetDocument()->Revision(), revision);
+    EXPECT_FALSE(window->GetDocument()->IsModified());
+}
+
+TEST_F(Results, CopyPutsTheResultsAsATableAndThePictureOnTheClipboard)
+{
+    BeamWindow* window = OpenKnownBeam();
+    QApplication::clipboard()->clear();
+    Command(ID_EDIT_COPY);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    const QStringList lines = data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], QStringLiteral("Quantity\tx [m]\tValue\tUnit"));
+    const QStringList moment = lines[5].split(QLatin1Char('\t'));
+    ASSERT_EQ(moment.size(), 4);
+    EXPECT_EQ(moment[0], QStringLiteral("Bending moment max"));
+    EXPECT_NEAR(moment[1].toDouble(), 3.25, 1e-12);
+    EXPECT_NEAR(moment[2].toDouble(), 46.40625, 1e-9);
+    EXPECT_EQ(moment[3], QStringLiteral("kNm"));
+    EXPECT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.size(), window->GetView()->ClientSize());
+
+    // With an object selected there is nothing of the results to copy.
+    Document* document = window->GetDocument();
+    document->SetSelection(document->Objects()[0].get());
+    Window()->UpdateCommandUI();
+    EXPECT_FALSE(Window()->Action(ID_EDIT_COPY)->isEnabled());
+}
+
+TEST_F(Results, ExportWritesThePictureAndTheCurves)
+{
+    BeamWindow* window = OpenKnownBeam();
+    struct Case {
+        const char* file;
+        QByteArray start;
+    };
+    const Case cases[] = {{"beam.png", "\x89PNG"}, {"beam.svg", "<?xml"}, {"beam.pdf", "%PDF"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = m_dir.filePath(QString::fromLatin1(c.file));
+        QString error;
+        ASSERT_TRUE(Window()->ExportActive(path, 0.5, &error)) << error.toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.start));
+    }
+    EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("beam.png"))).size(), window->GetView()->ClientSize());
+
+    // The CSV read back: every half metre, 2, 3 and 6 m twice, the jump at the point load.
+    const QString csvPath = m_dir.filePath(QStringLiteral("curves.csv"));
+    QString error;
+    ASSERT_TRUE(Window()->ExportActive(csvPath, 0.5, &error)) << error.toStdString();
+    QFile file(csvPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 17 + 3);
+    QList<double> xs;
+    for (const QString& line : lines.mid(1)) xs << line.section(QLatin1Char(','), 0, 0).toDouble();
+    EXPECT_EQ(xs.count(3.0), 2);
+    const int at3 = static_cast<int>(xs.indexOf(3.0)) + 1;
+    EXPECT_NEAR(lines[at3].section(QLatin1Char(','), 1, 1).toDouble(), 11.25, 1e-9);
+    EXPECT_NEAR(lines[at3 + 1].section(QLatin1Char(','), 1, 1).toDouble(), 1.25, 1e-9);
+    EXPECT_FALSE(Window()->ExportActive(csvPath, 0.0, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace stavon::testing

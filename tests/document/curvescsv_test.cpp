@@ -1,0 +1,75 @@
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/analysisresult.h"
+#include "document/curvescsv.h"
+#include "tests/support/beambuilder.h"
+
+namespace stavon {
+namespace {
+
+using test::BeamBuilder;
+
+std::vector<std::vector<double>> ReadCsv(const std::string& text, std::string* header)
+{
+    std::istringstream in(text);
+    std::getline(in, *header);
+    std::vector<std::vector<double>> rows;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<double> row;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) row.push_back(std::stod(field));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// 0 and 8 m supports, 10 kN at 3 m, 5 kN/m from 2 to 6 m, written every 1.5 m: the multiples
+// of the step, the boundaries 2, 3 and 6 m twice (left and right values), and the ends.
+TEST(CurvesCsv, HoldsTheStepsAndEveryBoundaryWithBothLimits)
+{
+    const auto doc = BeamBuilder(8.0).Section(2.1e8, 1e-4).Hinged(0.0).Roller(8.0).Point(3.0, 10.0)
+                         .Distributed(2.0, 5.0, 4.0).Build();
+    const AnalysisResult& r = doc->Analysis();
+    std::string header;
+    const auto rows = ReadCsv(CurvesCsv(r, 1.5), &header);
+    EXPECT_EQ(header, "x [m],shear force [kN],bending moment [kNm],slope [m/m],displacement [m]");
+    std::vector<double> xs;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u);
+        xs.push_back(row[0]);
+    }
+    EXPECT_EQ(xs, (std::vector<double>{0.0, 1.5, 2.0, 2.0, 3.0, 3.0, 4.5, 6.0, 6.0, 7.5, 8.0}));
+    // At 3 m the shear force jumps by the load; the other columns agree on both sides.
+    const auto& left = rows[4];
+    const auto& right = rows[5];
+    EXPECT_NEAR(left[1] - right[1], 10.0, 1e-9);
+    EXPECT_NEAR(left[1], r.ValueAt(Curve::ShearForce, 3.0).left, 0.0);
+    EXPECT_NEAR(left[2], right[2], 1e-9);
+    EXPECT_DOUBLE_EQ(left[3], r.SlopeAt(3.0).left);
+    // Full precision: the numbers read back are the curve's own.
+    EXPECT_EQ(rows[1][2], *r.SampleAt(Curve::BendingMoment, 1.5));
+    EXPECT_EQ(rows[1][4], *r.SampleAt(Curve::Displacement, 1.5));
+    EXPECT_EQ(rows.back()[1], *r.SampleAt(Curve::ShearForce, 8.0));
+}
+
+TEST(CurvesCsv, RefusesAStepThatIsNoPositiveNumberAndWritesOnlyTheHeaderWithoutCurves)
+{
+    const auto doc = BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Point(3.0, 10.0).Build();
+    for (double step : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity(), 1e-12}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(CurvesCsv(doc->Analysis(), step), "");
+    }
+    const auto unsupported = BeamBuilder(8.0).Roller(0.0).Point(3.0, 10.0).Build();
+    std::string header;
+    EXPECT_TRUE(ReadCsv(CurvesCsv(unsupported->Analysis(), 1.0), &header).empty());
+    EXPECT_FALSE(header.empty());
+}
+
+}  // namespace
+}  // namespace stavon
