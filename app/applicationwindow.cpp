@@ -57,6 +57,7 @@ namespace {
 constexpr int kBeamCommands[] = {
     ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,      ID_FILE_PRINT,        ID_EDIT_PROPERTIES,
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
+    ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
     ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,    ID_FILE_EXPORT,
 };
@@ -85,8 +86,9 @@ constexpr int kToolBarEntries[] = {
     0,            ID_EDIT_DELETE,       0,              ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT,
     ID_VIEW_DISPLACEMENT, 0,            ID_VIEW_VALUES,
     0,            ID_EDIT_UNDO,         ID_EDIT_REDO,
+    0,            ID_CREATE_SPRING,     ID_CREATE_HINGE, 0, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
 };
-static_assert(std::size(kToolBarEntries) == 24);
+static_assert(std::size(kToolBarEntries) == 30);
 
 // A command's name for its tool tip: the menu text without mnemonic, key and dots.
 QString PlainName(const QString& text)
@@ -201,6 +203,14 @@ void ApplicationWindow::CreateActions()
          [this] { RouteToEditor(&ViewEditor::OnCreatePointLoad); }},
         {ID_CREATE_DISTRIBUTED_LOAD, "&Linear Distributed Load\tAlt+L", QKeySequence(Qt::ALT | Qt::Key_L), 8, false,
          [this] { RouteToEditor(&ViewEditor::OnCreateDistributedLoad); }},
+        {ID_CREATE_SPRING, "&Spring Support\tAlt+S", QKeySequence(Qt::ALT | Qt::Key_S), 15, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateSpring); }},
+        {ID_CREATE_HINGE, "Hin&ge\tAlt+G", QKeySequence(Qt::ALT | Qt::Key_G), 16, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateHinge); }},
+        {ID_CREATE_VARYING_LOAD, "&Varying Distributed Load\tAlt+T", QKeySequence(Qt::ALT | Qt::Key_T), 17, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreateVaryingLoad); }},
+        {ID_CREATE_POINT_MOMENT, "Point &Moment\tAlt+M", QKeySequence(Qt::ALT | Qt::Key_M), 18, false,
+         [this] { RouteToEditor(&ViewEditor::OnCreatePointMoment); }},
         {ID_VIEW_BEAM, "&Beam with Loads", {}, 10, true, nullptr},
         {ID_VIEW_SHEAR, "&Shear Force", {}, 11, true, nullptr},
         {ID_VIEW_MOMENT, "&Bending Moment", {}, 12, true, nullptr},
@@ -293,8 +303,8 @@ void ApplicationWindow::CreateMenus()
     QMenu* edit = menu("&Edit");
     add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES});
     QMenu* create = edit->addMenu(QStringLiteral("&Create"));
-    add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD,
-                 ID_CREATE_DISTRIBUTED_LOAD});
+    add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, ID_CREATE_SPRING, ID_CREATE_HINGE, 0,
+                 ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
     add(edit, {0, ID_EDIT_COPY});
     QMenu* beamView = menu("&View");
     add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES, 0,

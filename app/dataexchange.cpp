@@ -100,4 +100,10 @@ void DDV_PositiveStiffness(CDataExchange* pDX, int modulusId, double modulus, in
     pDX->Fail(blamed, QStringLiteral("The beam's stiffness must be positive."));
 }
 
+void DDV_Check(CDataExchange* pDX, int id, bool ok, const QString& message)
+{
+    if (pDX->Failed() || !pDX->m_bSaveAndValidate || ok) return;
+    pDX->Fail(id, message);
+}
+
 }  // namespace stavon

@@ -47,4 +47,8 @@ void DDX_Text(CDataExchange* pDX, int id, double& value);
 // modulus in N/mm^2 and inertia in cm^4, as the Properties dialog shows them.
 void DDV_PositiveStiffness(CDataExchange* pDX, int modulusId, double modulus, int inertiaId, double inertia);
 
+// On OK, after the field id was read: refuses it with message when ok is false (the
+// field selected, the dialog kept open). Nothing after a failed field, nothing on opening.
+void DDV_Check(CDataExchange* pDX, int id, bool ok, const QString& message);
+
 }  // namespace stavon

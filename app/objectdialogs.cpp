@@ -5,11 +5,15 @@
 #include <QString>
 
 #include "app/fixedsupportdialog.h"
+#include "app/hingedialog.h"
 #include "app/hingedsupportdialog.h"
 #include "app/lineardistributedloaddialog.h"
 #include "app/messagebox.h"
 #include "app/pointloaddialog.h"
+#include "app/pointmomentdialog.h"
 #include "app/rollersupportdialog.h"
+#include "app/springsupportdialog.h"
+#include "app/varyingdistributedloaddialog.h"
 #include "view/commandids.h"
 
 namespace stavon {
@@ -61,6 +65,60 @@ bool AppObjectDialogs::AskDistributedLoad(QWidget* owner, double* position, doub
     *position = dialog.m_loadPosition;
     *value = dialog.m_loadValue;
     *length = dialog.m_loadLength;
+    return true;
+}
+
+bool AppObjectDialogs::AskVaryingLoad(QWidget* owner, double beamLength, double* position, double* length,
+                                      double* startValue, double* endValue)
+{
+    VaryingDistributedLoadDialog dialog(owner);
+    dialog.m_beamLength = beamLength;
+    dialog.m_loadPosition = *position;
+    dialog.m_loadLength = *length;
+    dialog.m_startValue = *startValue;
+    dialog.m_endValue = *endValue;
+    if (dialog.DoModal() != IDOK) return false;
+    *position = dialog.m_loadPosition;
+    *length = dialog.m_loadLength;
+    *startValue = dialog.m_startValue;
+    *endValue = dialog.m_endValue;
+    return true;
+}
+
+bool AppObjectDialogs::AskPointMoment(QWidget* owner, double beamLength, double* position, double* value)
+{
+    PointMomentDialog dialog(owner);
+    dialog.m_beamLength = beamLength;
+    dialog.m_momentPosition = *position;
+    dialog.m_momentValue = *value;
+    if (dialog.DoModal() != IDOK) return false;
+    *position = dialog.m_momentPosition;
+    *value = dialog.m_momentValue;
+    return true;
+}
+
+bool AppObjectDialogs::AskHinge(QWidget* owner, double beamLength, double* position)
+{
+    HingeDialog dialog(owner);
+    dialog.m_beamLength = beamLength;
+    dialog.m_hingePosition = *position;
+    if (dialog.DoModal() != IDOK) return false;
+    *position = dialog.m_hingePosition;
+    return true;
+}
+
+bool AppObjectDialogs::AskSpringSupport(QWidget* owner, double beamLength, double* position, double* stiffness,
+                                        double* rotationalStiffness)
+{
+    SpringSupportDialog dialog(owner);
+    dialog.m_beamLength = beamLength;
+    dialog.m_supportPosition = *position;
+    dialog.m_stiffness = *stiffness;
+    dialog.m_rotationalStiffness = *rotationalStiffness;
+    if (dialog.DoModal() != IDOK) return false;
+    *position = dialog.m_supportPosition;
+    *stiffness = dialog.m_stiffness;
+    *rotationalStiffness = dialog.m_rotationalStiffness;
     return true;
 }
 

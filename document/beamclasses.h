@@ -2,7 +2,7 @@
 
 namespace stavon {
 
-// Registers the eight beam object classes (ObjectCast, SupportCast, LoadCast and the five
+// Registers the twelve beam object classes (ObjectCast, SupportCast, LoadCast and the nine
 // concrete ones) for creation by name, so that files can be read. Idempotent; every
 // Document calls it, so callers need not.
 void RegisterBeamClasses();

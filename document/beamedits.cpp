@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "document/document.h"
+#include "document/hinge.h"
 #include "document/loadcast.h"
+#include "document/springsupport.h"
 #include "document/supportcast.h"
+#include "document/varyingdistributedload.h"
 
 namespace stavon {
 
@@ -16,6 +19,10 @@ std::string KindTitle(ObjectKind kind)
     case ObjectKind::RollerSupport: return "Roller Support";
     case ObjectKind::PointLoad: return "Point Load";
     case ObjectKind::LinearDistributedLoad: return "Linear Distributed Load";
+    case ObjectKind::VaryingDistributedLoad: return "Varying Distributed Load";
+    case ObjectKind::PointMoment: return "Point Moment";
+    case ObjectKind::Hinge: return "Hinge";
+    case ObjectKind::SpringSupport: return "Spring Support";
     case ObjectKind::Other: break;
     }
     return "Object";
@@ -89,6 +96,27 @@ bool ReplaceObjectCommand::ChangesNothing(const Document& document) const
 bool SameObjectValues(const ObjectCast& a, const ObjectCast& b)
 {
     if (a.Kind() != b.Kind()) return false;
+    // The values the later classes add to those of their bases.
+    switch (a.Kind()) {
+    case ObjectKind::Hinge:
+        return static_cast<const Hinge&>(a).Position() == static_cast<const Hinge&>(b).Position();
+    case ObjectKind::SpringSupport: {
+        const auto& springA = static_cast<const SpringSupport&>(a);
+        const auto& springB = static_cast<const SpringSupport&>(b);
+        if (springA.Stiffness() != springB.Stiffness() ||
+            springA.RotationalStiffness() != springB.RotationalStiffness()) {
+            return false;
+        }
+        break;
+    }
+    case ObjectKind::VaryingDistributedLoad:
+        if (static_cast<const VaryingDistributedLoad&>(a).EndValue() !=
+            static_cast<const VaryingDistributedLoad&>(b).EndValue()) {
+            return false;
+        }
+        break;
+    default: break;
+    }
     const auto* supportA = dynamic_cast<const SupportCast*>(&a);
     const auto* supportB = dynamic_cast<const SupportCast*>(&b);
     if (supportA != nullptr || supportB != nullptr) {

@@ -12,8 +12,10 @@
 #include "document/beamanalysis.h"
 #include "document/beamclasses.h"
 #include "document/filemessages.h"
+#include "document/hinge.h"
 #include "document/labelrows.h"
 #include "document/loadcast.h"
+#include "document/springsupport.h"
 #include "document/supportcast.h"
 #include "engine/toleranz.h"
 #include "platform/carchive.h"
@@ -39,6 +41,38 @@ double SupportPosition(const ObjectCast& object)
 {
     return IsSupport(object.Kind()) ? static_cast<const SupportCast&>(object).Position()
                                     : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Position of a hinge, or NaN for other objects.
+double HingePosition(const ObjectCast& object)
+{
+    return object.Kind() == ObjectKind::Hinge ? static_cast<const Hinge&>(object).Position()
+                                              : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool IsHinge(const ObjectCast& object)
+{
+    return object.Kind() == ObjectKind::Hinge;
+}
+
+// What a hinge cannot stand on: a fixed support, a spring support that holds against
+// rotation, a point moment. A hinge makes the bending moment 0, which none of them allows.
+bool ConflictsWithHinge(const ObjectCast& object)
+{
+    switch (object.Kind()) {
+    case ObjectKind::FixedSupport:
+    case ObjectKind::PointMoment: return true;
+    case ObjectKind::SpringSupport: return !(static_cast<const SpringSupport&>(object).RotationalStiffness() == 0.0);
+    default: return false;
+    }
+}
+
+// Where an object acts (left end for a distributed load), or NaN for objects without a place.
+double PlaceOf(const ObjectCast& object)
+{
+    if (IsSupport(object.Kind())) return SupportPosition(object);
+    if (IsLoad(object.Kind())) return static_cast<const LoadCast&>(object).Position();
+    return HingePosition(object);
 }
 
 }  // namespace
@@ -73,7 +107,7 @@ long Document::IndexOf(const ObjectCast* object) const
 bool Document::AddObject(std::unique_ptr<ObjectCast> object)
 {
     if (!object) return false;
-    if (SupportPlaceTaken(SupportPosition(*object), nullptr)) return false;
+    if (CheckRules(*object, nullptr) != PlacementProblem::None) return false;
     Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object)));
     return true;
 }
@@ -109,14 +143,12 @@ PlacementProblem Document::ReplaceObject(const ObjectCast* object, std::unique_p
 PlacementProblem Document::CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const
 {
     const auto inBeam = [this](double x) { return x >= 0.0 && x <= m_beamLength; };
-    if (IsSupport(candidate.Kind())) {
-        const double position = SupportPosition(candidate);
-        if (!inBeam(position)) return PlacementProblem::OutsideBeam;
-        return SupportPlaceTaken(position, replacing) ? PlacementProblem::OccupiedPlace : PlacementProblem::None;
-    }
-    if (IsLoad(candidate.Kind())) {
+    const ObjectKind kind = candidate.Kind();
+    if (IsSupport(kind) || kind == ObjectKind::Hinge) {
+        if (!inBeam(PlaceOf(candidate))) return PlacementProblem::OutsideBeam;
+    } else if (IsLoad(kind)) {
         const auto& load = static_cast<const LoadCast&>(candidate);
-        if (candidate.Kind() == ObjectKind::LinearDistributedLoad) {
+        if (kind == ObjectKind::LinearDistributedLoad || kind == ObjectKind::VaryingDistributedLoad) {
             if (!(load.Length() >= 0.0 && load.Position() >= 0.0 && load.Position() + load.Length() <= m_beamLength)) {
                 return PlacementProblem::OutsideBeam;
             }
@@ -124,7 +156,37 @@ PlacementProblem Document::CheckPlacement(const ObjectCast& candidate, const Obj
             return PlacementProblem::OutsideBeam;
         }
     }
+    return CheckRules(candidate, replacing);
+}
+
+PlacementProblem Document::CheckRules(const ObjectCast& candidate, const ObjectCast* replacing) const
+{
+    const ObjectKind kind = candidate.Kind();
+    if (kind == ObjectKind::SpringSupport && !static_cast<const SpringSupport&>(candidate).HasValidStiffness()) {
+        return PlacementProblem::InvalidValue;
+    }
+    if (IsSupport(kind) && SupportPlaceTaken(SupportPosition(candidate), replacing)) {
+        return PlacementProblem::OccupiedPlace;
+    }
+    if (kind == ObjectKind::Hinge) {
+        const double x = HingePosition(candidate);
+        if (!(x >= kLageToleranz && m_beamLength - x >= kLageToleranz)) return PlacementProblem::OutsideBeam;
+        if (AnyNear(x, replacing, IsHinge)) return PlacementProblem::OccupiedPlace;
+        if (AnyNear(x, replacing, ConflictsWithHinge)) return PlacementProblem::HingeConflict;
+    } else if (ConflictsWithHinge(candidate) && AnyNear(PlaceOf(candidate), replacing, IsHinge)) {
+        return PlacementProblem::HingeConflict;
+    }
     return PlacementProblem::None;
+}
+
+bool Document::AnyNear(double position, const ObjectCast* ignoring, bool (*test)(const ObjectCast&)) const
+{
+    if (std::isnan(position)) return false;
+    for (const auto& entry : m_objects) {
+        if (!entry || entry.get() == ignoring || !test(*entry)) continue;
+        if (std::fabs(PlaceOf(*entry) - position) < kLageToleranz) return true;
+    }
+    return false;
 }
 
 bool Document::SupportPlaceTaken(double position, const ObjectCast* ignoring) const

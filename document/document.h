@@ -23,8 +23,12 @@ class DocumentCommand;
 // Why the document refuses to place an object.
 enum class PlacementProblem {
     None,
-    OutsideBeam,    // a position outside [0, beam length], or a load reaching past it
-    OccupiedPlace,  // a support less than 1e-6 m from another support
+    OutsideBeam,    // a position outside [0, beam length], a load reaching past it, or a
+                    // hinge less than 1e-6 m from an end
+    OccupiedPlace,  // a support less than 1e-6 m from another support, a hinge from a hinge
+    HingeConflict,  // a hinge less than 1e-6 m from a fixed support, a spring support with
+                    // rotational stiffness or a point moment (which a hinge cannot carry)
+    InvalidValue,   // a spring support whose stiffnesses are not finite and >= 0, or both 0
 };
 
 // One beam: its length and cross-section values, the beam objects on it, the selection and
@@ -64,8 +68,8 @@ public:
     std::uint64_t Revision() const { return m_revision; }
 
     // --- Changing the beam ----------------------------------------------------------------
-    // Appends the object unless it is null or a support standing less than 1e-6 m from a
-    // support already on the beam. A refused object is destroyed. Does not select it.
+    // Appends the object unless it is null or breaks a rule of CheckRules. A refused object
+    // is destroyed. Does not select it.
     bool AddObject(std::unique_ptr<ObjectCast> object);
     // Removes and destroys the selected object and clears the selection. False when nothing
     // was selected.
@@ -80,8 +84,13 @@ public:
     PlacementProblem ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
                                    const std::string& name, int mergeKey = 0);
     // Whether candidate may stand on the beam in place of replacing (null when adding):
-    // positions inside the beam, one support per place.
+    // positions inside the beam, then CheckRules.
     PlacementProblem CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const;
+    // The rules between the objects, without the range of the positions: one support per
+    // place and one hinge per place; a hinge at least 1e-6 m from both ends and not on a
+    // fixed support, a spring support with rotational stiffness or a point moment; a spring
+    // support's stiffnesses finite and >= 0, not both 0. Places are compared to 1e-6 m.
+    PlacementProblem CheckRules(const ObjectCast& candidate, const ObjectCast* replacing) const;
 
     // E, I and A in the Properties dialog's units (N/mm^2, cm^4, cm^2).
     PropertiesValues GetProperties() const;
@@ -173,6 +182,9 @@ private:
     SectionValues SwapSection(const SectionValues& values);
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
     bool SupportPlaceTaken(double position, const ObjectCast* ignoring) const;
+    // Whether an object other than ignoring for which test is true stands less than 1e-6 m
+    // from position (NaN: no).
+    bool AnyNear(double position, const ObjectCast* ignoring, bool (*test)(const ObjectCast&)) const;
     // After a change of the beam: new revision, modified, listeners told.
     void Changed();
 

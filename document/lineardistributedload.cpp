@@ -1,18 +1,10 @@
 #include "document/lineardistributedload.h"
 
-#include <cmath>
-
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 
 namespace stavon {
-
-namespace {
-// Up to this many ticks are placed one after another from the left arrow, exactly as the
-// symbol is defined; beyond it, drawing starts near the visible part of the picture.
-constexpr int kTicksDrawnOneByOne = 4096;
-}  // namespace
 
 IMPLEMENT_SERIAL(LinearDistributedLoad, LoadCast, 3)
 
@@ -35,29 +27,10 @@ CRect LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int level
     DrawArrow(dc, xs, top);
     DrawArrow(dc, x2, top);
 
-    // n ticks, w / (n + 1) device units apart, none at the right arrow. A load drawn far
-    // wider than the picture starts at the first tick that can be seen and stops past the
-    // visible part, so the work is bounded by the picture's width whatever the numbers.
-    const int n = w / 9;
-    if (n > 0) {
-        const double step = m_length / (n + 1);
-        const CRect clip = dc->GetClipBox();
-        double t = step;
-        long long i = 0;
-        if (n > kTicksDrawnOneByOne && step * scale > 0.0) {
-            const double ersterSichtbarer = std::floor((clip.left - xs) / (step * scale)) - 1.0;
-            if (ersterSichtbarer > 1.0) {
-                i = static_cast<long long>(std::fmin(ersterSichtbarer, static_cast<double>(n))) - 1;
-                t = step * static_cast<double>(i + 1);
-            }
-        }
-        for (; i < n && (w - 1) > t * scale; ++i, t += step) {
-            const int xi = AddDevice(xs, TruncToDevice(t * scale));
-            if (xi > clip.right) break;
-            dc->MoveTo(xi, AddDevice(top, 3));
-            dc->LineTo(xi, AddDevice(top, 26));
-        }
-    }
+    ForEachTick(dc, xs, w, m_length, scale, [dc, top](int xi) {
+        dc->MoveTo(xi, AddDevice(top, 3));
+        dc->LineTo(xi, AddDevice(top, 26));
+    });
 
     const std::string label = LabelText();
     dc->SetTextAlign(TA_LEFT | TA_TOP);

@@ -10,6 +10,10 @@ const char* KindName(ObjectKind kind)
     case ObjectKind::RollerSupport: return "RollerSupport";
     case ObjectKind::PointLoad: return "PointLoad";
     case ObjectKind::LinearDistributedLoad: return "LinearDistributedLoad";
+    case ObjectKind::VaryingDistributedLoad: return "VaryingDistributedLoad";
+    case ObjectKind::PointMoment: return "PointMoment";
+    case ObjectKind::Hinge: return "Hinge";
+    case ObjectKind::SpringSupport: return "SpringSupport";
     case ObjectKind::Other: break;
     }
     return "ObjectCast";

@@ -11,16 +11,22 @@ enum class ObjectKind {
     RollerSupport,
     PointLoad,
     LinearDistributedLoad,
+    VaryingDistributedLoad,
+    PointMoment,
+    Hinge,
+    SpringSupport,
 };
 
 constexpr bool IsSupport(ObjectKind kind)
 {
-    return kind == ObjectKind::FixedSupport || kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport;
+    return kind == ObjectKind::FixedSupport || kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport ||
+           kind == ObjectKind::SpringSupport;
 }
 
 constexpr bool IsLoad(ObjectKind kind)
 {
-    return kind == ObjectKind::PointLoad || kind == ObjectKind::LinearDistributedLoad;
+    return kind == ObjectKind::PointLoad || kind == ObjectKind::LinearDistributedLoad ||
+           kind == ObjectKind::VaryingDistributedLoad || kind == ObjectKind::PointMoment;
 }
 
 // The registered class name of a kind, e.g. "PointLoad"; "ObjectCast" for Other.

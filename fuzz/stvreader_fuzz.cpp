@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "document/document.h"
+#include "document/hinge.h"
 #include "document/loadcast.h"
+#include "document/springsupport.h"
 #include "document/supportcast.h"
+#include "document/varyingdistributedload.h"
 #include "platform/cdc.h"
 
 namespace {
@@ -71,6 +74,20 @@ bool SameBeam(const Document& a, const Document& b)
                 !SameBits(l->Length(), m->Length())) {
                 return false;
             }
+        }
+        // What the later classes add to their bases.
+        if (const auto* s = dynamic_cast<const stavon::SpringSupport*>(x)) {
+            const auto* t = dynamic_cast<const stavon::SpringSupport*>(y);
+            if (!SameBits(s->Stiffness(), t->Stiffness()) ||
+                !SameBits(s->RotationalStiffness(), t->RotationalStiffness())) {
+                return false;
+            }
+        }
+        if (const auto* v = dynamic_cast<const stavon::VaryingDistributedLoad*>(x)) {
+            if (!SameBits(v->EndValue(), dynamic_cast<const stavon::VaryingDistributedLoad*>(y)->EndValue())) return false;
+        }
+        if (const auto* h = dynamic_cast<const stavon::Hinge*>(x)) {
+            if (!SameBits(h->Position(), dynamic_cast<const stavon::Hinge*>(y)->Position())) return false;
         }
     }
     return true;

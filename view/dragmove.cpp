@@ -6,10 +6,15 @@
 #include "document/beamedits.h"
 #include "document/supportcast.h"
 #include "document/fixedsupport.h"
+#include "document/hinge.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
+#include "engine/toleranz.h"
 
 namespace stavon {
 
@@ -42,6 +47,7 @@ double SnapToGrid(double position, double step)
 double PartPosition(const ObjectCast& object, DragPart part)
 {
     if (const auto* support = dynamic_cast<const SupportCast*>(&object)) return support->Position();
+    if (const auto* hinge = dynamic_cast<const Hinge*>(&object)) return hinge->Position();
     const auto* load = dynamic_cast<const LoadCast*>(&object);
     if (load == nullptr) return 0.0;
     return part == DragPart::RightEnd ? load->Position() + load->Length() : load->Position();
@@ -74,6 +80,32 @@ std::unique_ptr<ObjectCast> MovedObject(const ObjectCast& object, DragPart part,
         }
         const double newStart = Hold(position, 0.0, std::max(0.0, beamLength - load.Length()));
         return std::make_unique<LinearDistributedLoad>(newStart, load.Value(), load.Length());
+    }
+    case ObjectKind::SpringSupport: {
+        const auto& spring = static_cast<const SpringSupport&>(object);
+        return std::make_unique<SpringSupport>(inBeam, spring.Stiffness(), spring.RotationalStiffness());
+    }
+    case ObjectKind::Hinge:
+        // A hinge keeps its distance of 1e-6 m from the ends.
+        return std::make_unique<Hinge>(Hold(position, kLageToleranz, beamLength - kLageToleranz));
+    case ObjectKind::PointMoment:
+        return std::make_unique<PointMoment>(inBeam, static_cast<const LoadCast&>(object).Value());
+    case ObjectKind::VaryingDistributedLoad: {
+        const auto& load = static_cast<const VaryingDistributedLoad&>(object);
+        const double start = load.Position();
+        const double end = load.Position() + load.Length();
+        const double q1 = load.StartValue();
+        const double q2 = load.EndValue();
+        if (part == DragPart::LeftEnd) {
+            const double newStart = Hold(position, 0.0, end);
+            return std::make_unique<VaryingDistributedLoad>(newStart, end - newStart, q1, q2);
+        }
+        if (part == DragPart::RightEnd) {
+            const double newEnd = Hold(position, start, beamLength);
+            return std::make_unique<VaryingDistributedLoad>(start, newEnd - start, q1, q2);
+        }
+        const double newStart = Hold(position, 0.0, std::max(0.0, beamLength - load.Length()));
+        return std::make_unique<VaryingDistributedLoad>(newStart, load.Length(), q1, q2);
     }
     default:
         return nullptr;

@@ -8,7 +8,7 @@ namespace stavon {
 class ObjectCast;
 
 // The part of an object that a drag holds: the whole object, or one end of a distributed
-// load (which changes its start or its length).
+// or varying load (which changes its start or its length).
 enum class DragPart { Body, LeftEnd, RightEnd };
 
 // The grid positions snap to: a hundredth of the beam length rounded to 1, 2 or 5 times a
@@ -22,8 +22,9 @@ double SnapToGrid(double position, double step);
 double PartPosition(const ObjectCast& object, DragPart part);
 
 // A copy of object with its held part at position (m), held inside the beam: loads and
-// hinged and roller supports stop at the ends, a fixed support goes to the nearer end, a
-// distributed load's end stops at its other end. Null for an object that cannot move.
+// hinged, roller and spring supports stop at the ends, a hinge 1e-6 m short of them, a
+// fixed support goes to the nearer end, a distributed load's end stops at its other end
+// (a varying load keeps its values at its ends). Null for an object that cannot move.
 std::unique_ptr<ObjectCast> MovedObject(const ObjectCast& object, DragPart part, double position, double beamLength);
 
 // The history's name of such a change: "Move Point Load", "Resize Linear Distributed Load".

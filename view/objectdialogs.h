@@ -18,6 +18,15 @@ public:
     virtual bool AskSupportPosition(QWidget* owner, bool roller, double* position) = 0;
     virtual bool AskPointLoad(QWidget* owner, double* position, double* value) = 0;
     virtual bool AskDistributedLoad(QWidget* owner, double* position, double* value, double* length) = 0;
+    // The later objects' dialogs check their values against the rules an object has alone
+    // (on a beam of beamLength m) and keep the dialog open until they hold. Positions and
+    // lengths in m, loads in kN/m, moments in kNm, stiffnesses in kN/m and kNm/rad.
+    virtual bool AskVaryingLoad(QWidget* owner, double beamLength, double* position, double* length,
+                                double* startValue, double* endValue) = 0;
+    virtual bool AskPointMoment(QWidget* owner, double beamLength, double* position, double* value) = 0;
+    virtual bool AskHinge(QWidget* owner, double beamLength, double* position) = 0;
+    virtual bool AskSpringSupport(QWidget* owner, double beamLength, double* position, double* stiffness,
+                                  double* rotationalStiffness) = 0;
     // A refused input: caption "Error", stop icon, OK.
     virtual void Refuse(QWidget* owner, const QString& message) = 0;
 };

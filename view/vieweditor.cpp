@@ -13,11 +13,15 @@
 
 #include "document/document.h"
 #include "document/fixedsupport.h"
+#include "document/hinge.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/loadcast.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
 #include "view/commandids.h"
 #include "view/objectdialogs.h"
 #include "view/view.h"
@@ -25,6 +29,32 @@
 namespace stavon {
 
 namespace {
+
+// Why a later object cannot stand where the user put it, in words.
+const char* PlacementMessage(ObjectKind kind, PlacementProblem problem)
+{
+    switch (problem) {
+    case PlacementProblem::OutsideBeam:
+        if (kind == ObjectKind::Hinge) return "A hinge must stand inside the beam, not at an end.";
+        if (kind == ObjectKind::PointMoment) return "Point moment not in beam range.";
+        if (kind == ObjectKind::VaryingDistributedLoad) return "Varying distributed load not in beam range.";
+        return "Support position not in beam range.";
+    case PlacementProblem::OccupiedPlace:
+        if (kind == ObjectKind::Hinge) return "There is a hinge at this place already.";
+        return "There is a support at this place already.";
+    case PlacementProblem::HingeConflict:
+        if (kind == ObjectKind::Hinge) {
+            return "A hinge cannot stand on a fixed support, on a spring support with rotational stiffness or on a "
+                   "point moment.";
+        }
+        if (kind == ObjectKind::PointMoment) return "A point moment cannot stand on a hinge.";
+        return "A spring support with rotational stiffness cannot stand on a hinge.";
+    case PlacementProblem::InvalidValue:
+        return "A spring support needs finite stiffnesses of 0 or more, not both 0.";
+    case PlacementProblem::None: break;
+    }
+    return "";
+}
 
 // Whether a position lies on a beam of length length (m); both ends count.
 bool InBeam(double position, double length)
@@ -60,9 +90,13 @@ ViewEditor::ViewEditor(View* view, ObjectDialogs* dialogs)
         {ID_CREATE_FIXED, "&Fixed Support\tAlt+X", &ViewEditor::OnCreateFixed},
         {ID_CREATE_HINGED, "&Hinged Support\tAlt+N", &ViewEditor::OnCreateHinged},
         {ID_CREATE_ROLLER, "&Roller Support\tAlt+R", &ViewEditor::OnCreateRoller},
+        {ID_CREATE_SPRING, "&Spring Support\tAlt+S", &ViewEditor::OnCreateSpring},
+        {ID_CREATE_HINGE, "Hin&ge\tAlt+G", &ViewEditor::OnCreateHinge},
         {0, nullptr, nullptr},
         {ID_CREATE_POINT_LOAD, "&Point Load\tAlt+P", &ViewEditor::OnCreatePointLoad},
         {ID_CREATE_DISTRIBUTED_LOAD, "&Distributed Load\tAlt+L", &ViewEditor::OnCreateDistributedLoad},
+        {ID_CREATE_VARYING_LOAD, "&Varying Load\tAlt+T", &ViewEditor::OnCreateVaryingLoad},
+        {ID_CREATE_POINT_MOMENT, "Point &Moment\tAlt+M", &ViewEditor::OnCreatePointMoment},
         {0, nullptr, nullptr},
         {ID_EDIT_DELETE, "&Delete\tDel", &ViewEditor::OnEditDelete},
     };
@@ -199,7 +233,9 @@ std::optional<DragPart> ViewEditor::PartAt(QPoint point)
     if (!rect.PtInRect(picture)) return std::nullopt;
     int x0 = 0;
     double scale = 0.0;
-    if (selection->Kind() != ObjectKind::LinearDistributedLoad || !m_view->BeamScale(&x0, &scale)) {
+    const bool hasEnds = selection->Kind() == ObjectKind::LinearDistributedLoad ||
+                         selection->Kind() == ObjectKind::VaryingDistributedLoad;
+    if (!hasEnds || !m_view->BeamScale(&x0, &scale)) {
         return DragPart::Body;
     }
     const double right = x0 + PartPosition(*selection, DragPart::RightEnd) * scale;
@@ -241,7 +277,7 @@ void ViewEditor::OnMouseMove(QPoint point, bool free)
     document->ReplaceObject(current, std::move(moved), MoveName(*current, m_drag->part), m_drag->mergeKey);
     const ObjectCast* now = document->Objects()[m_drag->index].get();
     m_dragText = QStringLiteral("x = %1 m").arg(PositionText(PartPosition(*now, m_drag->part), step, free));
-    if (now->Kind() == ObjectKind::LinearDistributedLoad) {
+    if (now->Kind() == ObjectKind::LinearDistributedLoad || now->Kind() == ObjectKind::VaryingDistributedLoad) {
         const auto* load = static_cast<const LoadCast*>(now);
         m_dragText = QStringLiteral("x = %1 m, length %2 m")
                          .arg(PositionText(load->Position(), step, free), PositionText(load->Length(), step, free));
@@ -356,6 +392,70 @@ void ViewEditor::Replace(std::unique_ptr<ObjectCast> edited, const char* refusal
     if (document->ReplaceObject(selection, std::move(edited), name) != PlacementProblem::None) Refuse(refusal);
 }
 
+void ViewEditor::ReplaceChecked(std::unique_ptr<ObjectCast> edited)
+{
+    Document* document = GetDocument();
+    const ObjectCast* selection = document->Selection();
+    const ObjectKind kind = edited->Kind();
+    const std::string name = "Edit " + KindTitle(selection->Kind());
+    const PlacementProblem problem = document->ReplaceObject(selection, std::move(edited), name);
+    if (problem != PlacementProblem::None) Refuse(PlacementMessage(kind, problem));
+}
+
+bool ViewEditor::EditLaterObject(const ObjectCast* selection)
+{
+    Document* document = GetDocument();
+    const std::uint64_t revision = document->Revision();
+    const double length = document->BeamLength();
+    switch (selection->Kind()) {
+    case ObjectKind::Hinge: {
+        const double old = static_cast<const Hinge*>(selection)->Position();
+        double position = old;
+        if (!m_dialogs->AskHinge(DialogOwner(), length, &position)) return true;
+        if (position != old) ReplaceChecked(std::make_unique<Hinge>(position));
+        break;
+    }
+    case ObjectKind::SpringSupport: {
+        const auto* spring = static_cast<const SpringSupport*>(selection);
+        double position = spring->Position();
+        double k = spring->Stiffness();
+        double kphi = spring->RotationalStiffness();
+        if (!m_dialogs->AskSpringSupport(DialogOwner(), length, &position, &k, &kphi)) return true;
+        if (position != spring->Position() || k != spring->Stiffness() || kphi != spring->RotationalStiffness()) {
+            ReplaceChecked(std::make_unique<SpringSupport>(position, k, kphi));
+        }
+        break;
+    }
+    case ObjectKind::PointMoment: {
+        const auto* moment = static_cast<const PointMoment*>(selection);
+        double position = moment->Position();
+        double value = moment->Value();
+        if (!m_dialogs->AskPointMoment(DialogOwner(), length, &position, &value)) return true;
+        if (position != moment->Position() || value != moment->Value()) {
+            ReplaceChecked(std::make_unique<PointMoment>(position, value));
+        }
+        break;
+    }
+    case ObjectKind::VaryingDistributedLoad: {
+        const auto* load = static_cast<const VaryingDistributedLoad*>(selection);
+        double position = load->Position();
+        double loadLength = load->Length();
+        double q1 = load->StartValue();
+        double q2 = load->EndValue();
+        if (!m_dialogs->AskVaryingLoad(DialogOwner(), length, &position, &loadLength, &q1, &q2)) return true;
+        if (position != load->Position() || loadLength != load->Length() || q1 != load->StartValue() ||
+            q2 != load->EndValue()) {
+            ReplaceChecked(std::make_unique<VaryingDistributedLoad>(position, loadLength, q1, q2));
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    FinishEdit(revision);
+    return true;
+}
+
 void ViewEditor::EditSelection()
 {
     Document* document = GetDocument();
@@ -363,6 +463,7 @@ void ViewEditor::EditSelection()
     const ObjectCast* selection = document->Selection();
     const double length = document->BeamLength();
     const ObjectKind kind = selection->Kind();
+    if (EditLaterObject(selection)) return;
 
     if (kind == ObjectKind::FixedSupport) {
         const double old = static_cast<const SupportCast*>(selection)->Position();
@@ -432,6 +533,73 @@ void ViewEditor::Offer(std::unique_ptr<ObjectCast> object, const char* refusal)
     } else {
         Refuse(refusal);
     }
+}
+
+void ViewEditor::OfferChecked(std::unique_ptr<ObjectCast> object)
+{
+    Document* document = GetDocument();
+    const PlacementProblem problem = document->CheckPlacement(*object, nullptr);
+    if (problem != PlacementProblem::None) {
+        Refuse(PlacementMessage(object->Kind(), problem));
+        return;
+    }
+    Offer(std::move(object), "");
+}
+
+void ViewEditor::OnCreateSpring()
+{
+    Document* document = GetDocument();
+    if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
+    double position = 0.0;
+    double k = 1000.0;
+    double kphi = 0.0;
+    if (m_dialogs->AskSpringSupport(DialogOwner(), document->BeamLength(), &position, &k, &kphi)) {
+        OfferChecked(std::make_unique<SpringSupport>(position, k, kphi));
+    }
+    FinishEdit(revision);
+}
+
+void ViewEditor::OnCreateHinge()
+{
+    Document* document = GetDocument();
+    if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
+    // The middle of the beam: a hinge at 0, the others' proposal, is never allowed.
+    double position = document->BeamLength() / 2.0;
+    if (m_dialogs->AskHinge(DialogOwner(), document->BeamLength(), &position)) {
+        OfferChecked(std::make_unique<Hinge>(position));
+    }
+    FinishEdit(revision);
+}
+
+void ViewEditor::OnCreateVaryingLoad()
+{
+    Document* document = GetDocument();
+    if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
+    // A triangle over the whole beam, rising to 1 kN/m.
+    double position = 0.0;
+    double length = document->BeamLength();
+    double q1 = 0.0;
+    double q2 = 1.0;
+    if (m_dialogs->AskVaryingLoad(DialogOwner(), document->BeamLength(), &position, &length, &q1, &q2)) {
+        OfferChecked(std::make_unique<VaryingDistributedLoad>(position, length, q1, q2));
+    }
+    FinishEdit(revision);
+}
+
+void ViewEditor::OnCreatePointMoment()
+{
+    Document* document = GetDocument();
+    if (document == nullptr) return;
+    const std::uint64_t revision = document->Revision();
+    double position = 0.0;
+    double value = 1.0;
+    if (m_dialogs->AskPointMoment(DialogOwner(), document->BeamLength(), &position, &value)) {
+        OfferChecked(std::make_unique<PointMoment>(position, value));
+    }
+    FinishEdit(revision);
 }
 
 void ViewEditor::OnCreateFixed()

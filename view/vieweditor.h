@@ -70,6 +70,10 @@ public:
     void OnCreateRoller();
     void OnCreatePointLoad();
     void OnCreateDistributedLoad();
+    void OnCreateSpring();
+    void OnCreateHinge();
+    void OnCreateVaryingLoad();
+    void OnCreatePointMoment();
     void OnEditDelete();
     bool CanDelete() const;
 
@@ -96,6 +100,12 @@ private:
     // refused with refusal. False when refused.
     void Replace(std::unique_ptr<ObjectCast> edited, const char* refusal);
     void CreateSupport(bool roller);
+    // For the later objects: offers a new object, or replaces the selection by an edited
+    // one, after the document's rules; a refusal names the rule broken.
+    void OfferChecked(std::unique_ptr<ObjectCast> object);
+    void ReplaceChecked(std::unique_ptr<ObjectCast> edited);
+    // Double-click editing of the later objects; false for the first five.
+    bool EditLaterObject(const ObjectCast* selection);
     void EditSelection();
     void ToggleMode(bool DisplayModes::*mode);
     void UpdateAllViews();

@@ -75,7 +75,9 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
                                           "&Properties", "&Create >", "-", "C&opy\tCtrl+C"}));
     const QMenu* create = menus[1]->actions().at(5)->menu();
     EXPECT_EQ(MenuItems(create), Lines({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
-                                        "-", "&Point Load\tAlt+P", "&Linear Distributed Load\tAlt+L"}));
+                                        "&Spring Support\tAlt+S", "Hin&ge\tAlt+G", "-", "&Point Load\tAlt+P",
+                                        "&Linear Distributed Load\tAlt+L", "&Varying Distributed Load\tAlt+T",
+                                        "Point &Moment\tAlt+M"}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
                                           "&Displacement", "-", "&Numerical Values", "-", "&Toolbar (x)",
                                           "&Results (x)"}));
@@ -122,8 +124,19 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
 TEST_F(MainWindow, ToolBarHasItsTwentyOneEntriesAndGreysWhatHasNoWindow)
 {
     const QList<QAction*> entries = Window()->ToolBar()->actions();
-    // The 21 entries, then a separator, Undo and Redo.
-    ASSERT_EQ(entries.size(), 24);
+    // The 21 entries, then a separator, Undo and Redo, then the create commands of the
+    // later objects: a separator, Spring Support and Hinge, a separator, Varying Distributed
+    // Load and Point Moment.
+    ASSERT_EQ(entries.size(), 30);
+    const int later[] = {0, ID_CREATE_SPRING, ID_CREATE_HINGE, 0, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT};
+    for (int i = 0; i < 6; ++i) {
+        QAction* entry = entries[24 + i];
+        EXPECT_EQ(entry->isSeparator(), later[i] == 0);
+        if (later[i] == 0) continue;
+        EXPECT_EQ(entry->data().toInt(), later[i]);
+        EXPECT_FALSE(entry->icon().isNull());
+        EXPECT_FALSE(entry->isEnabled());
+    }
     EXPECT_TRUE(entries[21]->isSeparator());
     EXPECT_EQ(entries[22]->data().toInt(), ID_EDIT_UNDO);
     EXPECT_EQ(entries[23]->data().toInt(), ID_EDIT_REDO);

@@ -252,8 +252,10 @@ TEST_F(Editing, ContextMenuOffersTheCreateCommandsAndDeleteOnlyWithASelection)
                     },
                     "context menu");
     Click(QPoint(3, 3), Qt::RightButton);
-    EXPECT_EQ(items, QStringList({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R", "-",
-                                  "&Point Load\tAlt+P", "&Distributed Load\tAlt+L", "-", "&Delete\tDel (off)"}));
+    EXPECT_EQ(items, QStringList({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
+                                  "&Spring Support\tAlt+S", "Hin&ge\tAlt+G", "-", "&Point Load\tAlt+P",
+                                  "&Distributed Load\tAlt+L", "&Varying Load\tAlt+T", "Point &Moment\tAlt+M", "-",
+                                  "&Delete\tDel (off)"}));
 
     // A right click never changes the selection; Delete from the menu removes it.
     Click(onLoad);

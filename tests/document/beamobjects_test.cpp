@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -7,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "document/fixedsupport.h"
+#include "document/hinge.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
 #include "platform/devicecoord.h"
 #include "tests/support/recordingdc.h"
 
@@ -311,6 +316,233 @@ TEST(HostileValues, TicksOfAHugeBandAreDrawnOnlyWhereThePictureIs)
     for (int x : ticksOf(voll))
         if (x <= 200) erwartet.push_back(x);
     EXPECT_EQ(ticksOf(schmal), erwartet);
+}
+
+// The objects added to the first five: a hinge, a spring support, a point moment and a
+// varying load.
+
+double DistanceFrom(int x, int y, int cx, int cy)
+{
+    return std::hypot(x - cx, y - cy);
+}
+
+TEST(HingeDrawing, IsAClosedCircleOnTheAxis)
+{
+    RecordingDC dc;
+    Placed<Hinge> hinge{std::make_unique<Hinge>(3.0)};
+    hinge.Draw(&dc, kX, kY, kScale);
+    ASSERT_GE(dc.segments.size(), 8u);
+    EXPECT_EQ(dc.moves, 1);
+    for (const Segment& s : dc.segments) {
+        EXPECT_NEAR(DistanceFrom(s.x2, s.y2, 130, 200), 4.0, 0.75);
+    }
+    EXPECT_EQ(dc.segments.front().x1, dc.segments.back().x2);
+    EXPECT_EQ(dc.segments.front().y1, dc.segments.back().y2);
+    EXPECT_EQ(hinge.rect, (CRect{122, 192, 138, 208}));
+    EXPECT_TRUE(dc.texts.empty());
+}
+
+TEST(SpringSupportDrawing, ZigzagForTheForceArcForTheRotation)
+{
+    const Segments zigzag = {{130, 200, 130, 203}, {130, 203, 134, 205}, {134, 205, 126, 208},
+                             {126, 208, 134, 211}, {134, 211, 126, 214}, {126, 214, 130, 216},
+                             {130, 216, 130, 218}, {138, 218, 122, 218}};
+    const auto isArc = [](const Segment& s) { return std::fabs(DistanceFrom(s.x2, s.y2, 130, 200) - 7.0) < 0.75; };
+    struct Case {
+        double k;
+        double kphi;
+        bool zigzag;
+        bool arc;
+        CRect rect;
+    } cases[] = {
+        {1000.0, 0.0, true, false, {118, 196, 142, 222}},
+        {0.0, 500.0, false, true, {118, 189, 142, 212}},
+        {1000.0, 500.0, true, true, {118, 189, 142, 222}},
+        {0.0, 0.0, true, false, {118, 196, 142, 222}},  // outside the rule, still seen
+        {std::numeric_limits<double>::quiet_NaN(), 0.0, true, false, {118, 196, 142, 222}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.k << " " << c.kphi);
+        RecordingDC dc;
+        Placed<SpringSupport> spring{std::make_unique<SpringSupport>(3.0, c.k, c.kphi)};
+        spring.Draw(&dc, kX, kY, kScale);
+        const Segments first(dc.segments.begin(), dc.segments.begin() + std::min(dc.segments.size(), zigzag.size()));
+        EXPECT_EQ(first == zigzag, c.zigzag);
+        const auto arcSegments = std::count_if(dc.segments.begin(), dc.segments.end(), isArc);
+        EXPECT_EQ(arcSegments >= 10, c.arc) << arcSegments;
+        EXPECT_EQ(spring.rect, c.rect);
+    }
+}
+
+TEST(SpringSupportValues, FiniteNotNegativeAndNotBothZero)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double k;
+        double kphi;
+        bool valid;
+    } cases[] = {
+        {1.0, 0.0, true}, {0.0, 1.0, true}, {1e-300, 0.0, true}, {2.0, 3.0, true},
+        {0.0, 0.0, false}, {-0.0, 0.0, false}, {-1.0, 5.0, false}, {5.0, -1e-300, false},
+        {inf, 0.0, false}, {0.0, inf, false}, {nan, 1.0, false}, {1.0, nan, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpringSupport(1.0, c.k, c.kphi).HasValidStiffness(), c.valid) << c.k << " " << c.kphi;
+    }
+}
+
+// Where the head of a point moment's arrow is: right of the anchor for a clockwise couple.
+int HeadSide(const RecordingDC& dc, int xs)
+{
+    // The head is the last two strokes; both end on the arrow's tip.
+    const Segment& a = dc.segments[dc.segments.size() - 2];
+    const Segment& b = dc.segments.back();
+    EXPECT_EQ(a.x2, b.x2);
+    EXPECT_EQ(a.y2, b.y2);
+    return a.x2 > xs ? 1 : -1;
+}
+
+TEST(PointMomentDrawing, TheArrowTurnsWithTheSignAndTheLabelStandsBeside)
+{
+    struct Case {
+        double value;
+        int side;
+        const char* label;
+    } cases[] = {{12.5, 1, "12.50"}, {0.0, 1, "0.00"}, {-3.0, -1, "-3.00"}};
+    for (const Case& c : cases) {
+        for (int level : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.value << " level " << level);
+            RecordingDC dc;
+            Placed<PointMoment> moment{std::make_unique<PointMoment>(5.0, c.value), level};
+            moment.Draw(&dc, kX, kY, kScale);
+            const int top = kY - 30 * level;
+            EXPECT_EQ(dc.segments.front(), (Segment{150, top + 14, 150, top + 29}));  // the stem
+            EXPECT_EQ(HeadSide(dc, 150), c.side);
+            for (const Segment& s : dc.segments) {
+                EXPECT_GE(s.y1, top);
+                EXPECT_LE(s.y1, top + 29);
+            }
+            ASSERT_EQ(dc.texts.size(), 1u);
+            EXPECT_EQ(dc.texts[0], (RecordingDC::Text{163, top, TA_LEFT | TA_TOP, c.label}));
+            const int w = RecordingDC::kCharWidth * static_cast<int>(std::string(c.label).size());
+            EXPECT_EQ(moment.rect, (CRect{137, top - 4, 167 + w, top + 34}));
+
+            double start = 0;
+            double width = 0;
+            moment->GetLabelExtent(&dc, &start, &width, kScale);
+            EXPECT_EQ(kX + start, moment.rect.left);
+            EXPECT_EQ(kX + start + width + 9.0, moment.rect.right);
+        }
+    }
+}
+
+TEST(VaryingLoadDrawing, EqualEndValuesDrawTheUniformLoad)
+{
+    for (double length : {9.0, 2.65, 0.0}) {
+        SCOPED_TRACE(length);
+        RecordingDC uniform;
+        RecordingDC varying;
+        auto u = Distributed(2.0, length, -4.0, 1);
+        Placed<VaryingDistributedLoad> v{std::make_unique<VaryingDistributedLoad>(2.0, length, -4.0, -4.0), 1};
+        u.Draw(&uniform, kX, kY, kScale);
+        v.Draw(&varying, kX, kY, kScale);
+        EXPECT_EQ(varying.segments, uniform.segments);
+        EXPECT_EQ(v.rect.right, u.rect.right);
+    }
+}
+
+TEST(VaryingLoadDrawing, HeightsFollowTheLoadAndBothEndsAreLabelled)
+{
+    RecordingDC dc;
+    // w = 90 from xs = 120 to x2 = 210, top = 170, foot = 199; 0 rising to 10 kN/m.
+    Placed<VaryingDistributedLoad> load{std::make_unique<VaryingDistributedLoad>(2.0, 9.0, 0.0, 10.0), 1};
+    load.Draw(&dc, kX, kY, kScale);
+    EXPECT_EQ(dc.segments.front(), (Segment{120, 199, 210, 170}));  // from tip to tip
+    // Right arrow full height with its head; the left one has no height and no head.
+    EXPECT_NE(std::find(dc.segments.begin(), dc.segments.end(), Segment{210, 170, 210, 199}), dc.segments.end());
+    EXPECT_NE(std::find(dc.segments.begin(), dc.segments.end(), Segment{214, 191, 210, 197}), dc.segments.end());
+    EXPECT_EQ(std::find(dc.segments.begin(), dc.segments.end(), Segment{124, 191, 120, 197}), dc.segments.end());
+
+    // Ticks at the uniform load's places, each reaching from 3 under the sloping line to 3
+    // above the foot, shorter toward the small end.
+    std::vector<Segment> ticks;
+    for (const Segment& s : dc.segments) {
+        if (s.x1 == s.x2 && s.x1 > 120 && s.x1 < 210 && s.y2 == 196) ticks.push_back(s);
+    }
+    std::vector<int> places;
+    for (const Segment& s : ticks) places.push_back(s.x1 - 120);
+    EXPECT_EQ(places, (std::vector<int>{24, 32, 40, 49, 57, 65, 73, 81}));  // those at 8 and 16 are too short
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const int lineY = 199 - static_cast<int>(29.0 * (ticks[i].x1 - 120) / 90.0);
+        EXPECT_EQ(ticks[i].y1, lineY + 3);
+        if (i > 0) {
+            EXPECT_LE(ticks[i].y1, ticks[i - 1].y1);
+        }
+    }
+
+    ASSERT_EQ(dc.texts.size(), 2u);
+    EXPECT_EQ(dc.texts[0], (RecordingDC::Text{120 - 5 - 28, 170, TA_LEFT | TA_TOP, "0.00"}));
+    EXPECT_EQ(dc.texts[1], (RecordingDC::Text{212, 170, TA_LEFT | TA_TOP, "10.00"}));
+    EXPECT_EQ(load.rect, (CRect{120 - 9 - 28, 166, 210 + 7 + 35, 204}));
+
+    double start = 0;
+    double width = 0;
+    load->GetLabelExtent(&dc, &start, &width, kScale);
+    EXPECT_EQ(kX + start, load.rect.left);
+    EXPECT_EQ(kX + start + width + 9.0, load.rect.right);
+}
+
+TEST(VaryingLoadDrawing, AFallingLoadMirrorsARisingOne)
+{
+    RecordingDC rising;
+    RecordingDC falling;
+    Placed<VaryingDistributedLoad> up{std::make_unique<VaryingDistributedLoad>(0.0, 9.0, 1.0, 3.0), 1};
+    Placed<VaryingDistributedLoad> down{std::make_unique<VaryingDistributedLoad>(0.0, 9.0, -3.0, 1.0), 1};
+    up.Draw(&rising, kX, kY, kScale);
+    down.Draw(&falling, kX, kY, kScale);
+    // Heights follow the magnitude: 1 -> 3 rises, |-3| -> 1 falls; the left arrow of the
+    // falling load is as high as the right one of the rising load.
+    EXPECT_EQ(rising.segments.front(), (Segment{100, 199 - 9, 190, 170}));
+    EXPECT_EQ(falling.segments.front(), (Segment{100, 170, 190, 199 - 9}));
+    EXPECT_EQ(falling.texts.at(0).text, "-3.00");
+}
+
+TEST(HostileValues, TheLaterObjectsStayInsideTheDeviceRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {nan, inf, -inf, 1e308, -1e308, -5.0, 0.0, 1e-320};
+    auto inRange = [](int v) { return v >= -kDeviceCoordLimit && v <= kDeviceCoordLimit; };
+    for (double a : values) {
+        for (double b : values) {
+            SCOPED_TRACE(testing::Message() << a << " " << b);
+            std::vector<Placed<ObjectCast>> objects;
+            objects.push_back({std::make_unique<Hinge>(a)});
+            objects.push_back({std::make_unique<SpringSupport>(a, b, a)});
+            objects.push_back({std::make_unique<PointMoment>(a, b), 1});
+            objects.push_back({std::make_unique<VaryingDistributedLoad>(a, a, b, a), 2});
+            objects.push_back({std::make_unique<VaryingDistributedLoad>(0.0, b, a, 1.0), 1000000000});
+            for (auto& o : objects) {
+                for (double scale : {1.0, -3.0}) {
+                    RecordingDC dc;
+                    o.Draw(&dc, kX, kY, scale);
+                    EXPECT_LE(dc.segments.size(), std::size_t(kDeviceCoordLimit / 9 + 40));
+                    for (const Segment& s : dc.segments) {
+                        EXPECT_TRUE(inRange(s.x1) && inRange(s.y1) && inRange(s.x2) && inRange(s.y2));
+                    }
+                    const CRect& r = o.rect;
+                    EXPECT_TRUE(inRange(r.left) && inRange(r.top) && inRange(r.right) && inRange(r.bottom));
+                    if (auto* load = dynamic_cast<LoadCast*>(o.object.get())) {
+                        double start = 0;
+                        double width = 0;
+                        load->GetLabelExtent(&dc, &start, &width, scale);
+                        EXPECT_TRUE(std::isfinite(start) && std::isfinite(width));
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

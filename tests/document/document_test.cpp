@@ -7,10 +7,14 @@
 
 #include "document/document.h"
 #include "document/fixedsupport.h"
+#include "document/hinge.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
 #include "tests/support/beambuilder.h"
 #include "tests/support/recordingdc.h"
 
@@ -116,6 +120,165 @@ TEST(Document, AddObjectRefusesASecondSupportAtOnePlaceOnly)
     }
     Document doc;
     EXPECT_FALSE(doc.AddObject(nullptr));
+}
+
+// The rules of the later objects, for adding and for replacing. A case places the objects
+// present as a file would (no rules), then offers the candidate.
+std::unique_ptr<ObjectCast> Joint(double x)
+{
+    return std::make_unique<Hinge>(x);
+}
+
+std::unique_ptr<ObjectCast> Spring(double x, double k, double kphi)
+{
+    return std::make_unique<SpringSupport>(x, k, kphi);
+}
+
+std::unique_ptr<ObjectCast> Moment(double x, double value)
+{
+    return std::make_unique<PointMoment>(x, value);
+}
+
+struct RuleCase {
+    const char* what;
+    std::vector<std::unique_ptr<ObjectCast> (*)()> present;
+    std::unique_ptr<ObjectCast> (*candidate)();
+    PlacementProblem problem;
+};
+
+const RuleCase kRuleCases[] = {
+    // A hinge: inside the beam, 1e-6 m or more from both ends, one per place.
+    {"hinge inside", {}, [] { return Joint(4.0); }, PlacementProblem::None},
+    {"hinge at the left end", {}, [] { return Joint(0.0); }, PlacementProblem::OutsideBeam},
+    {"hinge 5e-7 from the left end", {}, [] { return Joint(5e-7); }, PlacementProblem::OutsideBeam},
+    {"hinge 1e-6 from the left end", {}, [] { return Joint(1e-6); }, PlacementProblem::None},
+    {"hinge 5e-7 from the right end", {}, [] { return Joint(10.0 - 5e-7); }, PlacementProblem::OutsideBeam},
+    {"hinge past the right end", {}, [] { return Joint(11.0); }, PlacementProblem::OutsideBeam},
+    {"hinge at NaN", {}, [] { return Joint(kNaN); }, PlacementProblem::OutsideBeam},
+    {"second hinge 5e-7 away", {[] { return Joint(4.0); }}, [] { return Joint(4.0000005); },
+     PlacementProblem::OccupiedPlace},
+    {"second hinge 2e-6 away", {[] { return Joint(4.0); }}, [] { return Joint(4.000002); }, PlacementProblem::None},
+    // What a hinge may stand on, and what not.
+    {"hinge on a hinged support", {[] { return Support<HingedSupport>(4.0); }}, [] { return Joint(4.0); },
+     PlacementProblem::None},
+    {"hinge on a roller", {[] { return Support<RollerSupport>(4.0); }}, [] { return Joint(4.0); },
+     PlacementProblem::None},
+    {"hinge on a spring without rotational stiffness", {[] { return Spring(4.0, 100.0, 0.0); }},
+     [] { return Joint(4.0); }, PlacementProblem::None},
+    {"hinge on a rotational spring", {[] { return Spring(4.0, 100.0, 5.0); }}, [] { return Joint(4.0); },
+     PlacementProblem::HingeConflict},
+    {"hinge on a fixed support inside the beam (from a file)", {[] { return Support<FixedSupport>(4.0); }},
+     [] { return Joint(4.0); }, PlacementProblem::HingeConflict},
+    {"hinge on a point moment", {[] { return Moment(4.0, 1.0); }}, [] { return Joint(4.0); },
+     PlacementProblem::HingeConflict},
+    {"hinge beside a point moment", {[] { return Moment(4.0, 1.0); }}, [] { return Joint(4.00001); },
+     PlacementProblem::None},
+    {"hinge on a point load and a varying load", {[] { return Point(4.0, 1.0); }, [] {
+         return std::unique_ptr<ObjectCast>(new VaryingDistributedLoad(4.0, 2.0, 1.0, 2.0));
+     }},
+     [] { return Joint(4.0); }, PlacementProblem::None},
+    {"point moment on a hinge", {[] { return Joint(4.0); }}, [] { return Moment(4.0000005, 1.0); },
+     PlacementProblem::HingeConflict},
+    {"fixed support on a hinge", {[] { return Joint(4.0); }}, [] { return Support<FixedSupport>(4.0); },
+     PlacementProblem::HingeConflict},
+    {"rotational spring on a hinge", {[] { return Joint(4.0); }}, [] { return Spring(4.0, 0.0, 1.0); },
+     PlacementProblem::HingeConflict},
+    {"spring on a hinge", {[] { return Joint(4.0); }}, [] { return Spring(4.0, 1.0, 0.0); },
+     PlacementProblem::None},
+    {"roller on a hinge", {[] { return Joint(4.0); }}, [] { return Support<RollerSupport>(4.0); },
+     PlacementProblem::None},
+    // A spring support: one support per place, values finite and >= 0, not both 0.
+    {"spring on a roller", {[] { return Support<RollerSupport>(4.0); }}, [] { return Spring(4.0, 1.0, 0.0); },
+     PlacementProblem::OccupiedPlace},
+    {"roller on a spring", {[] { return Spring(4.0, 1.0, 0.0); }}, [] { return Support<RollerSupport>(4.0); },
+     PlacementProblem::OccupiedPlace},
+    {"spring at the right end", {}, [] { return Spring(10.0, 1.0, 1.0); }, PlacementProblem::None},
+    {"spring past the end", {}, [] { return Spring(10.5, 1.0, 1.0); }, PlacementProblem::OutsideBeam},
+    {"spring without stiffness", {}, [] { return Spring(4.0, 0.0, 0.0); }, PlacementProblem::InvalidValue},
+    {"spring with negative stiffness", {}, [] { return Spring(4.0, -1.0, 2.0); }, PlacementProblem::InvalidValue},
+    {"spring with infinite rotational stiffness", {}, [] { return Spring(4.0, 1.0, kInf); },
+     PlacementProblem::InvalidValue},
+    {"spring with NaN stiffness", {}, [] { return Spring(4.0, kNaN, 1.0); }, PlacementProblem::InvalidValue},
+    // Loads: a varying load reaches no further than the beam.
+    {"varying load over the beam", {}, [] {
+         return std::unique_ptr<ObjectCast>(new VaryingDistributedLoad(0.0, 10.0, 1.0, -1.0));
+     },
+     PlacementProblem::None},
+    {"varying load past the end", {}, [] {
+         return std::unique_ptr<ObjectCast>(new VaryingDistributedLoad(8.0, 3.0, 1.0, 2.0));
+     },
+     PlacementProblem::OutsideBeam},
+    {"varying load of negative length", {}, [] {
+         return std::unique_ptr<ObjectCast>(new VaryingDistributedLoad(8.0, -1.0, 1.0, 2.0));
+     },
+     PlacementProblem::OutsideBeam},
+    {"point moment at the end", {}, [] { return Moment(10.0, -2.0); }, PlacementProblem::None},
+    {"point moment before the beam", {}, [] { return Moment(-0.1, -2.0); }, PlacementProblem::OutsideBeam},
+};
+
+TEST(DocumentRules, PlacingTheLaterObjects)
+{
+    for (const RuleCase& c : kRuleCases) {
+        SCOPED_TRACE(c.what);
+        Document doc;
+        std::vector<std::unique_ptr<ObjectCast>> present;
+        for (auto make : c.present) present.push_back(make());
+        LoadObjects(doc, std::move(present));
+        const auto candidate = c.candidate();
+        EXPECT_EQ(doc.CheckPlacement(*candidate, nullptr), c.problem);
+        // Adding checks the rules between the objects; the range of a position is the
+        // dialog's, except a hinge's distance to the ends.
+        const bool rangeOnly = c.problem == PlacementProblem::OutsideBeam && candidate->Kind() != ObjectKind::Hinge;
+        const std::size_t before = doc.Objects().size();
+        EXPECT_EQ(doc.AddObject(c.candidate()), c.problem == PlacementProblem::None || rangeOnly);
+        EXPECT_EQ(doc.Objects().size(), before + (c.problem == PlacementProblem::None || rangeOnly ? 1 : 0));
+    }
+}
+
+TEST(DocumentRules, ReplacingKeepsTheRulesAndIgnoresTheObjectReplaced)
+{
+    Document doc;
+    LoadObjects(doc, {}, 10.0);
+    ASSERT_TRUE(doc.AddObject(Joint(4.0)));
+    ASSERT_TRUE(doc.AddObject(Spring(4.0, 100.0, 0.0)));
+    ASSERT_TRUE(doc.AddObject(Moment(6.0, 1.0)));
+    const ObjectCast* hinge = doc.Objects()[0].get();
+    const ObjectCast* spring = doc.Objects()[1].get();
+    const ObjectCast* moment = doc.Objects()[2].get();
+
+    // A spring under a hinge may not take up rotational stiffness; it may change its force.
+    EXPECT_EQ(doc.ReplaceObject(spring, Spring(4.0, 100.0, 1.0), "Edit"), PlacementProblem::HingeConflict);
+    EXPECT_EQ(doc.ReplaceObject(spring, Spring(4.0, 0.0, 0.0), "Edit"), PlacementProblem::InvalidValue);
+    EXPECT_EQ(doc.ReplaceObject(spring, Spring(4.0, 250.0, 0.0), "Edit"), PlacementProblem::None);
+    spring = doc.Objects()[1].get();
+    // A hinge may stay where it is, and may not move onto the point moment or an end.
+    EXPECT_EQ(doc.ReplaceObject(hinge, Joint(4.0), "Edit"), PlacementProblem::None);
+    hinge = doc.Objects()[0].get();
+    EXPECT_EQ(doc.ReplaceObject(hinge, Joint(6.0), "Edit"), PlacementProblem::HingeConflict);
+    EXPECT_EQ(doc.ReplaceObject(hinge, Joint(10.0), "Edit"), PlacementProblem::OutsideBeam);
+    // The point moment may not move onto the hinge; it may change its value where it is.
+    EXPECT_EQ(doc.ReplaceObject(moment, Moment(4.0, 1.0), "Edit"), PlacementProblem::HingeConflict);
+    EXPECT_EQ(doc.ReplaceObject(moment, Moment(6.0, -1.0), "Edit"), PlacementProblem::None);
+    EXPECT_EQ(static_cast<const PointMoment&>(*doc.Objects()[2]).Value(), -1.0);
+    EXPECT_EQ(static_cast<const SpringSupport&>(*doc.Objects()[1]).Stiffness(), 250.0);
+}
+
+TEST(DocumentRules, ArrangeLoadLevelsPutsTheLaterLoadsInRows)
+{
+    // At 10 device units per metre: the varying load reaches from -9 - 28 to 90 + 28 + 35 - 2
+    // (123), the point moment at 5 m from 50 - 13 to 50 + 8 + 28 (86): they collide. The
+    // moment at 10 m starts at 87, clear of the one at 5 m, and shares its row. The hinge and
+    // the spring are no loads.
+    Document doc;
+    ASSERT_TRUE(doc.AddObject(std::make_unique<VaryingDistributedLoad>(0.0, 9.0, 1.0, 10.0)));
+    ASSERT_TRUE(doc.AddObject(Joint(3.0)));
+    ASSERT_TRUE(doc.AddObject(Moment(5.0, 1.5)));
+    ASSERT_TRUE(doc.AddObject(Spring(9.5, 1.0, 0.0)));
+    ASSERT_TRUE(doc.AddObject(Moment(10.0, 1.5)));
+    RecordingDC dc;
+    std::vector<int> levels;
+    EXPECT_EQ(doc.ArrangeLoadLevels(&dc, 10.0, &levels), 2);
+    EXPECT_EQ(levels, (std::vector<int>{1, 0, 2, 0, 2}));
 }
 
 TEST(Document, DeleteSelectionRemovesTheSelectedObject)

@@ -16,10 +16,14 @@
 
 #include "document/document.h"
 #include "document/fixedsupport.h"
+#include "document/hinge.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
 #include "platform/filebytes.h"
 #include "tests/support/bytewriter.h"
 
@@ -43,6 +47,35 @@ const Bytes kExample = {
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // value 10.0
     0xFF, 0xFF, 0x03, 0x00, 0x0D, 0x00, 'R', 'o', 'l', 'l', 'e', 'r', 'S', 'u', 'p', 'p', 'o', 'r', 't',
     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // position 10.0
+};
+
+// A 10 m beam with the default E and I holding each of the four later classes once and a
+// second hinge: a varying load 1.5 -> -3 kN/m over 2..6 m, a point moment of 12.5 kNm at
+// 5 m, a hinge at 3 m, a spring support of 1000 kN/m at 10 m and a hinge at 7 m.
+const Bytes kLaterClasses = {
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // length 10.0
+    0x00, 0x00, 0x00, 0x00, 0xB1, 0x08, 0xA9, 0x41,  // E 2.1e8
+    0x1A, 0x0B, 0x54, 0x10, 0x4D, 0xEA, 0x15, 0x3F,  // I 8.36e-5
+    0x05, 0x00,                                      // 5 entries
+    0xFF, 0xFF, 0x01, 0x00, 0x16, 0x00,              // new class, schema 1, 22 bytes (index 1)
+    'V', 'a', 'r', 'y', 'i', 'n', 'g', 'D', 'i', 's', 't', 'r', 'i', 'b', 'u', 't', 'e', 'd', 'L', 'o', 'a', 'd',
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40,  // position 2.0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x40,  // length 4.0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F,  // start value 1.5
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0xC0,  // end value -3.0
+    0xFF, 0xFF, 0x01, 0x00, 0x0B, 0x00,              // new class, schema 1, 11 bytes (index 3)
+    'P', 'o', 'i', 'n', 't', 'M', 'o', 'm', 'e', 'n', 't',
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x14, 0x40,  // position 5.0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x29, 0x40,  // value 12.5
+    0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'H', 'i', 'n', 'g', 'e',  // index 5
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x40,  // position 3.0
+    0xFF, 0xFF, 0x01, 0x00, 0x0D, 0x00,              // new class, schema 1, 13 bytes (index 7)
+    'S', 'p', 'r', 'i', 'n', 'g', 'S', 'u', 'p', 'p', 'o', 'r', 't',
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x24, 0x40,  // position 10.0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x40, 0x8F, 0x40,  // stiffness 1000.0
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // rotational stiffness 0.0
+    0x05, 0x80,                                      // class index 5: a hinge
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x1C, 0x40,  // position 7.0
 };
 
 // A ".stv" stream: the header of a beam (length, the default E and I, entry count) first.
@@ -125,6 +158,126 @@ TEST(StvFile, EveryTruncatedPrefixFailsCleanlyAndKeepsTheDocument)
         EXPECT_LE(offset, n);
         ExpectMarkedDocument(*doc);
     }
+}
+
+TEST(StvFile, TheLaterClassesHaveTheirGoldenBytes)
+{
+    Document built;
+    ASSERT_TRUE(built.AddObject(std::make_unique<VaryingDistributedLoad>(2.0, 4.0, 1.5, -3.0)));
+    ASSERT_TRUE(built.AddObject(std::make_unique<PointMoment>(5.0, 12.5)));
+    ASSERT_TRUE(built.AddObject(std::make_unique<Hinge>(3.0)));
+    ASSERT_TRUE(built.AddObject(std::make_unique<SpringSupport>(10.0, 1000.0, 0.0)));
+    ASSERT_TRUE(built.AddObject(std::make_unique<Hinge>(7.0)));
+    EXPECT_EQ(Save(built), kLaterClasses);
+
+    Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.LoadFromBytes(kLaterClasses, &error)) << error;
+    ASSERT_EQ(doc.Objects().size(), 5u);
+    const auto& varying = As<VaryingDistributedLoad>(doc.Objects()[0]);
+    EXPECT_EQ(varying.Position(), 2.0);
+    EXPECT_EQ(varying.Length(), 4.0);
+    EXPECT_EQ(varying.StartValue(), 1.5);
+    EXPECT_EQ(varying.EndValue(), -3.0);
+    EXPECT_EQ(As<PointMoment>(doc.Objects()[1]).Position(), 5.0);
+    EXPECT_EQ(As<PointMoment>(doc.Objects()[1]).Value(), 12.5);
+    EXPECT_EQ(As<Hinge>(doc.Objects()[2]).Position(), 3.0);
+    const auto& spring = As<SpringSupport>(doc.Objects()[3]);
+    EXPECT_EQ(spring.Position(), 10.0);
+    EXPECT_EQ(spring.Stiffness(), 1000.0);
+    EXPECT_EQ(spring.RotationalStiffness(), 0.0);
+    EXPECT_EQ(As<Hinge>(doc.Objects()[4]).Position(), 7.0);
+    EXPECT_EQ(Save(doc), kLaterClasses);
+}
+
+TEST(StvFile, EachLaterClassAloneWritesItsFieldsInOrder)
+{
+    const double nanWithPayload = std::bit_cast<double>(std::uint64_t{0x7FF8000000000123});
+    struct Case {
+        const char* name;
+        std::unique_ptr<ObjectCast> object;
+        std::vector<double> fields;
+    };
+    Case cases[] = {
+        {"VaryingDistributedLoad", std::make_unique<VaryingDistributedLoad>(-0.0, 1e308, nanWithPayload, 4.25),
+         {-0.0, 1e308, nanWithPayload, 4.25}},
+        {"PointMoment", std::make_unique<PointMoment>(0.5, -7.0), {0.5, -7.0}},
+        {"Hinge", std::make_unique<Hinge>(9.999999), {9.999999}},
+        {"SpringSupport", std::make_unique<SpringSupport>(4.0, 0.0, 2.5e4), {4.0, 0.0, 2.5e4}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.object->ClassName(), c.name);
+        EXPECT_STREQ(KindName(c.object->Kind()), c.name);
+        const auto copy = c.object->Clone();
+        EXPECT_EQ(copy->ClassName(), c.name);
+
+        const Bytes bytes = test::BeamBuilder().Add(std::move(c.object)).Add(copy->Clone()).Bytes();
+        StvWriter expected;
+        expected.Header(10.0, 2).NewClass(1, c.name);
+        for (double d : c.fields) expected.Double(d);
+        expected.Word(0x8001);
+        for (double d : c.fields) expected.Double(d);
+        EXPECT_EQ(bytes, expected.bytes);
+
+        Document doc;
+        std::string error;
+        ASSERT_TRUE(doc.LoadFromBytes(bytes, &error)) << error;
+        ASSERT_EQ(doc.Objects().size(), 2u);
+        EXPECT_EQ(doc.Objects()[1]->ClassName(), c.name);
+        EXPECT_EQ(Save(doc), bytes);
+    }
+}
+
+TEST(StvFile, EveryTruncatedPrefixOfTheLaterClassesFails)
+{
+    for (std::size_t n = 1; n < kLaterClasses.size(); ++n) {
+        SCOPED_TRACE(n);
+        auto doc = MarkedDocument();
+        std::string error;
+        std::size_t offset = SIZE_MAX;
+        EXPECT_FALSE(doc->LoadFromBytes(std::span(kLaterClasses.data(), n), &error, &offset));
+        EXPECT_EQ(error, "Unexpected file format.");
+        EXPECT_LE(offset, n);
+        ExpectMarkedDocument(*doc);
+    }
+}
+
+TEST(StvFile, TheLaterClassesWithAnotherSchemaAreRefused)
+{
+    for (const char* name : {"VaryingDistributedLoad", "PointMoment", "Hinge", "SpringSupport"}) {
+        for (std::uint16_t schema : {0, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << name << " schema " << schema);
+            const Bytes bytes = StvWriter().Header(10.0, 1).NewClass(schema, name).Double(1).Double(2).Double(3).Double(4).bytes;
+            auto doc = MarkedDocument();
+            std::string error;
+            std::size_t offset = SIZE_MAX;
+            EXPECT_FALSE(doc->LoadFromBytes(bytes, &error, &offset));
+            EXPECT_EQ(error, "Unexpected file format.");
+            EXPECT_EQ(offset, 26u);
+            ExpectMarkedDocument(*doc);
+        }
+    }
+}
+
+// A second hinge at one place comes in from a file like a second support at one place: the
+// list keeps it and writes it back; the analysis keeps the one given first.
+TEST(StvFile, ASecondHingeAtOnePlaceIsReadAndWrittenBack)
+{
+    const Bytes bytes = StvWriter()
+                            .Header(10.0, 3)
+                            .NewClass(1, "Hinge").Double(4.0)
+                            .Word(0x8001).Double(4.0 + 5e-7)
+                            .Word(0x8001).Double(4.0)
+                            .bytes;
+    Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.LoadFromBytes(bytes, &error)) << error;
+    ASSERT_EQ(doc.Objects().size(), 3u);
+    EXPECT_EQ(As<Hinge>(doc.Objects()[1]).Position(), 4.0 + 5e-7);
+    EXPECT_EQ(Save(doc), bytes);
+    // The rules still hold for what is added: a third hinge there is refused.
+    EXPECT_FALSE(doc.AddObject(std::make_unique<Hinge>(4.0)));
 }
 
 TEST(StvFile, ABeamWithoutObjectsIs26Bytes)

@@ -9,10 +9,14 @@
 #include "document/beamclasses.h"
 #include "document/document.h"
 #include "document/fixedsupport.h"
+#include "document/hinge.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
 #include "platform/carchive.h"
 #include "platform/serializeobjectlist.h"
 
@@ -49,6 +53,16 @@ public:
     BeamBuilder& Distributed(double x, double value, double length)
     {
         return Add(std::make_unique<LinearDistributedLoad>(x, value, length));
+    }
+    BeamBuilder& Varying(double x, double length, double startValue, double endValue)
+    {
+        return Add(std::make_unique<VaryingDistributedLoad>(x, length, startValue, endValue));
+    }
+    BeamBuilder& Moment(double x, double value) { return Add(std::make_unique<PointMoment>(x, value)); }
+    BeamBuilder& InnerHinge(double x) { return Add(std::make_unique<Hinge>(x)); }
+    BeamBuilder& Spring(double x, double stiffness, double rotationalStiffness)
+    {
+        return Add(std::make_unique<SpringSupport>(x, stiffness, rotationalStiffness));
     }
     // Any object, or null for an empty entry.
     BeamBuilder& Add(std::unique_ptr<ObjectCast> object)

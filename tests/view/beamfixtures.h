@@ -4,10 +4,14 @@
 
 #include "document/document.h"
 #include "document/fixedsupport.h"
+#include "document/hinge.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
 
 namespace stavon::testing {
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -121,6 +122,60 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+
+// The symbols of the later objects at 5 m (x 400) on the same layout.
+INSTANTIATE_TEST_SUITE_P(
+    LaterObjects, SymbolPixels,
+    ::testing::Values(
+        // An open circle of radius 4 on the axis: the beam line does not run through it.
+        SymbolCase{"hinge", [](Document& d) { d.AddObject(std::make_unique<Hinge>(5.0)); },
+                   {{404, 70}, {396, 70}, {400, 66}, {400, 74}, {392, 70}, {408, 70}},
+                   {{400, 70}, {398, 70}, {402, 70}, {400, 65}, {400, 75}}},
+        // A zigzag from the axis down to a ground line 18 below it; no arc.
+        SymbolCase{"spring", [](Document& d) { d.AddObject(std::make_unique<SpringSupport>(5.0, 1000.0, 0.0)); },
+                   {{400, 72}, {404, 75}, {396, 78}, {404, 81}, {396, 84}, {400, 87}, {407, 88}, {393, 88}},
+                   {{392, 88}, {400, 89}, {400, 63}, {394, 67}, {400, 78}}},
+        // A rotational spring alone: the arc of radius 7 over the axis point, no zigzag.
+        SymbolCase{"rotational spring",
+                   [](Document& d) { d.AddObject(std::make_unique<SpringSupport>(5.0, 0.0, 500.0)); },
+                   {{400, 63}, {394, 67}, {406, 67}},
+                   {{404, 75}, {396, 78}, {400, 88}, {400, 66}}},
+        // A positive couple turns clockwise: the head at the right end of the arc.
+        SymbolCase{"positive point moment", [](Document& d) { d.AddObject(std::make_unique<PointMoment>(5.0, 10.0)); },
+                   {{400, 45}, {400, 60}, {400, 68}, {406, 53}, {413, 58}},
+                   {{400, 69}, {400, 44}, {394, 53}, {387, 58}}},
+        SymbolCase{"negative point moment",
+                   [](Document& d) { d.AddObject(std::make_unique<PointMoment>(5.0, -10.0)); },
+                   {{400, 45}, {400, 60}, {394, 53}, {387, 58}},
+                   {{400, 69}, {406, 53}, {413, 58}}},
+        // 0 rising to 2 kN/m over 1.5 m (90 pixels): no arrow at the start, a full one at the
+        // end, ticks reaching from 3 under the sloping line to 3 above the row's foot.
+        SymbolCase{"varying load",
+                   [](Document& d) { d.AddObject(std::make_unique<VaryingDistributedLoad>(0.0, 1.5, 0.0, 2.0)); },
+                   {{190, 41}, {190, 68}, {186, 61}, {194, 61}, {181, 46}, {181, 65}, {140, 60}, {140, 65}},
+                   {{100, 60}, {96, 61}, {181, 45}, {181, 67}, {140, 58}, {190, 69}, {108, 60}}}),
+    [](const ::testing::TestParamInfo<SymbolCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST(DrawBeam, LaterObjectsLabelTheirValues)
+{
+    Document document;
+    document.AddObject(std::make_unique<PointMoment>(5.0, 10.0));
+    document.AddObject(std::make_unique<VaryingDistributedLoad>(0.0, 1.5, 0.0, 2.0));
+    const QImage image = RenderPicture(document, Modes(true, false, false, false, false), QSize(800, 600));
+    // The moment's value right of its arc, the varying load's end value right of its end
+    // and its start value left of its start, all at the top of row 1 (y 40).
+    EXPECT_TRUE(HasTextAt(image, "10.00", 413, 40, TA_LEFT | TA_TOP));
+    EXPECT_TRUE(HasTextAt(image, "2.00", 192, 40, TA_LEFT | TA_TOP));
+    const QRect start = InkBox(image, QRect(40, 36, 60, 14));
+    ASSERT_FALSE(start.isNull());
+    EXPECT_LE(start.right(), 95);
+    EXPECT_GE(start.left(), 60);
+}
 
 // Three diagrams in a low window get 80 pixels each: the first axis at y 142, then 222; the
 // rest runs past the bottom of the window.

@@ -1,0 +1,103 @@
+#include "document/varyingdistributedload.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/carchive.h"
+#include "platform/cdc.h"
+#include "platform/devicecoord.h"
+#include "platform/valuetext.h"
+
+namespace stavon {
+
+namespace {
+
+// Height of the row in device units: an arrow of the larger end value runs from the row's
+// top to top + kFullHeight, like the arrows of the other loads.
+constexpr int kFullHeight = 29;
+// An arrow shorter than this gets no head (the head is 8 device units long).
+constexpr int kShortestHead = 9;
+// Space between the start value's label and the left arrow.
+constexpr int kStartLabelGap = 5;
+
+}  // namespace
+
+IMPLEMENT_SERIAL(VaryingDistributedLoad, LoadCast, 1)
+
+void VaryingDistributedLoad::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) ar << m_position << m_length << m_value << m_endValue;
+    else ar >> m_position >> m_length >> m_value >> m_endValue;
+}
+
+CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int level) const
+{
+    const int xs = AnchorX(x, m_position, scale);
+    const int top = SymbolTop(y, level);
+    const int foot = AddDevice(top, kFullHeight);
+    const int w = TruncToDevice(scale * m_length);
+    const int x2 = AddDevice(xs, w);
+
+    // Heights follow the magnitude; the sign is in the labels, as for the other loads. Values
+    // that are not finite, or both zero, draw the full height.
+    const double a = std::fabs(m_value);
+    const double b = std::fabs(m_endValue);
+    const double largest = std::max(a, b);
+    const bool proportional = std::isfinite(a) && std::isfinite(b) && largest > 0.0;
+    const auto height = [&](double fraction) {  // fraction 0 at the start, 1 at the end
+        if (!proportional) return kFullHeight;
+        const double v = a + (b - a) * fraction;
+        return TruncToDevice(kFullHeight * v / largest);
+    };
+    const auto arrow = [&](int xi, int h) {
+        const int tip = AddDevice(foot, -h);
+        dc->MoveTo(xi, tip);
+        dc->LineTo(xi, foot);
+        if (h >= kShortestHead) {
+            dc->MoveTo(AddDevice(xi, -4), AddDevice(top, 21));
+            dc->LineTo(xi, AddDevice(top, 27));
+            dc->MoveTo(AddDevice(xi, 4), AddDevice(top, 21));
+            dc->LineTo(xi, AddDevice(top, 27));
+        }
+    };
+
+    const int h1 = height(0.0);
+    const int h2 = height(1.0);
+    dc->MoveTo(xs, AddDevice(foot, -h1));
+    dc->LineTo(x2, AddDevice(foot, -h2));
+    arrow(xs, h1);
+    arrow(x2, h2);
+
+    // Ticks where the uniform load has them, from 3 below the top line to 3 above the foot.
+    ForEachTick(dc, xs, w, m_length, scale, [&](int xi) {
+        const double fraction = w > 0 ? static_cast<double>(xi - xs) / w : 0.0;
+        const int tickTop = AddDevice(foot, 3 - height(fraction));
+        const int tickFoot = AddDevice(foot, -3);
+        if (tickTop >= tickFoot) return;
+        dc->MoveTo(xi, tickTop);
+        dc->LineTo(xi, tickFoot);
+    });
+
+    const std::string startLabel = ValueText(m_value);
+    const std::string endLabel = ValueText(m_endValue);
+    const int startWidth = dc->GetTextExtent(startLabel).cx;
+    const int endWidth = dc->GetTextExtent(endLabel).cx;
+    dc->SetTextAlign(TA_LEFT | TA_TOP);
+    dc->TextOut(AddDevice(xs, -kStartLabelGap - startWidth), top, startLabel);
+    dc->TextOut(AddDevice(x2, 2), top, endLabel);
+
+    return CRect{AddDevice(AddDevice(xs, -9), -startWidth), AddDevice(top, -4),
+                 AddDevice(AddDevice(x2, 7), endWidth), AddDevice(top, 34)};
+}
+
+void VaryingDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale) const
+{
+    // The rectangle's extent, 9 device units narrower on the right, as for the other loads.
+    const int startWidth = dc->GetTextExtent(ValueText(m_value)).cx;
+    const int endWidth = dc->GetTextExtent(ValueText(m_endValue)).cx;
+    *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0 - startWidth;
+    *width = static_cast<double>(startWidth) + static_cast<double>(endWidth) + 7.0 +
+             static_cast<double>(TruncToDevice(m_length * scale));
+}
+
+}  // namespace stavon

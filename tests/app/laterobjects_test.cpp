@@ -1,0 +1,401 @@
+// The dialogs, create commands and editing of the objects added to the first five: spring
+// supports, hinges, varying distributed loads and point moments.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "app/hingedialog.h"
+#include "app/pointmomentdialog.h"
+#include "app/springsupportdialog.h"
+#include "app/varyingdistributedloaddialog.h"
+#include "document/hinge.h"
+#include "document/pointmoment.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
+#include "tests/app/apptesting.h"
+#include "tests/support/beambuilder.h"
+#include "view/commandids.h"
+
+namespace stavon {
+namespace {
+
+using testing::AnswerMessageBox;
+using testing::AppTest;
+using testing::Field;
+using testing::FillAndAccept;
+using testing::MessageSeen;
+using testing::WhenModalWidget;
+
+using Fields = std::vector<std::pair<int, QString>>;
+
+// The object's kind and numbers in one line, to compare with what a case expects.
+std::string Describe(const ObjectCast* object)
+{
+    if (object == nullptr) return "none";
+    char text[200];
+    switch (object->Kind()) {
+    case ObjectKind::Hinge:
+        std::snprintf(text, sizeof text, "Hinge %g", static_cast<const Hinge*>(object)->Position());
+        break;
+    case ObjectKind::SpringSupport: {
+        const auto* s = static_cast<const SpringSupport*>(object);
+        std::snprintf(text, sizeof text, "SpringSupport %g %g %g", s->Position(), s->Stiffness(),
+                      s->RotationalStiffness());
+        break;
+    }
+    case ObjectKind::PointMoment: {
+        const auto* m = static_cast<const PointMoment*>(object);
+        std::snprintf(text, sizeof text, "PointMoment %g %g", m->Position(), m->Value());
+        break;
+    }
+    case ObjectKind::VaryingDistributedLoad: {
+        const auto* v = static_cast<const VaryingDistributedLoad*>(object);
+        std::snprintf(text, sizeof text, "VaryingDistributedLoad %g %g %g %g", v->Position(), v->Length(),
+                      v->StartValue(), v->EndValue());
+        break;
+    }
+    default: std::snprintf(text, sizeof text, "%s", std::string(object->ClassName()).c_str());
+    }
+    return text;
+}
+
+bool IsDialog(QWidget* widget)
+{
+    return qobject_cast<CDialog*>(widget) != nullptr;
+}
+
+// Answers the next dialog: records the texts its fields show, fills them in, presses OK.
+void AnswerDialog(const Fields& fields, std::vector<std::pair<int, QString>>* shown = nullptr)
+{
+    WhenModalWidget(IsDialog,
+                    [fields, shown](QWidget* widget) {
+                        auto* dialog = static_cast<CDialog*>(widget);
+                        if (shown != nullptr) {
+                            for (auto& [id, text] : *shown) text = Field(dialog, id)->text();
+                        }
+                        FillAndAccept(dialog, fields);
+                    },
+                    "dialog");
+}
+
+TEST(LaterDialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
+{
+    const struct {
+        std::function<std::unique_ptr<CDialog>()> make;
+        const char* title;
+        int cx;  // template size, dialog units
+        int cy;
+        std::vector<int> fields;  // tab order of the edit fields
+    } cases[] = {
+        {[] { return std::make_unique<HingeDialog>(); }, "Hinge", 163, 76, {1003}},
+        {[] { return std::make_unique<SpringSupportDialog>(); }, "Spring Support", 190, 96, {1003, 1011, 1012}},
+        {[] { return std::make_unique<PointMomentDialog>(); }, "Point Moment", 160, 93, {1003, 1009}},
+        {[] { return std::make_unique<VaryingDistributedLoadDialog>(); }, "Varying Distributed Load", 156, 110,
+         {1003, 1005, 1009, 1010}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::unique_ptr<CDialog> dialog = c.make();
+        EXPECT_EQ(dialog->windowTitle().toStdString(), c.title);
+        EXPECT_EQ(dialog->size(), dialog->MapDialogRect(0, 0, c.cx, c.cy).size());
+        for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            EXPECT_TRUE(dialog->rect().contains(child->geometry()))
+                << child->metaObject()->className() << " " << child->objectName().toStdString();
+        }
+        auto* ok = qobject_cast<QPushButton*>(dialog->GetDlgItem(IDOK));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        for (std::size_t i = 0; i + 1 < c.fields.size(); ++i) {
+            QWidget* next = dialog->GetDlgItem(c.fields[i])->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+            EXPECT_EQ(next, dialog->GetDlgItem(c.fields[i + 1]));
+        }
+    }
+}
+
+// A dialog on a 10 m beam, its fields as texts: OK either takes the values or keeps the
+// dialog open with one field blamed and selected and a message that says why.
+struct RangeCase {
+    const char* what;
+    std::function<std::unique_ptr<CDialog>()> make;
+    Fields fields;
+    int blamed;           // 0: accepted
+    const char* message;  // when refused
+};
+
+const char* const kHingeRange = "A hinge must stand inside the beam, between 0 and 10 m, not at an end.";
+const char* const kNeedsStiffness = "A spring support needs a stiffness or a rotational stiffness above 0.";
+const char* const kLoadRange = "The load must lie on the beam, between 0 and 10 m.";
+const char* const kFinite = "The value must be a finite number.";
+
+template <class T>
+std::function<std::unique_ptr<CDialog>()> Make()
+{
+    return [] {
+        auto dialog = std::make_unique<T>();
+        dialog->m_beamLength = 10.0;
+        return std::unique_ptr<CDialog>(std::move(dialog));
+    };
+}
+
+TEST(LaterDialogs, RefuseValuesOutsideTheirRangeWithTheFieldSelected)
+{
+    const RangeCase cases[] = {
+        {"hinge inside", Make<HingeDialog>(), {{1003, "5"}}, 0, nullptr},
+        {"hinge 1e-5 from the end", Make<HingeDialog>(), {{1003, "9.99999"}}, 0, nullptr},
+        {"hinge at the left end", Make<HingeDialog>(), {{1003, "0"}}, 1003, kHingeRange},
+        {"hinge at the right end", Make<HingeDialog>(), {{1003, "10"}}, 1003, kHingeRange},
+        {"hinge 1e-7 from the end", Make<HingeDialog>(), {{1003, "9.9999999"}}, 1003, kHingeRange},
+        {"hinge without a number", Make<HingeDialog>(), {{1003, "x"}}, 1003, "Please enter a number."},
+        {"spring", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "1000"}, {1012, "0"}}, 0, nullptr},
+        {"rotational spring at the end", Make<SpringSupportDialog>(), {{1003, "10"}, {1011, "0"}, {1012, "2.5e4"}}, 0,
+         nullptr},
+        {"spring past the end", Make<SpringSupportDialog>(), {{1003, "10.5"}, {1011, "1"}, {1012, "0"}}, 1003,
+         "The support must stand on the beam, between 0 and 10 m."},
+        {"spring of negative stiffness", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "-1"}, {1012, "1"}}, 1011,
+         "The stiffness must be a finite number, 0 or more."},
+        {"spring of infinite rotational stiffness", Make<SpringSupportDialog>(),
+         {{1003, "5"}, {1011, "1"}, {1012, "inf"}}, 1012, "The rotational stiffness must be a finite number, 0 or more."},
+        {"spring of NaN stiffness", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "nan"}, {1012, "1"}}, 1011,
+         "The stiffness must be a finite number, 0 or more."},
+        {"spring without stiffness", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "0"}, {1012, "0"}}, 1011,
+         kNeedsStiffness},
+        {"point moment at the end", Make<PointMomentDialog>(), {{1003, "10"}, {1009, "-3"}}, 0, nullptr},
+        {"point moment past the end", Make<PointMomentDialog>(), {{1003, "10.5"}, {1009, "1"}}, 1003,
+         "The moment must stand on the beam, between 0 and 10 m."},
+        {"point moment of infinite value", Make<PointMomentDialog>(), {{1003, "5"}, {1009, "-inf"}}, 1009, kFinite},
+        {"varying load over the beam", Make<VaryingDistributedLoadDialog>(),
+         {{1003, "0"}, {1005, "10"}, {1009, "0"}, {1010, "4"}}, 0, nullptr},
+        {"varying load past the end", Make<VaryingDistributedLoadDialog>(),
+         {{1003, "2"}, {1005, "8.5"}, {1009, "1"}, {1010, "1"}}, 1005, kLoadRange},
+        {"varying load before the start", Make<VaryingDistributedLoadDialog>(),
+         {{1003, "-1"}, {1005, "1"}, {1009, "1"}, {1010, "1"}}, 1003, kLoadRange},
+        {"varying load of negative length", Make<VaryingDistributedLoadDialog>(),
+         {{1003, "2"}, {1005, "-1"}, {1009, "1"}, {1010, "1"}}, 1005, "The load length must be 0 or more."},
+        {"varying load of NaN start", Make<VaryingDistributedLoadDialog>(),
+         {{1003, "2"}, {1005, "1"}, {1009, "nan"}, {1010, "1"}}, 1009, kFinite},
+        {"varying load of infinite end", Make<VaryingDistributedLoadDialog>(),
+         {{1003, "2"}, {1005, "1"}, {1009, "1"}, {1010, "inf"}}, 1010, kFinite},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CDialog> dialog = c.make();
+        MessageSeen seen;
+        bool stayedOpen = false;
+        QString selected;
+        int focused = 0;
+        WhenModalWidget(IsDialog,
+                        [&](QWidget* widget) {
+                            auto* shown = static_cast<CDialog*>(widget);
+                            if (c.blamed != 0) AnswerMessageBox(&seen);
+                            FillAndAccept(shown, c.fields);
+                            stayedOpen = shown->isVisible();
+                            if (!stayedOpen) return;
+                            focused = shown->focusWidget()->objectName().toInt();
+                            selected = Field(shown, focused)->selectedText();
+                            shown->reject();
+                        },
+                        "dialog");
+        const int result = dialog->DoModal();
+        EXPECT_EQ(result, c.blamed == 0 ? IDOK : IDCANCEL);
+        EXPECT_EQ(stayedOpen, c.blamed != 0);
+        if (c.blamed == 0) continue;
+        EXPECT_EQ(seen.text.toStdString(), c.message);
+        EXPECT_EQ(focused, c.blamed);
+        EXPECT_EQ(selected, Field(dialog.get(), c.blamed)->text());
+    }
+}
+
+class LaterObjects : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        window = NewBeam(QStringLiteral("10"));
+        document = window->GetDocument();
+    }
+
+    void Reload(const test::BeamBuilder& beam)
+    {
+        beam.LoadInto(*document);
+        document->UpdateAllViews();
+    }
+
+    BeamWindow* window = nullptr;
+    Document* document = nullptr;
+};
+
+TEST_F(LaterObjects, CreateCommandsProposeValuesAndMakeTheObject)
+{
+    const struct {
+        const char* what;
+        int command;
+        std::vector<std::pair<int, const char*>> proposed;
+        Fields fields;
+        const char* made;
+    } cases[] = {
+        {"spring support", ID_CREATE_SPRING, {{1003, "0"}, {1011, "1000"}, {1012, "0"}},
+         {{1003, "4"}, {1011, "250"}, {1012, "12.5"}}, "SpringSupport 4 250 12.5"},
+        {"hinge", ID_CREATE_HINGE, {{1003, "5"}}, {{1003, "3.5"}}, "Hinge 3.5"},
+        {"varying load", ID_CREATE_VARYING_LOAD, {{1003, "0"}, {1005, "10"}, {1009, "0"}, {1010, "1"}},
+         {{1003, "2"}, {1005, "6"}, {1009, "-1.5"}, {1010, "3"}}, "VaryingDistributedLoad 2 6 -1.5 3"},
+        {"point moment", ID_CREATE_POINT_MOMENT, {{1003, "0"}, {1009, "1"}}, {{1003, "7"}, {1009, "-20"}},
+         "PointMoment 7 -20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reload(test::BeamBuilder());
+        document->SetModified(false);
+        std::vector<std::pair<int, QString>> shown;
+        for (const auto& [id, text] : c.proposed) shown.emplace_back(id, QString());
+        AnswerDialog(c.fields, &shown);
+        Command(c.command);
+        Settle();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].second.toStdString(), c.proposed[i].second) << "field " << shown[i].first;
+        }
+        ASSERT_EQ(document->Objects().size(), 1u);
+        EXPECT_EQ(Describe(document->Objects().back().get()), c.made);
+        EXPECT_EQ(document->Selection(), document->Objects().back().get());
+        EXPECT_TRUE(document->IsModified());
+        // The new object is drawn where a click finds it again.
+        document->SetSelection(nullptr);
+        Click(CenterOf(document->Objects().back().get()));
+        EXPECT_EQ(document->Selection(), document->Objects().back().get());
+    }
+}
+
+TEST_F(LaterObjects, ToolBarButtonsKeysAndTheContextMenuCreateThemToo)
+{
+    // The tool bar's spring button.
+    AnswerDialog({{1003, "1"}});
+    QTest::mouseClick(Window()->ToolBar()->widgetForAction(Window()->Action(ID_CREATE_SPRING)), Qt::LeftButton);
+    Settle();
+    ASSERT_EQ(document->Objects().size(), 1u);
+    EXPECT_EQ(Describe(document->Objects()[0].get()), "SpringSupport 1 1000 0");
+
+    // Alt+M on the main window: a point moment.
+    Activate();
+    AnswerDialog({{1003, "2"}});
+    QTest::keyClick(Window(), Qt::Key_M, Qt::AltModifier);
+    Settle();
+    ASSERT_EQ(document->Objects().size(), 2u);
+    EXPECT_EQ(Describe(document->Objects()[1].get()), "PointMoment 2 1");
+
+    // The context menu's hinge.
+    WhenModalWidget([](QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; },
+                    [](QWidget* widget) {
+                        auto* menu = static_cast<QMenu*>(widget);
+                        for (QAction* action : menu->actions()) {
+                            if (action->data().toInt() == ID_CREATE_HINGE) {
+                                AnswerDialog({{1003, "6"}});
+                                action->trigger();
+                            }
+                        }
+                        menu->close();
+                    },
+                    "context menu");
+    Click(QPoint(3, 3), Qt::RightButton);
+    Settle();
+    ASSERT_EQ(document->Objects().size(), 3u);
+    EXPECT_EQ(Describe(document->Objects()[2].get()), "Hinge 6");
+}
+
+TEST_F(LaterObjects, TheBeamsRulesRefuseWithTheirReason)
+{
+    const struct {
+        const char* what;
+        int command;
+        Fields fields;
+        const char* refusal;
+    } cases[] = {
+        {"hinge on a point moment", ID_CREATE_HINGE, {{1003, "4"}},
+         "A hinge cannot stand on a fixed support, on a spring support with rotational stiffness or on a point "
+         "moment."},
+        {"second hinge", ID_CREATE_HINGE, {{1003, "6.0000005"}}, "There is a hinge at this place already."},
+        {"point moment on a hinge", ID_CREATE_POINT_MOMENT, {{1003, "6"}}, "A point moment cannot stand on a hinge."},
+        {"rotational spring on a hinge", ID_CREATE_SPRING, {{1003, "6"}, {1011, "0"}, {1012, "5"}},
+         "A spring support with rotational stiffness cannot stand on a hinge."},
+        {"spring on a roller", ID_CREATE_SPRING, {{1003, "8"}}, "There is a support at this place already."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reload(test::BeamBuilder().Moment(4.0, 1.0).InnerHinge(6.0).Roller(8.0));
+        document->SetModified(false);
+        MessageSeen seen;
+        AnswerDialog(c.fields);
+        AnswerMessageBox(&seen);
+        Command(c.command);
+        Settle();
+        EXPECT_EQ(seen.text.toStdString(), c.refusal);
+        EXPECT_EQ(seen.caption, QStringLiteral("Error"));
+        EXPECT_EQ(document->Objects().size(), 3u);
+        EXPECT_FALSE(document->IsModified());
+    }
+}
+
+TEST_F(LaterObjects, DoubleClickEditsEachInItsDialog)
+{
+    const struct {
+        const char* what;
+        std::function<void(test::BeamBuilder&)> add;
+        std::vector<std::pair<int, const char*>> shown;
+        Fields fields;
+        const char* refusal;
+        const char* after;
+    } cases[] = {
+        {"hinge moved", [](test::BeamBuilder& b) { b.InnerHinge(2.5); }, {{1003, "2.5"}}, {{1003, "3"}}, nullptr,
+         "Hinge 3"},
+        {"hinge onto the point moment", [](test::BeamBuilder& b) { b.InnerHinge(2.5).Moment(7.0, 1.0); },
+         {{1003, "2.5"}}, {{1003, "7"}},
+         "A hinge cannot stand on a fixed support, on a spring support with rotational stiffness or on a point "
+         "moment.",
+         "Hinge 2.5"},
+        {"spring stiffer", [](test::BeamBuilder& b) { b.Spring(4.0, 0.1 + 0.2, 0.0); },
+         {{1003, "4"}, {1011, "0.3"}, {1012, "0"}}, {{1011, "500"}, {1012, "7"}}, nullptr, "SpringSupport 4 500 7"},
+        {"spring under a hinge takes up rotation", [](test::BeamBuilder& b) { b.Spring(4.0, 1.0, 0.0).InnerHinge(4.0); },
+         {}, {{1012, "7"}}, "A spring support with rotational stiffness cannot stand on a hinge.",
+         "SpringSupport 4 1 0"},
+        {"point moment turned round", [](test::BeamBuilder& b) { b.Moment(5.0, 12.5); },
+         {{1003, "5"}, {1009, "12.5"}}, {{1009, "-12.5"}}, nullptr, "PointMoment 5 -12.5"},
+        {"varying load longer", [](test::BeamBuilder& b) { b.Varying(1.0, 2.0, 3.0, 4.0); },
+         {{1003, "1"}, {1005, "2"}, {1009, "3"}, {1010, "4"}}, {{1005, "5"}, {1010, "0"}}, nullptr,
+         "VaryingDistributedLoad 1 5 3 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::BeamBuilder beam;
+        c.add(beam);
+        Reload(beam);
+        document->SetModified(false);
+        const ObjectCast* object = document->Objects()[0].get();
+        Click(CenterOf(object));
+        ASSERT_EQ(document->Selection(), object);
+
+        std::vector<std::pair<int, QString>> shown;
+        for (const auto& [id, text] : c.shown) shown.emplace_back(id, QString());
+        MessageSeen seen;
+        AnswerDialog(c.fields, &shown);
+        if (c.refusal != nullptr) AnswerMessageBox(&seen);
+        DoubleClick(CenterOf(object));
+        Settle();
+
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].second.toStdString(), c.shown[i].second) << "field " << shown[i].first;
+        }
+        EXPECT_EQ(Describe(document->Objects()[0].get()), c.after);
+        EXPECT_EQ(document->Selection(), document->Objects()[0].get());
+        EXPECT_EQ(seen.text.toStdString(), c.refusal != nullptr ? c.refusal : "");
+        EXPECT_EQ(document->IsModified(), c.refusal == nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace stavon
