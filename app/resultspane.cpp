@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "app/resulttexts.h"
@@ -92,7 +94,11 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The quantity column takes what room there is; position, value and unit keep the width
+    // of their texts.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
     setWidget(m_table);
     Refresh();
@@ -146,7 +152,7 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
     const Equilibrium eq = result.EquilibriumResidual();
     rows.push_back({QStringLiteral("Sum of vertical forces"), {}, eq.forceSum, QStringLiteral("kN"),
                     TextAtScale(eq.forceSum, forceScale)});
-    rows.push_back({QStringLiteral("Sum of moments about the left end"), {}, eq.momentSum, QStringLiteral("kNm"),
+    rows.push_back({QStringLiteral("Sum of moments at x = 0"), {}, eq.momentSum, QStringLiteral("kNm"),
                     TextAtScale(eq.momentSum, forceScale * result.BeamLength())});
     return rows;
 }
@@ -172,7 +178,24 @@ void ResultsPane::Refresh()
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
     }
-    m_table->resizeColumnsToContents();
+}
+
+int ResultsPane::PreferredWidth() const
+{
+    // Wide enough for the longest quantity and for typical positions, values and units, so
+    // that the numbers are not cut off when the main window first lays out the dock.
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int padding = 24;
+    int quantity = 0;
+    for (const char* label : {"Hinged support: force", "Fixed support: moment", "Bending moment max",
+                              "Sum of vertical forces", "Sum of moments at x = 0"}) {
+        quantity = std::max(quantity, metrics.horizontalAdvance(QString::fromLatin1(label)));
+    }
+    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width() + quantity + padding;
+    for (const char* sample : {"x [m]", "-123.4", "Unit"}) {
+        width += metrics.horizontalAdvance(QString::fromLatin1(sample)) + padding;
+    }
+    return width;
 }
 
 void ResultsPane::OnRowClicked(int row)

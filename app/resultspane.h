@@ -25,6 +25,8 @@ class ResultsPane : public QDockWidget {
 
 public:
     explicit ResultsPane(QWidget* parent = nullptr);
+    // The width that shows the longest quantity and typical positions, values and units.
+    int PreferredWidth() const;
 
     // Shows the results of view's document and follows its changes; null shows nothing.
     void SetView(View* view);

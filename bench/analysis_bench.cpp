@@ -1,5 +1,9 @@
 // Whole analysis of a continuous beam: build the model, solve it, read the three curves.
 // Each span of 5 m carries a point load and a partial uniform load.
+// AnalyseMixed: every kind of object in each span of 5 m: a roller at its start (a clamp at
+// the beam's left end), a hinge 1 m into every span after the first (a Gerber chain), a
+// spring with both stiffnesses, a point load, a partial uniform load, a trapezoidal load and
+// a couple: seven objects per span.
 //   build/bin/analysis_bench
 // Analyse: the analysis repeated in one process (warm: code and the few megabytes the engine
 // keeps for the next analysis are in place). FirstAnalysisInAProcess: the first analysis of
@@ -48,6 +52,31 @@ double AnalyseOnce(int spans)
     return summe;
 }
 
+double AnalyseMixedOnce(int spans)
+{
+    const double l = 5.0;
+    CTraeger t;
+    t.Laenge = spans * l;
+    t.EI = 2.1e8 * 8.36e-5;
+    t.EinspannungEinfuegen(0.0);
+    for (int i = 1; i <= spans; ++i) t.AuflagerEinfuegen(i * l);
+    for (int i = 0; i < spans; ++i) {
+        const double x = i * l;
+        if (i > 0) t.GelenkEinfuegen(x + 1.0);
+        t.FederEinfuegen(x + 3.5, 5000.0, 2000.0);
+        t.PunktLastEinfuegen(x + 1.5, 10.0);
+        t.GleichLastEinfuegen(x + 2.0, 4.0, 2.5);
+        t.VeraenderlicheLastEinfuegen(x + 0.5, 2.0, 6.0, 3.0);
+        t.PunktMomentEinfuegen(x + 4.2, 8.0);
+    }
+    t.Berechnen();
+    double summe = t.IsSingular() ? 1e300 : 0.0;
+    for (auto* k = t.Querkraftverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
+    for (auto* k = t.Momentenverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
+    for (auto* k = t.Biegelinie.Erster; k; k = k->Naechster) summe += k->Element->K5;
+    return summe;
+}
+
 double ResidentMegabytes()
 {
     long pages = 0, resident = 0;
@@ -72,6 +101,17 @@ void Analyse(benchmark::State& state)
     SetSpanCounters(state, spans);
     state.counters["kept_MB"] = static_cast<double>(stavon::KeptBlockBytes()) / 1e6;
     state.counters["rss_MB"] = ResidentMegabytes();
+}
+
+void AnalyseMixed(benchmark::State& state)
+{
+    const int spans = static_cast<int>(state.range(0));
+    if (AnalyseMixedOnce(1) >= 1e300) {
+        state.SkipWithError("the mixed beam is singular");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyseMixedOnce(spans));
+    SetSpanCounters(state, spans);
 }
 
 // Runs this program as a child that does one analysis and reports its time in seconds.
@@ -116,6 +156,7 @@ void FirstAnalysisInAProcess(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(Analyse)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnalyseMixed)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstAnalysisInAProcess)->Arg(100000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)

@@ -55,6 +55,10 @@ public:
     bool AskSupportPosition(QWidget*, bool, double*) override { return false; }
     bool AskPointLoad(QWidget*, double*, double*) override { return false; }
     bool AskDistributedLoad(QWidget*, double*, double*, double*) override { return false; }
+    bool AskVaryingLoad(QWidget*, double, double*, double*, double*, double*) override { return false; }
+    bool AskPointMoment(QWidget*, double, double*, double*) override { return false; }
+    bool AskHinge(QWidget*, double, double*) override { return false; }
+    bool AskSpringSupport(QWidget*, double, double*, double*, double*) override { return false; }
     void Refuse(QWidget*, const QString&) override {}
 };
 

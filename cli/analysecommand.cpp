@@ -1,5 +1,6 @@
 #include "cli/analysecommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -12,8 +13,11 @@
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
 #include "document/document.h"
+#include "document/hinge.h"
 #include "document/loadcast.h"
+#include "document/springsupport.h"
 #include "document/supportcast.h"
+#include "document/varyingdistributedload.h"
 
 namespace stavon {
 
@@ -126,9 +130,19 @@ void WriteJsonObjects(const Document& doc, std::ostream& out)
         out << (first ? "" : ", ") << "{\"kind\": " << JsonString(entry->ClassName());
         first = false;
         const ObjectKind kind = entry->Kind();
-        if (IsSupport(kind)) {
+        if (kind == ObjectKind::SpringSupport) {
+            const auto& spring = static_cast<const SpringSupport&>(*entry);
+            out << ", \"position\": " << JsonNumber(spring.Position()) << ", \"stiffness\": " << JsonNumber(spring.Stiffness())
+                << ", \"rotational_stiffness\": " << JsonNumber(spring.RotationalStiffness());
+        } else if (IsSupport(kind)) {
             out << ", \"position\": " << JsonNumber(static_cast<const SupportCast&>(*entry).Position());
-        } else if (kind == ObjectKind::PointLoad) {
+        } else if (kind == ObjectKind::Hinge) {
+            out << ", \"position\": " << JsonNumber(static_cast<const Hinge&>(*entry).Position());
+        } else if (kind == ObjectKind::VaryingDistributedLoad) {
+            const auto& l = static_cast<const VaryingDistributedLoad&>(*entry);
+            out << ", \"position\": " << JsonNumber(l.Position()) << ", \"length\": " << JsonNumber(l.Length())
+                << ", \"start\": " << JsonNumber(l.StartValue()) << ", \"end\": " << JsonNumber(l.EndValue());
+        } else if (kind == ObjectKind::PointLoad || kind == ObjectKind::PointMoment) {
             const auto& l = static_cast<const LoadCast&>(*entry);
             out << ", \"position\": " << JsonNumber(l.Position()) << ", \"value\": " << JsonNumber(l.Value());
         } else if (kind == ObjectKind::LinearDistributedLoad) {
@@ -148,7 +162,10 @@ void WriteJsonPieces(const std::vector<CVerlaufsstueck>& curve, std::ostream& ou
         const CVerlaufsstueck& p = curve[i];
         out << (i ? ", " : "") << "{\"start\": " << JsonNumber(p.Anfang) << ", \"length\": " << JsonNumber(p.Stuecklaenge)
             << ", \"k\": [" << JsonNumber(p.K0) << ", " << JsonNumber(p.K1) << ", " << JsonNumber(p.K2) << ", "
-            << JsonNumber(p.K3) << ", " << JsonNumber(p.K4) << "]}";
+            << JsonNumber(p.K3) << ", " << JsonNumber(p.K4);
+        // The degree-5 term of a displacement under a varying load; other pieces keep five.
+        if (p.K5 != 0.0) out << ", " << JsonNumber(p.K5);
+        out << "]}";
     }
     out << "]";
 }
@@ -245,8 +262,21 @@ void WriteText(const Document& doc, const Options& options, const AnalysisResult
         if (!entry) continue;
         const std::string kind(entry->ClassName());
         const ObjectKind k = entry->Kind();
-        if (IsSupport(k)) {
+        if (k == ObjectKind::SpringSupport) {
+            const auto& spring = static_cast<const SpringSupport&>(*entry);
+            objects.push_back({kind, NumberText(spring.Position()), "",
+                               "k " + NumberText(spring.Stiffness()) + " kN/m, kphi " + NumberText(spring.RotationalStiffness()) + " kNm"});
+        } else if (IsSupport(k)) {
             objects.push_back({kind, NumberText(static_cast<const SupportCast&>(*entry).Position()), "", ""});
+        } else if (k == ObjectKind::Hinge) {
+            objects.push_back({kind, NumberText(static_cast<const Hinge&>(*entry).Position()), "", ""});
+        } else if (k == ObjectKind::VaryingDistributedLoad) {
+            const auto& l = static_cast<const VaryingDistributedLoad&>(*entry);
+            objects.push_back({kind, NumberText(l.Position()), NumberText(l.Length()),
+                               NumberText(l.StartValue()) + " to " + NumberText(l.EndValue()) + " kN/m"});
+        } else if (k == ObjectKind::PointMoment) {
+            const auto& l = static_cast<const LoadCast&>(*entry);
+            objects.push_back({kind, NumberText(l.Position()), "", NumberText(l.Value()) + " kNm"});
         } else if (k == ObjectKind::PointLoad) {
             const auto& l = static_cast<const LoadCast&>(*entry);
             objects.push_back({kind, NumberText(l.Position()), "", NumberText(l.Value()) + " kN"});
@@ -277,12 +307,18 @@ void WriteText(const Document& doc, const Options& options, const AnalysisResult
 
     if (options.pieces) {
         for (int k = 0; k < 3; ++k) {
+            const std::vector<CVerlaufsstueck>& curve = result.Pieces(kCurves[k]);
+            // A k5 column only for a curve of degree 5 (a displacement under a varying load).
+            const bool quintic = std::any_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) { return p.K5 != 0.0; });
             std::vector<Row> pieces{{"start [m]", "length [m]", "k0", "k1", "k2", "k3", "k4"}};
-            for (const CVerlaufsstueck& p : result.Pieces(kCurves[k])) {
+            if (quintic) pieces.front().push_back("k5");
+            for (const CVerlaufsstueck& p : curve) {
                 pieces.push_back({NumberText(p.Anfang), NumberText(p.Stuecklaenge), NumberText(p.K0), NumberText(p.K1),
                                   NumberText(p.K2), NumberText(p.K3), NumberText(p.K4)});
+                if (quintic) pieces.back().push_back(NumberText(p.K5));
             }
-            out << "\nPieces of the " << kCurveTitles[k] << ", value k0 + k1 t + ... + k4 t^4 at start + t:\n";
+            out << "\nPieces of the " << kCurveTitles[k] << ", value k0 + k1 t + ... + " << (quintic ? "k5 t^5" : "k4 t^4")
+                << " at start + t:\n";
             WriteTable(pieces, out);
         }
     }

@@ -1,6 +1,10 @@
 #include "document/analysisresult.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/toleranz.h"
 
 namespace stavon {
 
@@ -52,7 +56,8 @@ std::vector<CVerlaufsstueck> AnalysisResult::SlopePieces() const
         d.K1 = 2.0 * piece.K2;
         d.K2 = 3.0 * piece.K3;
         d.K3 = 4.0 * piece.K4;
-        d.K4 = 0.0;
+        d.K4 = 5.0 * piece.K5;  // 0 but under a varying load
+        d.K5 = 0.0;
         slope.push_back(d);
     }
     return slope;
@@ -73,12 +78,20 @@ Equilibrium AnalysisResult::EquilibriumResidual() const
     // With no shear force and no bending moment outside the beam, the jumps of the shear
     // force sum to the vertical forces, and x times them plus the couples (the jumps of the
     // bending moment at the supports) to their moments about the left end.
+    // A couple away from the supports adds its own jump.
     Equilibrium e;
     for (const AppliedLoad& load : m_loads) {
-        if (load.length < 0.0) {
+        if (load.kind == ObjectKind::PointLoad) {
             e.forceSum -= load.value;
             e.momentSum -= load.value * load.position;
-        } else {
+        } else if (load.kind == ObjectKind::PointMoment) {
+            // The reactions run left to right.
+            const auto next = std::lower_bound(m_reactions.begin(), m_reactions.end(), load.position,
+                                               [](const Reaction& r, double x) { return r.position < x; });
+            const bool onSupport = (next != m_reactions.end() && next->position - load.position < kLageToleranz) ||
+                                   (next != m_reactions.begin() && load.position - std::prev(next)->position < kLageToleranz);
+            if (!onSupport) e.momentSum -= load.value;
+        } else if (load.kind == ObjectKind::LinearDistributedLoad) {
             // The part of a uniform load that lies on the beam.
             const double a = std::clamp(load.position, 0.0, m_beamLength);
             const double b = std::clamp(load.position + load.length, 0.0, m_beamLength);
@@ -86,6 +99,18 @@ Equilibrium AnalysisResult::EquilibriumResidual() const
             const double force = load.value * (b - a);
             e.forceSum -= force;
             e.momentSum -= force * (a + b) / 2.0;
+        } else {
+            // The part of a varying load that lies on the beam: a trapezoid from qa at a to
+            // qb at b, its moment about the left end (b - a) (qa (2a + b) + qb (a + 2b)) / 6.
+            const double a = std::clamp(load.position, 0.0, m_beamLength);
+            const double b = std::clamp(load.position + load.length, 0.0, m_beamLength);
+            if (!(b > a)) continue;
+            const auto q = [&load](double x) {
+                return load.value + (load.endValue - load.value) * ((x - load.position) / load.length);
+            };
+            const double qa = q(a), qb = q(b);
+            e.forceSum -= (qa + qb) / 2.0 * (b - a);
+            e.momentSum -= (b - a) * (qa * (2.0 * a + b) + qb * (a + 2.0 * b)) / 6.0;
         }
     }
     for (const Reaction& r : m_reactions) {

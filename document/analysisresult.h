@@ -18,18 +18,22 @@ inline constexpr const char* kBeamTooLargeNotice = "The beam's numbers are too l
 // Whether a beam could be analysed, and if not, the first reason found in this order.
 enum class AnalysisStatus {
     Analysed,
-    TooFewSupports,  // the supports score below 3 (fixed 3, hinged 2, roller 1)
+    TooFewSupports,  // no spring support, and the supports score below 3 (fixed 3, hinged 2,
+                     // roller 1)
     NoLength,        // the length is not a positive finite number
     NoStiffness,     // E * I is not a positive finite number
-    CannotStand,     // the solver met a singular system
+    CannotStand,     // the solver met a singular system (a mechanism), a spring's values break
+                     // the rule, or a couple stands on a hinge
     TooLarge,        // the results overflow: values that are not finite
 };
 
 enum class Curve { ShearForce, BendingMoment, Displacement };
 
-// What a support carries: the vertical force (kN, positive upward, against a positive load)
-// and, at a clamp, the moment (kNm): at an end of the beam the bending moment at the clamp,
-// inside it the jump of the bending moment across it; 0 at hinged and roller supports.
+// What a support carries: the vertical force (kN, positive upward, against a positive load;
+// at a spring its force k w) and the moment (kNm): at a clamp at an end of the beam the
+// bending moment at the clamp, at a clamp inside it and at a spring wherever it stands the
+// jump of the bending moment across it (0 outside the beam; a couple standing on it
+// included); 0 at hinged and roller supports. Hinges have no reaction.
 struct Reaction {
     double position = 0.0;  // m
     ObjectKind kind = ObjectKind::Other;
@@ -89,12 +93,15 @@ public:
 private:
     friend class BeamAnalysis;
 
-    // A load as the analysis applied it: a point load (length < 0 marks it) or a uniform
-    // load of value kN/m over [position, position + length].
+    // A load as the analysis applied it: a point load (kN) or couple (kNm) at position, or a
+    // distributed load over [position, position + length] from value to endValue (kN/m;
+    // the same for a uniform load).
     struct AppliedLoad {
+        ObjectKind kind;
         double position;
         double value;
         double length;
+        double endValue;
     };
 
     AnalysisStatus m_status = AnalysisStatus::TooFewSupports;

@@ -5,9 +5,13 @@
 #include <iterator>
 #include <set>
 
+#include "document/hinge.h"
 #include "document/loadcast.h"
 #include "document/objectcast.h"
+#include "document/pointmoment.h"
+#include "document/springsupport.h"
 #include "document/supportcast.h"
+#include "document/varyingdistributedload.h"
 #include "engine/ctraeger.h"
 #include "engine/toleranz.h"
 
@@ -61,8 +65,39 @@ bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
 {
     return std::all_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) {
         return std::isfinite(p.K0) && std::isfinite(p.K1) && std::isfinite(p.K2) && std::isfinite(p.K3) &&
-               std::isfinite(p.K4);
+               std::isfinite(p.K4) && std::isfinite(p.K5);
     });
+}
+
+// Whether the objects that only springs, hinges and couples bring allow an analysis: every
+// spring (with a finite position) has stiffnesses within the rule (finite, not negative, not
+// both 0), and no couple stands within 1e-6 m of a hinge (the moment there must be 0 on both
+// sides, which a couple would contradict).
+bool NewObjectsAllowAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& objects)
+{
+    std::vector<double> hinges;
+    for (const auto& entry : objects) {
+        if (!entry) continue;
+        if (entry->Kind() == ObjectKind::SpringSupport) {
+            const auto& spring = static_cast<const SpringSupport&>(*entry);
+            if (std::isfinite(spring.Position()) && !spring.HasValidStiffness()) return false;
+        } else if (entry->Kind() == ObjectKind::Hinge) {
+            const double x = static_cast<const Hinge&>(*entry).Position();
+            if (std::isfinite(x)) hinges.push_back(x);
+        }
+    }
+    if (hinges.empty()) return true;
+    std::sort(hinges.begin(), hinges.end());
+    for (const auto& entry : objects) {
+        if (!entry || entry->Kind() != ObjectKind::PointMoment) continue;
+        const auto& moment = static_cast<const PointMoment&>(*entry);
+        const double x = moment.Position();
+        if (!std::isfinite(x) || !std::isfinite(moment.Value())) continue;
+        const auto next = std::lower_bound(hinges.begin(), hinges.end(), x);
+        if (next != hinges.end() && *next - x < kLageToleranz) return false;
+        if (next != hinges.begin() && x - *std::prev(next) < kLageToleranz) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -82,8 +117,13 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
     result.m_bendingStiffness = elasticity * inertia;  // kNm^2
     std::vector<const SupportCast*> supports = KeptSupports(objects);
     for (const SupportCast* support : supports) result.m_supportScore += SupportValue(support->Kind());
+    // A spring support adds nothing to the score: with one, only the solver can tell whether
+    // the beam stands.
+    const bool hasSpring = std::any_of(supports.begin(), supports.end(), [](const SupportCast* support) {
+        return support->Kind() == ObjectKind::SpringSupport;
+    });
 
-    if (result.m_supportScore < kScoreToAnalyse) {
+    if (!hasSpring && result.m_supportScore < kScoreToAnalyse) {
         result.m_status = AnalysisStatus::TooFewSupports;
         return result;
     }
@@ -96,6 +136,11 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
         return result;
     }
 
+    if (!NewObjectsAllowAnalysis(objects)) {
+        result.m_status = AnalysisStatus::CannotStand;
+        return result;
+    }
+
     CTraeger model;
     model.Laenge = length;
     model.EI = result.m_bendingStiffness;
@@ -105,20 +150,38 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
         if (IsSupport(kind)) {
             const double position = static_cast<const SupportCast&>(*entry).Position();
             if (!std::isfinite(position)) continue;
-            if (kind == ObjectKind::FixedSupport) model.EinspannungEinfuegen(position);
-            else model.AuflagerEinfuegen(position);
-        } else if (kind == ObjectKind::PointLoad) {
+            if (kind == ObjectKind::FixedSupport) {
+                model.EinspannungEinfuegen(position);
+            } else if (kind == ObjectKind::SpringSupport) {
+                const auto& spring = static_cast<const SpringSupport&>(*entry);
+                model.FederEinfuegen(position, spring.Stiffness(), spring.RotationalStiffness());
+            } else {
+                model.AuflagerEinfuegen(position);
+            }
+        } else if (kind == ObjectKind::Hinge) {
+            const double position = static_cast<const Hinge&>(*entry).Position();
+            if (std::isfinite(position)) model.GelenkEinfuegen(position);
+        } else if (kind == ObjectKind::PointLoad || kind == ObjectKind::PointMoment) {
             const auto& load = static_cast<const LoadCast&>(*entry);
             if (!std::isfinite(load.Position()) || !std::isfinite(load.Value())) continue;
-            model.PunktLastEinfuegen(load.Position(), load.Value());
-            result.m_loads.push_back({load.Position(), load.Value(), -1.0});
+            if (kind == ObjectKind::PointLoad) model.PunktLastEinfuegen(load.Position(), load.Value());
+            else model.PunktMomentEinfuegen(load.Position(), load.Value());
+            result.m_loads.push_back({kind, load.Position(), load.Value(), 0.0, load.Value()});
         } else if (kind == ObjectKind::LinearDistributedLoad) {
             const auto& load = static_cast<const LoadCast&>(*entry);
             if (!std::isfinite(load.Position()) || !std::isfinite(load.Value()) || !std::isfinite(load.Length())) {
                 continue;
             }
             model.GleichLastEinfuegen(load.Position(), load.Value(), load.Length());
-            result.m_loads.push_back({load.Position(), load.Value(), load.Length()});
+            result.m_loads.push_back({kind, load.Position(), load.Value(), load.Length(), load.Value()});
+        } else if (kind == ObjectKind::VaryingDistributedLoad) {
+            const auto& load = static_cast<const VaryingDistributedLoad&>(*entry);
+            if (!std::isfinite(load.Position()) || !std::isfinite(load.StartValue()) || !std::isfinite(load.EndValue()) ||
+                !std::isfinite(load.Length())) {
+                continue;
+            }
+            model.VeraenderlicheLastEinfuegen(load.Position(), load.StartValue(), load.EndValue(), load.Length());
+            result.m_loads.push_back({kind, load.Position(), load.StartValue(), load.Length(), load.EndValue()});
         }
     }
     model.Berechnen();
@@ -145,7 +208,8 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
     result.m_status = AnalysisStatus::Analysed;
 
     // Reactions, left to right. The force is the jump of the shear force across the support
-    // plus every point load standing within 1e-6 m of it, which the bearing takes directly.
+    // plus every point load standing within 1e-6 m of it, which a bearing takes directly; on
+    // a spring the load acts on the beam, so that the sum is the spring's force k w.
     std::stable_sort(supports.begin(), supports.end(),
                      [](const SupportCast* a, const SupportCast* b) { return a->Position() < b->Position(); });
     struct Point {
@@ -155,7 +219,7 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
     };
     std::vector<Point> points;
     for (const auto& load : result.m_loads) {
-        if (load.length < 0.0) points.push_back({load.position, load.value, false});
+        if (load.kind == ObjectKind::PointLoad) points.push_back({load.position, load.value, false});
     }
     std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.position < b.position; });
 
@@ -180,6 +244,11 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
             if (!CurveHasPieceLeftOf(moment, x)) r.moment = m.right;
             else if (!CurveHasPieceRightOf(moment, x)) r.moment = m.left;
             else r.moment = m.right - m.left;
+        } else if (r.kind == ObjectKind::SpringSupport) {
+            // The jump of the bending moment across the spring (0 outside the beam), a couple
+            // standing on it included.
+            const SidedValue m = CurveSidedValue(moment, x);
+            r.moment = m.right - m.left;
         }
         result.m_reactions.push_back(r);
     }

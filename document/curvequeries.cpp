@@ -96,7 +96,7 @@ double Evaluate(const double* c, int degree, double t)
     return v;
 }
 
-// Appends the real roots of c[0] + c[1] t + ... + c[degree] t^degree (degree <= 3) that lie
+// Appends the real roots of c[0] + c[1] t + ... + c[degree] t^degree (degree <= 4) that lie
 // in (lo, hi): the roots of the derivative split the range into monotonic stretches, and
 // each stretch with a change of sign holds one root, found by bisection to full precision.
 void RootsIn(const double* c, int degree, double lo, double hi, std::vector<double>* roots)
@@ -108,7 +108,7 @@ void RootsIn(const double* c, int degree, double lo, double hi, std::vector<doub
         if (t > lo && t < hi) roots->push_back(t);
         return;
     }
-    double derivative[3];
+    double derivative[4];
     for (int i = 0; i < degree; ++i) derivative[i] = (i + 1) * c[i + 1];
     std::vector<double> points{lo};
     RootsIn(derivative, degree - 1, lo, hi, &points);
@@ -162,10 +162,12 @@ Extremum CurveExtremum(const std::vector<CVerlaufsstueck>& curve)
     Extremum result{kNaN, kNaN, kNaN, kNaN};
     std::vector<double> candidates;
     for (const CVerlaufsstueck& p : curve) {
-        const double c[5] = {p.K0, p.K1, p.K2, p.K3, p.K4};
-        const double derivative[4] = {c[1], 2.0 * c[2], 3.0 * c[3], 4.0 * c[4]};
+        // Degree 5 under a varying load; the derivative's leading zeros are dropped, so a
+        // quartic is searched exactly as before.
+        const double c[6] = {p.K0, p.K1, p.K2, p.K3, p.K4, p.K5};
+        const double derivative[5] = {c[1], 2.0 * c[2], 3.0 * c[3], 4.0 * c[4], 5.0 * c[5]};
         candidates.assign({0.0});
-        RootsIn(derivative, 3, 0.0, p.Stuecklaenge, &candidates);
+        RootsIn(derivative, 4, 0.0, p.Stuecklaenge, &candidates);
         candidates.push_back(p.Stuecklaenge);
         std::sort(candidates.begin(), candidates.end());
         for (double t : candidates) {

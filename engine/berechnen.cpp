@@ -35,7 +35,7 @@ bool Endlich(const FixedMatrix<R, C>& m)
 bool Endlich(const CVerlaufsstueck& s)
 {
     return std::isfinite(s.Anfang) && std::isfinite(s.Stuecklaenge) && std::isfinite(s.K0) && std::isfinite(s.K1) &&
-           std::isfinite(s.K2) && std::isfinite(s.K3) && std::isfinite(s.K4);
+           std::isfinite(s.K2) && std::isfinite(s.K3) && std::isfinite(s.K4) && std::isfinite(s.K5);
 }
 
 // The records of the spans that wait for their parameters, kept in blocks that grow with
@@ -115,6 +115,7 @@ int CTraeger::Berechnen()
     }
     if (!links) StuetzungEinfuegen("FREIES_ENDE", 0.0);
     if (!rechts) StuetzungEinfuegen("FREIES_ENDE", Laenge);
+    GelenkeEinordnen();
     m_singular = false;
     UnbekannteBestimmen();
     Verlaeufe();
@@ -155,16 +156,31 @@ void CTraeger::UnbekannteBestimmen()
     m_lastzeiger.Ungueltig();
 
     CStuetzung* erste = Stuetzungen.Erster->Element.get();
+    // A couple standing on the first support acts on the beam just right of it (the walk of
+    // the first span stops there for it, also at a bearing).
+    m_momentAmAnfang = false;
+    for (auto* l = Lasten.Erster; l && !(l->Element->Position >= erste->Position + kLageToleranz); l = l->Naechster) {
+        const CBelastung& b = *l->Element;
+        if (b.Typ == CPunktMoment::kTyp && std::fabs(b.Position - erste->Position) < kLageToleranz) m_momentAmAnfang = true;
+    }
+    if (erste->Gelenk && !GelenkMoeglich(*erste)) m_singular = true;
+    // Just right of a spring at the left end the state holds its jump already.
     FixedMatrix<4, 2> u = erste->Unbekannte;
+    FederKoppeln(*erste, u);
+    const FixedMatrix<4, 2> anfang = u;  // FeldBerechnen leaves the last span's in u
     CMatrix r(4, 1);
     FixedMatrix<2, 1> x;
     if (Stuetzungen.Erster->Naechster) {
         Stuetzungen.Aktuell = Stuetzungen.Erster->Naechster;
         FeldBerechnen(x, erste, u, r);
     }
-    const Zeilenpaar i = UnbekannteZeilen(erste->Unbekannte);
-    Anfangsvektor(i.erste, 0) = x(0, 0);
-    Anfangsvektor(i.zweite, 0) = x(1, 0);
+    if (erste->Typ == CFeder::kTyp) {
+        Anfangsvektor = CMatrix(Produkt(anfang, x));
+    } else {
+        const Zeilenpaar i = UnbekannteZeilen(erste->Unbekannte);
+        Anfangsvektor(i.erste, 0) = x(0, 0);
+        Anfangsvektor(i.zweite, 0) = x(1, 0);
+    }
     erste->Zustand = Anfangsvektor;
 }
 
@@ -207,6 +223,20 @@ void CTraeger::StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, co
     Biegelinie.VorErstemAnlegen(w);
 }
 
+// The pieces of a step under the distributed load q + g t: shear of degree 2, moment of
+// degree 3, displacement of degree 5 (EI w'' = -M, M' = Q, Q' = -q).
+void CTraeger::StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, double q, double g)
+{
+    const double s0 = s(0, 0), s1 = s(1, 0), s2 = s(2, 0), s3 = s(3, 0);
+    const CVerlaufsstueck qs{x, e, s3, -q, -g / 2.0, 0.0, 0.0, 0.0};
+    const CVerlaufsstueck m{x, e, s2, s3, -q / 2.0, -g / 6.0, 0.0, 0.0};
+    const CVerlaufsstueck w{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, q / 24.0 / EI, g / 120.0 / EI};
+    if (!Endlich(qs) || !Endlich(m) || !Endlich(w)) m_singular = true;
+    Querkraftverlauf.VorErstemAnlegen(qs);
+    Momentenverlauf.VorErstemAnlegen(m);
+    Biegelinie.VorErstemAnlegen(w);
+}
+
 // Walks from the left end to the right end, one load point at a time, and records one piece
 // per curve for every step longer than the tolerance. At each support the state restarts
 // from the values the solver found just right of it (zero deflection at a bearing; the
@@ -226,10 +256,14 @@ void CTraeger::Verlaeufe()
             flag = e >= kLageToleranz ? 1 : 0;
             if (e > kLageToleranz) FeldUebertragen(e, zustand);
             CMatrix summe(4, 1);
-            Lastglieder(x, e, summe, vorher);
+            CLastzeiger::Intensitaet intensitaet;
+            Lastglieder(x, e, summe, vorher, &intensitaet);
             vorher = x;
             zustand += summe;
-            if (e > kLageToleranz) StueckeAnlegen(x, e, start, zustand);
+            if (e > kLageToleranz) {
+                if (intensitaet.veraenderlich) StueckeAnlegen(x, e, start, intensitaet.wert, intensitaet.steigung);
+                else StueckeAnlegen(x, e, start, zustand);
+            }
             const double weiter = x + e;
             x = weiter > x || e <= 0.0 ? weiter : p;
             if (std::isnan(x)) {

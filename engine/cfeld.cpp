@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cstuetzung.h"
 #include "ctraeger.h"
 #include "toleranz.h"
 
@@ -29,6 +30,12 @@ Zeilenpaar Zeilen(const FixedMatrix<4, 2>& s, bool unbekannt)
 
 }  // namespace
 
+bool GelenkMoeglich(const CStuetzung& stuetzung)
+{
+    if (stuetzung.Typ == CEinspannung::kTyp) return false;
+    return stuetzung.Typ != CFeder::kTyp || stuetzung.Drehfedersteifigkeit == 0.0;
+}
+
 Zeilenpaar UnbekannteZeilen(const FixedMatrix<4, 2>& unbekannte) { return Zeilen(unbekannte, true); }
 Zeilenpaar BekannteZeilen(const FixedMatrix<4, 2>& unbekannte) { return Zeilen(unbekannte, false); }
 
@@ -41,11 +48,12 @@ void CFeld::Uebertragen()
 {
     double a = LinkeStuetzung->Position;
     const double b = RechteStuetzung->Position;
-    // At a free left end the point loads standing there act on the beam, so the walk may
-    // stop there for a zero step; at a bearing they are taken by the bearing.
-    int flag = LinkeStuetzung->IstLager() ? 0 : 1;
     // Point loads at a support after the first have acted in the span to its left, at its end.
     const bool ersteStuetzung = Traeger.Stuetzungen.Erster && Traeger.Stuetzungen.Erster->Element.get() == LinkeStuetzung;
+    // At a free left end the point loads standing there act on the beam, so the walk may
+    // stop there for a zero step; at a bearing they are taken by the bearing, but a couple
+    // standing on it acts on the beam.
+    int flag = LinkeStuetzung->IstLager() && !(ersteStuetzung && Traeger.MomentAmAnfang()) ? 0 : 1;
     double vorher = ersteStuetzung ? CTraeger::kNoStop : a;
     while (b > a) {
         const double e = Traeger.Schrittweite(a, b, flag);
@@ -67,16 +75,28 @@ void CFeld::Uebertragen()
 
 void CFeld::Zwischenstuetzung(FixedMatrix<4, 2>& u, CMatrix& r)
 {
+    const CStuetzung& stuetzung = *RechteStuetzung;
+    // Deflection and slope pass a support; at a hinge the moment (0) passes instead of the
+    // slope, which may jump.
+    Zeilenpaar weg{0, 1};
+    Zeilenpaar andere{2, 3};
+    if (stuetzung.Gelenk) {
+        if (!GelenkMoeglich(stuetzung)) singular = true;
+        weg = {0, 2};
+        andere = {1, 3};
+    }
     FixedMatrix<2, 2> a, b;
     FixedMatrix<2, 1> c, d;
-    for (int i = 0; i < 2; ++i) {
-        for (int j = 0; j < 2; ++j) {
-            a(i, j) = Unbekanntenanteil(i, j);
-            b(i, j) = Unbekanntenanteil(i + 2, j);
-        }
-        c(i, 0) = Lastanteil(i, 0);
-        d(i, 0) = Lastanteil(i + 2, 0);
+    for (int j = 0; j < 2; ++j) {
+        a(0, j) = Unbekanntenanteil(weg.erste, j);
+        a(1, j) = Unbekanntenanteil(weg.zweite, j);
+        b(0, j) = Unbekanntenanteil(andere.erste, j);
+        b(1, j) = Unbekanntenanteil(andere.zweite, j);
     }
+    c(0, 0) = Lastanteil(weg.erste, 0);
+    c(1, 0) = Lastanteil(weg.zweite, 0);
+    d(0, 0) = Lastanteil(andere.erste, 0);
+    d(1, 0) = Lastanteil(andere.zweite, 0);
     if (CMatrix::IstSingulaer2x2(a(0, 0), a(0, 1), a(1, 0), a(1, 1))) singular = true;
     a = Invertiere2x2(a);
     const FixedMatrix<2, 2> e = Produkt(b, a);
@@ -85,33 +105,53 @@ void CFeld::Zwischenstuetzung(FixedMatrix<4, 2>& u, CMatrix& r)
     f += d;
     WegInverse = a;
     WegLastanteil = c;
+    WegZeilen = weg;
 
     FixedMatrix<4, 4> t;
     for (int i = 0; i < 4; ++i) t(i, i) = 1.0;
-    t(2, 0) = e(0, 0);
-    t(2, 1) = e(0, 1);
-    t(3, 0) = e(1, 0);
-    t(3, 1) = e(1, 1);
+    t(andere.erste, weg.erste) = e(0, 0);
+    t(andere.erste, weg.zweite) = e(0, 1);
+    t(andere.zweite, weg.erste) = e(1, 0);
+    t(andere.zweite, weg.zweite) = e(1, 1);
 
     r = CMatrix(4, 1);
-    r(2, 0) = f(0, 0);
-    r(3, 0) = f(1, 0);
-    u = Produkt(t, RechteStuetzung->Unbekannte);
+    r(andere.erste, 0) = f(0, 0);
+    r(andere.zweite, 0) = f(1, 0);
+    u = Produkt(t, stuetzung.Unbekannte);
+    FederKoppeln(stuetzung, u);
+    FederKoppeln(stuetzung, r);
     Unbekanntenanteil = u;
     Lastanteil = r;
 }
 
 void CFeld::Endbedingungen(FixedMatrix<2, 1>& x)
 {
-    const Zeilenpaar j = BekannteZeilen(RechteStuetzung->Unbekannte);
+    const CStuetzung& stuetzung = *RechteStuetzung;
+    // A hinge at a free end or on a bearing at the end changes nothing there (the moment is 0
+    // already); one on a clamp or a rotational spring counts as a mechanism.
+    if (stuetzung.Gelenk && !GelenkMoeglich(stuetzung)) singular = true;
+    // At a spring the conditions hold just right of it, outside the beam: its jump first.
+    const FixedMatrix<4, 2>* unbekannte = &Unbekanntenanteil;
+    const CMatrix* last = &Lastanteil;
+    FixedMatrix<4, 2> gekoppelt;
+    CMatrix gekoppelteLast;
+    if (stuetzung.Typ == CFeder::kTyp) {
+        gekoppelt = Unbekanntenanteil;
+        gekoppelteLast = Lastanteil;
+        FederKoppeln(stuetzung, gekoppelt);
+        FederKoppeln(stuetzung, gekoppelteLast);
+        unbekannte = &gekoppelt;
+        last = &gekoppelteLast;
+    }
+    const Zeilenpaar j = BekannteZeilen(stuetzung.Unbekannte);
     FixedMatrix<2, 2> g;
     FixedMatrix<2, 1> h;
     for (int k = 0; k < 2; ++k) {
-        g(0, k) = Unbekanntenanteil(j.erste, k);
-        g(1, k) = Unbekanntenanteil(j.zweite, k);
+        g(0, k) = (*unbekannte)(j.erste, k);
+        g(1, k) = (*unbekannte)(j.zweite, k);
     }
-    h(0, 0) = Lastanteil(j.erste, 0);
-    h(1, 0) = Lastanteil(j.zweite, 0);
+    h(0, 0) = (*last)(j.erste, 0);
+    h(1, 0) = (*last)(j.zweite, 0);
     h.Skaliere(-1.0);
     if (CMatrix::IstSingulaer2x2(g(0, 0), g(0, 1), g(1, 0), g(1, 1))) singular = true;
     Loese2x2(g, h, x);
@@ -129,12 +169,21 @@ void CFeld::Rueckrechnen(FixedMatrix<2, 1>& x)
     FixedMatrix<4, 1> sprung;
     if (frei.erste >= 2) sprung(frei.erste, 0) = x(0, 0);
     if (frei.zweite >= 2) sprung(frei.zweite, 0) = x(1, 0);
+    const CStuetzung& stuetzung = *RechteStuetzung;
+    // A spring's jump follows from the deflection and slope, which pass it unchanged.
+    if (stuetzung.Typ == CFeder::kTyp) {
+        sprung(3, 0) = stuetzung.Federsteifigkeit * z(0, 0);
+        sprung(2, 0) = -stuetzung.Drehfedersteifigkeit * z(1, 0);
+    }
+    // A hinge whose second parameter is the slope just right of it: that parameter is the
+    // jump of the slope (the slope just left of it has no parameter of its own).
+    if (stuetzung.Gelenk && frei.zweite == 1) sprung(1, 0) = x(1, 0);
     RechteStuetzung->Sprung = sprung;
     RechteStuetzung->Zustand = z;
 
     FixedMatrix<2, 1> weg;
-    weg(0, 0) = z(0, 0);
-    weg(1, 0) = z(1, 0);
+    weg(0, 0) = z(WegZeilen.erste, 0);
+    weg(1, 0) = z(WegZeilen.zweite, 0);
     weg -= WegLastanteil;
     x = Produkt(WegInverse, weg);
 }

@@ -8,6 +8,13 @@ namespace stavon {
 class CStuetzung;
 class CTraeger;
 
+// Two rows of a state (w, phi, M, Q), in ascending order: for instance the two free
+// (unknown) rows of a support's 4x2 selection matrix, or the two rows that are zero there.
+struct Zeilenpaar {
+    int erste = 0;
+    int zweite = 0;
+};
+
 // One span between two supports while the model is solved. Within the span the state is
 // z = Unbekanntenanteil * X + Lastanteil, X being the two parameters of the left support.
 // References the model and the supports; owns only its matrices, which have fixed shapes
@@ -20,6 +27,10 @@ public:
     void Uebertragen();
     // At a right support that has a successor: expresses the state just right of it in the
     // support's own parameters; writes the new U and r into the arguments and the record.
+    // The two rows that pass the support unchanged (WegZeilen: deflection and slope, or
+    // deflection and moment at a hinge) take up the left support's parameters; the support's
+    // own unknowns (a new slope or deflection, a jump) are the new ones; a spring's jump
+    // follows from the deflection and slope.
     void Zwischenstuetzung(FixedMatrix<4, 2>& u, CMatrix& r);
     // At the last support: solves its two zero conditions for the left support's parameters.
     void Endbedingungen(FixedMatrix<2, 1>& x);
@@ -34,17 +45,16 @@ public:
     CMatrix Lastanteil{4, 1};
     FixedMatrix<2, 2> WegInverse;
     FixedMatrix<2, 1> WegLastanteil;
+    Zeilenpaar WegZeilen{0, 1};
     // Set when the inversion in Zwischenstuetzung or the solution in Endbedingungen met a
     // singular 2x2 system (CMatrix::IstSingulaer2x2) and gave up.
     bool singular = false;
 };
 
-// Rows of a support's 4x2 selection matrix: the two free (unknown) rows, or the two rows
-// that are zero (known), in ascending order.
-struct Zeilenpaar {
-    int erste = 0;
-    int zweite = 0;
-};
+// Whether a hinge may stand on the support: not on a clamp, nor on a spring with rotational
+// stiffness (which side of the hinge the spring would hold is undefined). The solver counts a
+// hinge there as a mechanism.
+bool GelenkMoeglich(const CStuetzung& stuetzung);
 Zeilenpaar UnbekannteZeilen(const FixedMatrix<4, 2>& unbekannte);
 Zeilenpaar BekannteZeilen(const FixedMatrix<4, 2>& unbekannte);
 

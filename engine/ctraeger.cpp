@@ -1,5 +1,6 @@
 #include "ctraeger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -42,8 +43,8 @@ int CTraeger::StuetzungEinfuegen(std::string_view kennung, double x)
 // dropped and the earlier one stays. The outcome is that of walking the sorted list from its
 // first node: a support beyond either end goes there at once, one in between finds its
 // place through the index in logarithmic time.
-template <typename S>
-void CTraeger::StuetzungEinordnen(double x)
+template <typename S, typename... Args>
+void CTraeger::StuetzungEinordnen(double x, Args... args)
 {
     // A support without a position (NaN) stands nowhere; held at the end of the list it
     // would become the last support and change the end conditions, so it is dropped.
@@ -52,10 +53,10 @@ void CTraeger::StuetzungEinordnen(double x)
     const auto* letzter = Stuetzungen.Letzter();
     if (letzter == nullptr || x > letzter->Element->Position) {
         if (letzter != nullptr && std::fabs(letzter->Element->Position - x) < kLageToleranz) return;
-        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nullptr, x);
+        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nullptr, x, args...);
     } else if (x < Stuetzungen.Erster->Element->Position) {
         if (std::fabs(Stuetzungen.Erster->Element->Position - x) < kLageToleranz) return;
-        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(Stuetzungen.Erster, x);
+        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(Stuetzungen.Erster, x, args...);
     } else {
         BuildSupportIndex();
         // The first node the walk stops at: the largest position not above x if it lies
@@ -66,7 +67,7 @@ void CTraeger::StuetzungEinordnen(double x)
             if (std::fabs(vor->first - x) < kLageToleranz) return;
         }
         if (nach != m_stuetzungsIndex.end() && std::fabs(nach->first - x) < kLageToleranz) return;
-        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nach == m_stuetzungsIndex.end() ? nullptr : nach->second, x);
+        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nach == m_stuetzungsIndex.end() ? nullptr : nach->second, x, args...);
         m_stuetzungsIndex.emplace_hint(nach, x, knoten);
         return;
     }
@@ -143,6 +144,75 @@ int CTraeger::GleichLastEinfuegen(double x, double q, double l)
     }
 }
 
+int CTraeger::VeraenderlicheLastEinfuegen(double x, double q1, double q2, double l)
+{
+    try {
+        LastEinordnen<CVeraenderlicheLast>(x, q1, l, q2);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+int CTraeger::PunktMomentEinfuegen(double x, double m)
+{
+    try {
+        LastEinordnen<CPunktMoment>(x, m);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+int CTraeger::FederEinfuegen(double x, double k, double kphi)
+{
+    try {
+        StuetzungEinordnen<CFeder>(x, k, kphi);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+int CTraeger::GelenkEinfuegen(double x)
+{
+    try {
+        m_gelenke.push_back(x);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+}
+
+// Runs once the free ends are in place, so that every hinge within the tolerance of an end
+// meets the support there. Both lists are sorted, so one merge-like pass places them all:
+// on the nearest support within the tolerance (a flag), or else as a support of its own.
+void CTraeger::GelenkeEinordnen()
+{
+    if (m_gelenke.empty() || Stuetzungen.IstLeer()) return;
+    std::vector<double> orte;
+    orte.reserve(m_gelenke.size());
+    for (double x : m_gelenke) {
+        if (x >= -kLageToleranz && x <= Laenge + kLageToleranz) orte.push_back(x);  // NaN too is dropped
+    }
+    std::sort(orte.begin(), orte.end());
+    auto* k = Stuetzungen.Erster;
+    for (double x : orte) {
+        while (k != nullptr && k->Element->Position <= x - kLageToleranz) k = k->Naechster;
+        // k: the first support not below x by the tolerance or more; its predecessor lies
+        // below x by at least the tolerance (or is a hinge placed just before).
+        CListe<CStuetzung>::Knoten* vor = k != nullptr ? k->Vorheriger : Stuetzungen.Letzter();
+        if (vor != nullptr && std::fabs(vor->Element->Position - x) < kLageToleranz) {
+            vor->Element->Gelenk = true;
+        } else if (k != nullptr && std::fabs(k->Element->Position - x) < kLageToleranz) {
+            k->Element->Gelenk = true;
+        } else {
+            auto* neu = Stuetzungen.template VorEinfuegenAngelegt<CGelenk>(k, x);
+            if (m_supportIndexBuilt) m_stuetzungsIndex.emplace(x, neu);
+        }
+    }
+}
+
 void CTraeger::Feldmatrix(double x, CMatrix& f) const
 {
     for (int i = 0; i < 4; ++i) {
@@ -175,9 +245,9 @@ double CTraeger::Fakultaet(int n)
 
 double CTraeger::Schrittweite(double a, double b, int flag) { return m_lastzeiger.Schrittweite(Lasten, a, b, flag); }
 
-void CTraeger::Lastglieder(double a, double s, CMatrix& acc, double previousStop)
+void CTraeger::Lastglieder(double a, double s, CMatrix& acc, double previousStop, CLastzeiger::Intensitaet* intensitaet)
 {
-    m_lastzeiger.Lastglieder(Lasten, a, s, previousStop, EI, acc);
+    m_lastzeiger.Lastglieder(Lasten, a, s, previousStop, EI, acc, intensitaet);
 }
 
 }  // namespace stavon

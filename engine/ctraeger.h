@@ -65,25 +65,44 @@ public:
     int AuflagerEinfuegen(double x);
     int PunktLastEinfuegen(double x, double p);
     int GleichLastEinfuegen(double x, double q, double l);
+    // Load per metre q1 at x changing linearly to q2 at x + l (l <= 0: acts nowhere).
+    int VeraenderlicheLastEinfuegen(double x, double q1, double q2, double l);
+    // Couple at x: the bending moment jumps by +m from left to right.
+    int PunktMomentEinfuegen(double x, double m);
+    // Internal hinge at x: bending moment 0, the slope may jump. Within the position tolerance
+    // of a support it stands on that support; at a free end it changes nothing; of two at one
+    // place one counts. A hinge outside the beam is dropped.
+    int GelenkEinfuegen(double x);
+    // Spring support at x (one support per place, as for the others): the spring pushes up by
+    // k * w and makes the bending moment jump by -kphi * w'. k in kN/m, kphi in kNm.
+    int FederEinfuegen(double x, double k, double kphi);
 
     // Solves the model and fills the result lists. Always returns 0. Runs once per model.
     int Berechnen();
 
     // Whether the last Berechnen met a beam it cannot solve; its curves then mean nothing.
     // True when
-    // - a 2x2 system of the solver was singular: the deflection and slope rows at a support
-    //   between the first and the last (inverted to take up that support's parameters), or the
-    //   end conditions at the last support. A 2x2 matrix is singular when |det| is at most
+    // - a 2x2 system of the solver was singular: at a support, spring or hinge between the
+    //   first and the last, the rows of the two quantities that pass it unchanged (deflection
+    //   and slope; deflection and moment at a hinge), inverted to take up its parameters; or
+    //   the end conditions at the last support. A 2x2 matrix is singular when |det| is at most
     //   1e-12 times the larger of the two products that form it, or when an entry is not
     //   finite (CMatrix::IstSingulaer2x2, the same test by which the solver's inversion and
-    //   solution give up): a beam that can move without bending (a single hinged or roller
-    //   support, no support at all, two supports at one place of which the model keeps one)
-    //   gives such a system;
+    //   solution give up). Such a system is what a beam that can move without bending gives,
+    //   a mechanism: a single hinged or roller support, no support at all, two supports at one
+    //   place of which the model keeps one; a hinge too many (a part between hinges, or
+    //   between a hinge and a free end, that can turn or shift freely); springs that leave a
+    //   rigid motion free (one vertical spring alone, rotational springs without a vertical
+    //   restraint, springs on either side of a hinge with nothing else);
+    // - or a hinge stands on a clamp or on a spring with rotational stiffness (anywhere,
+    //   the ends included): it is not defined which side the clamp or spring would hold;
     // - or a number of the result is not finite: the start vector, a support's jump or state,
     //   or a coefficient, start or length of a result piece (a stiffness of zero or without a
     //   number, a load without a value, a beam of infinite length).
     // A model with a single support (a beam shorter than the position tolerance) has no system
-    // to solve and is not singular.
+    // to solve and is not singular. Springs of finite positive stiffness never make a system
+    // singular on their own account, however soft or stiff, unless the 2x2 test above finds
+    // it so in rounding (stiffnesses some 1e12 apart from the beam's).
     bool IsSingular() const { return m_singular; }
 
     // 1 if the support was created (also when dropped as a duplicate), 0 if not.
@@ -106,7 +125,9 @@ public:
     // place of the walk within the position tolerance of it, even when several places lie
     // within the tolerance of it (points closer together than the tolerance, a short last
     // step to a support, the last call of a span at its end).
-    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop);
+    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop,
+                     CLastzeiger::Intensitaet* intensitaet = nullptr);
+    bool MomentAmAnfang() const { return m_momentAmAnfang; }
     // previousStop of a walk's first place.
     static constexpr double kNoStop = std::numeric_limits<double>::quiet_NaN();
 
@@ -118,8 +139,10 @@ public:
 
 private:
     // Sorted insertion; the element is built in the list's own storage once its place is known.
-    template <typename S>
-    void StuetzungEinordnen(double x);
+    template <typename S, typename... Args>
+    void StuetzungEinordnen(double x, Args... args);
+    // Puts the hinges on the supports they stand on, or into the support list on their own.
+    void GelenkeEinordnen();
     template <typename L, typename... Args>
     void LastEinordnen(double x, Args... args);
     void Verlaeufe();
@@ -141,7 +164,9 @@ private:
         }
         return eintrag.feld;
     }
+    // q and g: the distributed load on the step, q + g t, when a varying load acts on it.
     void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
+    void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, double q, double g);
 
     // Position indexes that make sorted insertion logarithmic. Elements that go to either end
     // of their list (ascending or descending input, the free ends) need none, so an index is
@@ -157,6 +182,10 @@ private:
     CListe<CBelastung>::Knoten* m_firstLoad = nullptr;
     CListe<CBelastung>::Knoten* m_lastLoad = nullptr;
     CLastzeiger m_lastzeiger;
+    // Positions of the hinges, in the order given; placed by Berechnen.
+    std::vector<double> m_gelenke;
+    // A couple stands on the first support and acts on the beam there (see Uebertragen).
+    bool m_momentAmAnfang = false;
     bool m_singular = false;
     struct FeldEintrag {
         FeldSpalte feld;

@@ -55,9 +55,19 @@ bool WirktNeu(const CBelastung& last, double a, double s, double previousStop)
     return last.WirktImSchritt(a, s) && !last.WirktImSchritt(previousStop, 0.0);
 }
 
-void Addiere(CBelastung& last, double s, double ei, CMatrix& acc)
+void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLastzeiger::Intensitaet* intensitaet)
 {
-    CMatrix v = last.Lastvektor(s);
+    // The sweep's question, answered by type without a virtual call: only distributed loads
+    // have an intensity.
+    if (intensitaet != nullptr) {
+        if (last.Typ == CGleichLast::kTyp) {
+            intensitaet->wert += last.Wert;
+        } else if (last.Typ == CVeraenderlicheLast::kTyp) {
+            last.IntensitaetAddieren(a, intensitaet->wert, intensitaet->steigung);
+            intensitaet->veraenderlich = true;
+        }
+    }
+    CMatrix v = last.Typ == CVeraenderlicheLast::kTyp ? last.LastvektorAb(a, s) : last.Lastvektor(s);
     v(0, 0) = v(0, 0) / ei;
     v(1, 0) = v(1, 0) / ei;
     acc += v;
@@ -88,7 +98,7 @@ void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
     while (m_naechster < n) {
         CBelastung* last = m_lasten[m_naechster];
         if (!std::isnan(last->Position) && !IstHinter(*last, a)) break;
-        if (last->Typ == CGleichLast::kTyp && !std::isnan(last->Position)) m_aktiv.push_back(last);
+        if (IstStreckenlast(*last) && !std::isnan(last->Position)) m_aktiv.push_back(last);
         ++m_naechster;
     }
     // Distributed loads that neither announce a point beyond a nor act on a step from a never
@@ -122,16 +132,16 @@ double CLastzeiger::Schrittweite(const CListe<CBelastung>& lasten, double a, dou
 }
 
 void CLastzeiger::Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei,
-                              CMatrix& acc)
+                              CMatrix& acc, Intensitaet* intensitaet)
 {
     if (lasten.IstLeer()) return;
     Vorruecken(lasten, a);
     for (CBelastung* last : m_aktiv) {
-        if (WirktNeu(*last, a, s, previousStop)) Addiere(*last, s, ei, acc);
+        if (WirktNeu(*last, a, s, previousStop)) Addiere(*last, a, s, ei, acc, intensitaet);
     }
     const std::size_t nahEnde = NahEnde(a);
     for (std::size_t i = m_naechster; i < nahEnde; ++i) {
-        if (WirktNeu(*m_lasten[i], a, s, previousStop)) Addiere(*m_lasten[i], s, ei, acc);
+        if (WirktNeu(*m_lasten[i], a, s, previousStop)) Addiere(*m_lasten[i], a, s, ei, acc, intensitaet);
     }
 }
 

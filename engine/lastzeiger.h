@@ -16,13 +16,25 @@ namespace stavon {
 // those of visiting every load in list order, with the load terms added in list order.
 class CLastzeiger {
 public:
+    // The distributed load on a step, wert + steigung * t (kN/m, t in m from the step's
+    // start), summed over the loads that act on it; veraenderlich when a linearly varying
+    // load is among them.
+    struct Intensitaet {
+        double wert = 0.0;
+        double steigung = 0.0;
+        bool veraenderlich = false;
+    };
+
     // The load list or a load's AufLager flag changed: rebuild before the next question.
     void Ungueltig() { m_gueltig = false; }
 
     double Schrittweite(const CListe<CBelastung>& lasten, double a, double b, int flag);
     // The load terms of the loads that act on the step [a, a + s] and did not act at the
     // previous stop of the walk (CTraeger::Lastglieder).
-    void Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei, CMatrix& acc);
+    // The previous stop of the walk (CTraeger::Lastglieder). With intensitaet, also sums the
+    // distributed load on the step.
+    void Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei, CMatrix& acc,
+                     Intensitaet* intensitaet = nullptr);
 
 private:
     void Vorruecken(const CListe<CBelastung>& lasten, double a);

@@ -20,11 +20,22 @@ constexpr int kLabelOffsets[] = {2, 8};
 
 double PieceValue(const CVerlaufsstueck& p, double t)
 {
-    return p.K0 + p.K1 * t + p.K2 * t * t + p.K3 * t * t * t + p.K4 * t * t * t * t;
+    const double quartic = p.K0 + p.K1 * t + p.K2 * t * t + p.K3 * t * t * t + p.K4 * t * t * t * t;
+    // The degree-5 term of a displacement under a varying load; added only where it is there.
+    if (p.K5 == 0.0) return quartic;
+    return quartic + p.K5 * t * t * t * t * t;
 }
 
 double FindExtremum(const CVerlaufsstueck& p)
 {
+    if (p.K5 != 0.0) {
+        double t = p.Stuecklaenge * 0.5;
+        for (int i = 0; i < 32; ++i) {
+            t = t - (5.0 * p.K5 * t * t * t * t + 4.0 * p.K4 * t * t * t + 3.0 * p.K3 * t * t + 2.0 * p.K2 * t + p.K1) /
+                        (20.0 * p.K5 * t * t * t + 12.0 * p.K4 * t * t + 6.0 * p.K3 * t + 2.0 * p.K2);
+        }
+        return (t > 0.0 && t < p.Stuecklaenge) ? t : 0.0;
+    }
     if (p.K4 == 0.0 && p.K3 == 0.0 && p.K2 == 0.0) return 0.0;
     double t = p.Stuecklaenge * 0.5;
     for (int i = 0; i < 32; ++i) {

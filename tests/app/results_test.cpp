@@ -74,7 +74,7 @@ TEST_F(Results, ThePaneShowsReactionsExtremesAndEquilibriumOfTheActiveWindow)
     EXPECT_EQ(rows[6].rfind("Displacement max / ", 0), 0u);
     EXPECT_EQ(rows[6].substr(rows[6].size() - 5), " / mm");
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 8, rows.end()), (std::vector<std::string>{"Sum of vertical forces /  / 0.00 / kN",
-                                        "Sum of moments about the left end /  / 0.0 / kNm"}));
+                                        "Sum of moments at x = 0 /  / 0.0 / kNm"}));
     // Full precision in the tool tip.
     const QString tip = Window()->Results()->Table()->item(4, 2)->toolTip();
     EXPECT_NEAR(tip.toDouble(), 46.40625, 1e-9);

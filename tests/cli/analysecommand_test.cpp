@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "platform/filebytes.h"
 #include "tests/support/beambuilder.h"
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "cli/analysecommand.h"
@@ -408,6 +410,97 @@ TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)
     // A file of zero bytes is a beam without supports.
     ASSERT_TRUE(ReplaceFileBytes(PathOf("empty.stv"), {}));
     EXPECT_EQ(Analyse({PathOf("empty.stv")}).status, 3);
+}
+
+// The new objects in the JSON with their fields, in file order; the springs among the
+// reactions with their force k w and the jump of the moment; displacement pieces under the
+// varying load with six coefficients, all others with five.
+TEST_F(AnalyseCommand, NewObjectsInTheJson)
+{
+    const std::string path = BeamFile([](test::BeamBuilder& d) {
+        d.Spring(0.0, 4000.0, 1500.0);
+        d.InnerHinge(4.0);
+        d.Spring(7.0, 2500.0, 0.0);
+        AddSupport<RollerSupport>(d, 10.0);
+        d.Varying(1.0, 5.0, 2.0, 6.0);
+        d.Moment(8.5, -3.0);
+    });
+    const Json result = AnalyseJson(path, {"--pieces", "--at", "0,7"});
+    const Json& objects = result["objects"];
+    ASSERT_EQ(objects.items.size(), 6u);
+    EXPECT_EQ(objects[0]["kind"].text, "SpringSupport");
+    EXPECT_EQ(objects[0]["stiffness"].number, 4000.0);
+    EXPECT_EQ(objects[0]["rotational_stiffness"].number, 1500.0);
+    EXPECT_EQ(objects[1]["kind"].text, "Hinge");
+    EXPECT_EQ(objects[1]["position"].number, 4.0);
+    EXPECT_FALSE(objects[1].Has("value"));
+    EXPECT_EQ(objects[4]["kind"].text, "VaryingDistributedLoad");
+    EXPECT_EQ(objects[4]["length"].number, 5.0);
+    EXPECT_EQ(objects[4]["start"].number, 2.0);
+    EXPECT_EQ(objects[4]["end"].number, 6.0);
+    EXPECT_EQ(objects[5]["kind"].text, "PointMoment");
+    EXPECT_EQ(objects[5]["value"].number, -3.0);
+
+    const Json& reactions = result["reactions"];
+    ASSERT_EQ(reactions.items.size(), 3u);  // no reaction at the hinge
+    EXPECT_EQ(reactions[0]["kind"].text, "SpringSupport");
+    const Json& samples = result["samples"];
+    ExpectClose(reactions[0]["force"].number, 4000.0 * samples[0]["displacement"].number, 10.0, "force of the spring at 0");
+    ExpectClose(reactions[0]["moment"].number, samples[0]["moment"].number, 10.0, "moment of the spring at 0");
+    EXPECT_NE(reactions[0]["moment"].number, 0.0);
+    ExpectClose(reactions[1]["force"].number, 2500.0 * samples[1]["displacement"].number, 10.0, "force of the spring at 7");
+    ExpectClose(reactions[1]["moment"].number, 0.0, 10.0, "no rotational stiffness at 7");
+    double sum = 0.0;
+    for (const Json& r : reactions.items) sum += r["force"].number;
+    ExpectClose(sum, 20.0, 20.0, "the reactions carry the 20 kN of the varying load");
+
+    std::size_t six = 0;
+    for (const Json& piece : result["pieces"]["displacement"].items) {
+        const double start = piece["start"].number;
+        const bool loaded = start >= 1.0 - 1e-9 && start < 6.0 - 1e-9;
+        EXPECT_EQ(piece["k"].items.size(), loaded ? 6u : 5u) << "piece at " << start;
+        six += piece["k"].items.size() == 6u;
+    }
+    EXPECT_EQ(six, 2u);  // 1 to 4 and 4 to 6: the hinge cuts the load
+    for (const char* curve : {"shear", "moment"}) {
+        for (const Json& piece : result["pieces"][curve].items) EXPECT_EQ(piece["k"].items.size(), 5u);
+    }
+
+    const Outcome table = Analyse({path, "--pieces"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("k 4000 kN/m, kphi 1500 kNm"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("2 to 6 kN/m"), std::string::npos);
+    EXPECT_NE(table.out.find("-3 kNm"), std::string::npos);
+    EXPECT_NE(table.out.find("k0 + k1 t + ... + k5 t^5"), std::string::npos);
+    EXPECT_NE(table.out.find("k0 + k1 t + ... + k4 t^4"), std::string::npos);  // shear and moment
+}
+
+// Mechanisms of hinges and springs, springs outside their rule and a couple on a hinge: the
+// program itself exits with 3 and the notice, and writes no curves.
+TEST_F(AnalyseCommand, MechanismsExitWith3AndTheNotice)
+{
+    const std::vector<std::function<void(test::BeamBuilder&)>> beams = {
+        [](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); d.InnerHinge(5.0); AddSupport<RollerSupport>(d, 10); AddPoint(d, 3, 1); },
+        [](test::BeamBuilder& d) { d.Spring(5.0, 1000.0, 0.0); AddPoint(d, 3, 1); },
+        [](test::BeamBuilder& d) { AddSupport<HingedSupport>(d, 0); AddSupport<RollerSupport>(d, 10); d.Spring(5.0, -1.0, 0.0); },
+        [](test::BeamBuilder& d) { AddSupport<FixedSupport>(d, 0); d.InnerHinge(4.0); AddSupport<RollerSupport>(d, 10); d.Moment(4.0, 2.0); },
+    };
+    for (std::size_t i = 0; i < beams.size(); ++i) {
+        SCOPED_TRACE("beam " + std::to_string(i));
+        const std::string path = BeamFile(beams[i]);
+        for (const char* format : {"--json", "--pieces"}) {
+            const std::string command = std::string(STAVON_CLI_PATH) + " analyse '" + path + "' " + format + " 2>&1";
+            FILE* pipe = ::popen(command.c_str(), "r");
+            ASSERT_NE(pipe, nullptr);
+            std::string output;
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+            const int status = ::pclose(pipe);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 3);
+            EXPECT_EQ(output, "stavon-cli analyse: the beam cannot be analysed: The beam cannot stand: it needs more supports.\n");
+        }
+    }
 }
 
 }  // namespace

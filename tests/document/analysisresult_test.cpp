@@ -231,5 +231,152 @@ TEST(AnalysisResult, IsSolvedOncePerChangeOfTheBeam)
     EXPECT_EQ(doc->SolveCount(), start + 2);
 }
 
+// Beams of 10 m with the default section: EI = 2.1e8 * 8.36e-5 kNm^2.
+constexpr double kEI = 2.1e8 * 8.36e-5;
+
+// A simple beam on two springs: each carries its share of the load as k w, the one at 10 m
+// also the point load standing on it; a spring adds nothing to the support score and needs
+// none. With a rotational spring at the left end the moment there is the jump of the bending
+// moment across it.
+TEST(AnalysisResult, SpringsCarryTheirForceKTimesW)
+{
+    const auto doc = BeamBuilder(10.0).Spring(0.0, 500.0, 0.0).Spring(10.0, 2000.0, 0.0).Point(3.0, 12.0).Point(10.0, 4.0).Build();
+    const AnalysisResult& r = doc->Analysis();
+    ASSERT_TRUE(r.HasCurves());
+    EXPECT_EQ(r.SupportScore(), 0);
+    ASSERT_EQ(r.Reactions().size(), 2u);
+    EXPECT_EQ(r.Reactions()[0].kind, ObjectKind::SpringSupport);
+    EXPECT_NEAR(r.Reactions()[0].force, 12.0 * 0.7, 1e-9);
+    EXPECT_NEAR(r.Reactions()[1].force, 12.0 * 0.3 + 4.0, 1e-9);
+    EXPECT_NEAR(r.Reactions()[0].force, 500.0 * r.ValueAt(Curve::Displacement, 0.0).right, 1e-9);
+    EXPECT_NEAR(r.Reactions()[1].force, 2000.0 * r.ValueAt(Curve::Displacement, 10.0).left, 1e-9);
+    EXPECT_EQ(r.Reactions()[0].moment, 0.0);
+    const Equilibrium e = r.EquilibriumResidual();
+    EXPECT_NEAR(e.forceSum, 0.0, 1e-9 * 16.0);
+    EXPECT_NEAR(e.momentSum, 0.0, 1e-9 * 160.0);
+
+    // The end couple of a span with a rotational spring k, kphi at 0 and a roller at 10 m
+    // under q: M0 = -kphi (q L^3 / (24 EI) - q / (2 k)) / (1 + kphi L / (3 EI) + kphi / (k L^2)).
+    const double k = 1e4, kphi = 5e3, q = 6.0, l = 10.0;
+    const double m0 = -kphi * (q * l * l * l / (24 * kEI) - q / (2 * k)) / (1 + kphi * l / (3 * kEI) + kphi / (k * l * l));
+    const auto rotational = BeamBuilder(l).Spring(0.0, k, kphi).Roller(l).Distributed(0.0, q, l).Build();
+    const AnalysisResult& rr = rotational->Analysis();
+    ASSERT_TRUE(rr.HasCurves());
+    ASSERT_EQ(rr.Reactions().size(), 2u);
+    EXPECT_NEAR(rr.Reactions()[0].moment, m0, 1e-9 * q * l * l);
+    EXPECT_NEAR(rr.Reactions()[0].force, q * l / 2 - m0 / l, 1e-9 * q * l);
+    EXPECT_NEAR(rr.Reactions()[1].force, q * l / 2 + m0 / l, 1e-9 * q * l);
+    const Equilibrium er = rr.EquilibriumResidual();
+    EXPECT_NEAR(er.forceSum, 0.0, 1e-9 * q * l);
+    EXPECT_NEAR(er.momentSum, 0.0, 1e-9 * q * l * l);
+}
+
+// Clamp at 0, hinge at 4 m, roller at 10 m, 6 kN/m everywhere: the span from the hinge hangs
+// on the cantilever with 18 kN at its tip. The hinge has no reaction; the moment is 0 there.
+TEST(AnalysisResult, GerberBeam)
+{
+    const double q = 6.0;
+    const auto doc = BeamBuilder(10.0).Fixed(0.0).InnerHinge(4.0).Roller(10.0).Distributed(0.0, q, 10.0).Build();
+    const AnalysisResult& r = doc->Analysis();
+    ASSERT_TRUE(r.HasCurves());
+    ASSERT_EQ(r.Reactions().size(), 2u);
+    EXPECT_NEAR(r.Reactions()[0].force, 7 * q, 1e-9);
+    EXPECT_NEAR(r.Reactions()[0].moment, -20 * q, 1e-9);
+    EXPECT_NEAR(r.Reactions()[1].force, 3 * q, 1e-9);
+    const SidedValue m = r.ValueAt(Curve::BendingMoment, 4.0);
+    EXPECT_NEAR(m.left, 0.0, 1e-9);
+    EXPECT_NEAR(m.right, 0.0, 1e-9);
+    const Extremum e = r.Extremes(Curve::BendingMoment);
+    EXPECT_NEAR(e.min, -20 * q, 1e-9);
+    EXPECT_NEAR(e.max, q * 9 / 2, 1e-9);
+    EXPECT_NEAR(e.maxAt, 7.0, 1e-7);
+    EXPECT_NEAR(r.SampleAt(Curve::Displacement, 4.0).value(), 96 * q / kEI, 1e-12);
+}
+
+// A displacement of degree 5: the triangular load rising to q0 at the right bearing bends the
+// beam most at x = L sqrt(1 - sqrt(8/15)), by q0 x (7 L^4 - 10 L^2 x^2 + 3 x^4) / (360 EI L).
+TEST(AnalysisResult, ExtremesOfADegreeFiveDisplacement)
+{
+    const double q0 = 9.0, l = 10.0;
+    const auto doc = BeamBuilder(l).Hinged(0.0).Roller(l).Varying(0.0, l, 0.0, q0).Build();
+    const AnalysisResult& r = doc->Analysis();
+    ASSERT_TRUE(r.HasCurves());
+    const double x = l * std::sqrt(1 - std::sqrt(8.0 / 15.0));
+    const double w = q0 * x * (7 * l * l * l * l - 10 * l * l * x * x + 3 * x * x * x * x) / (360 * kEI * l);
+    const Extremum d = r.Extremes(Curve::Displacement);
+    EXPECT_NEAR(d.max, w, 1e-12 * w);
+    EXPECT_NEAR(d.maxAt, x, 1e-6);
+    EXPECT_NE(r.Displacement().front().K5, 0.0);
+    // The slope: 7 q0 L^3 / (360 EI) at the left end, 0 where the displacement is largest.
+    const double slope0 = 7 * q0 * l * l * l / (360 * kEI);
+    EXPECT_NEAR(r.SlopeSampleAt(0.0).value(), slope0, 1e-12 * slope0);
+    EXPECT_NEAR(r.SlopeSampleAt(x).value(), 0.0, 1e-9 * slope0);
+    ASSERT_EQ(r.Reactions().size(), 2u);
+    EXPECT_NEAR(r.Reactions()[0].force, q0 * l / 6, 1e-9);
+    EXPECT_NEAR(r.Reactions()[1].force, q0 * l / 3, 1e-9);
+}
+
+// Every kind at once, a couple on a roller and one in a span, a varying load reaching past
+// the end: the reactions balance the loads.
+TEST(AnalysisResult, EquilibriumHoldsWithEveryKindOfObject)
+{
+    const auto doc = BeamBuilder(12.0)
+                         .Fixed(0.0)
+                         .InnerHinge(3.0)
+                         .Roller(5.0)
+                         .Spring(8.0, 3000.0, 800.0)
+                         .Roller(12.0)
+                         .Moment(5.0, 4.0)
+                         .Moment(9.5, -7.0)
+                         .Varying(6.0, 8.0, 2.0, 10.0)
+                         .Distributed(1.0, 3.0, 2.0)
+                         .Point(4.0, 5.0)
+                         .Build();
+    const AnalysisResult& r = doc->Analysis();
+    ASSERT_TRUE(r.HasCurves());
+    EXPECT_EQ(r.Reactions().size(), 4u);
+    const Equilibrium e = r.EquilibriumResidual();
+    EXPECT_NEAR(e.forceSum, 0.0, 1e-9 * 100.0);
+    EXPECT_NEAR(e.momentSum, 0.0, 1e-9 * 1200.0);
+}
+
+// A mechanism, a spring outside its rule or a couple on a hinge: the notice and no curves,
+// whatever the support score says; without a spring too few supports still score too low.
+TEST(AnalysisResult, BeamsOfNewObjectsThatCannotStand)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        BeamBuilder beam;
+        AnalysisStatus status;
+    };
+    Case cases[] = {
+        {"hinge in a simple span", BeamBuilder().Hinged(0.0).InnerHinge(5.0).Roller(10.0).Point(3.0, 1.0), AnalysisStatus::CannotStand},
+        {"two hinges after a clamp", BeamBuilder().Fixed(0.0).InnerHinge(3.0).InnerHinge(6.0).Roller(10.0), AnalysisStatus::CannotStand},
+        {"one vertical spring", BeamBuilder().Spring(5.0, 1000.0, 0.0).Point(3.0, 1.0), AnalysisStatus::CannotStand},
+        {"springs either side of a hinge", BeamBuilder().Spring(2.0, 1e3, 0.0).InnerHinge(5.0).Spring(8.0, 1e3, 0.0), AnalysisStatus::CannotStand},
+        {"negative stiffness", BeamBuilder().Hinged(0.0).Roller(10.0).Spring(5.0, -1.0, 0.0), AnalysisStatus::CannotStand},
+        {"both stiffnesses 0", BeamBuilder().Hinged(0.0).Roller(10.0).Spring(5.0, 0.0, 0.0), AnalysisStatus::CannotStand},
+        {"infinite stiffness", BeamBuilder().Hinged(0.0).Roller(10.0).Spring(5.0, inf, 1.0), AnalysisStatus::CannotStand},
+        {"rotational stiffness NaN", BeamBuilder().Hinged(0.0).Roller(10.0).Spring(5.0, 1.0, kNaN), AnalysisStatus::CannotStand},
+        {"couple on a hinge", BeamBuilder().Fixed(0.0).InnerHinge(4.0).Roller(10.0).Moment(4.0000005, 3.0), AnalysisStatus::CannotStand},
+        {"one roller and a hinge", BeamBuilder().Roller(0.0).InnerHinge(5.0), AnalysisStatus::TooFewSupports},
+        {"roller and rotational spring", BeamBuilder().Roller(0.0).Spring(5.0, 0.0, 1e3).Point(3.0, 1.0), AnalysisStatus::Analysed},
+        {"couple next to a hinge", BeamBuilder().Fixed(0.0).InnerHinge(4.0).Roller(10.0).Moment(4.01, 3.0), AnalysisStatus::Analysed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto doc = c.beam.Build();
+        const AnalysisResult& r = doc->Analysis();
+        EXPECT_EQ(r.Status(), c.status);
+        if (c.status == AnalysisStatus::CannotStand) {
+            EXPECT_STREQ(r.Notice(), kBeamCannotStandNotice);
+            EXPECT_TRUE(r.ShearForce().empty());
+            EXPECT_TRUE(r.Displacement().empty());
+            EXPECT_TRUE(r.Reactions().empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace stavon

@@ -51,5 +51,21 @@ TEST(CurveValueAt, TakesThePieceThatStartsAtABoundary)
     for (const Case& c : cases) EXPECT_EQ(CurveValueAt(curve, c.x), c.value) << c.x;
 }
 
+// A piece of degree 5 (a displacement under a varying load): w(t) = t^5 - 5 t on [0, 2] has
+// its minimum -4 at t = 1, where the quartic derivative has its root, and its maximum 22 at
+// the end; the value queries use the fifth coefficient.
+TEST(CurveExtremum, FindsTheExtremeOfADegreeFivePiece)
+{
+    CVerlaufsstueck p{1.0, 2.0, 0, -5, 0, 0, 0};
+    p.K5 = 1.0;
+    const Extremum e = CurveExtremum({p});
+    EXPECT_DOUBLE_EQ(e.min, -4.0);
+    EXPECT_NEAR(e.minAt, 2.0, 1e-7);
+    EXPECT_DOUBLE_EQ(e.max, 22.0);
+    EXPECT_DOUBLE_EQ(e.maxAt, 3.0);
+    EXPECT_DOUBLE_EQ(CurveValueAt({p}, 2.5).value(), 1.5 * 1.5 * 1.5 * 1.5 * 1.5 - 7.5);
+    EXPECT_DOUBLE_EQ(CurveSidedValue({p}, 3.0).left, 22.0);
+}
+
 }  // namespace
 }  // namespace stavon

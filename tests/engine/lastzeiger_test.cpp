@@ -51,7 +51,8 @@ public:
         for (auto* k = m_t.Lasten.Erster; k; k = k->Naechster) {
             CBelastung& last = *k->Element;
             if (!last.WirktImSchritt(a, s) || last.WirktImSchritt(vorher, 0.0)) continue;
-            CMatrix v = last.Lastvektor(s);
+            // A varying load's terms depend on where the step starts.
+            CMatrix v = last.Typ == CVeraenderlicheLast::kTyp ? last.LastvektorAb(a, s) : last.Lastvektor(s);
             v(0, 0) = v(0, 0) / m_t.EI;
             v(1, 0) = v(1, 0) / m_t.EI;
             acc += v;
@@ -80,8 +81,9 @@ std::string Lasten(const CTraeger& t)
     text.precision(17);
     for (auto* k = t.Lasten.Erster; k; k = k->Naechster) {
         const CBelastung& l = *k->Element;
-        text << "\n  " << (l.Typ == CPunktLast::kTyp ? "point" : "uniform") << " at " << l.Position << " length "
-             << l.Lastlaenge << " value " << l.Wert << (l.AufLager ? " on a bearing" : "");
+        const char* art = l.Typ == CPunktLast::kTyp ? "point" : l.Typ == CGleichLast::kTyp ? "uniform" : l.Typ == CPunktMoment::kTyp ? "couple" : "varying";
+        text << "\n  " << art << " at " << l.Position << " length " << l.Lastlaenge << " value " << l.Wert
+             << (l.Typ == CVeraenderlicheLast::kTyp ? " to " + std::to_string(l.Endwert) : "") << (l.AufLager ? " on a bearing" : "");
     }
     return text.str();
 }
@@ -135,7 +137,8 @@ Protokoll Gehen(CTraeger& t, Lauf& lauf)
     for (std::size_t i = 0; i + 1 < stuetzungen.size(); ++i) {
         double a = stuetzungen[i]->Position;
         const double b = stuetzungen[i + 1]->Position;
-        int flag = stuetzungen[i]->IstLager() ? 0 : 1;
+        // A couple on the first bearing acts on the beam: the walk stops for it.
+        int flag = stuetzungen[i]->IstLager() && !(i == 0 && t.MomentAmAnfang()) ? 0 : 1;
         double vorher = i == 0 ? CTraeger::kNoStop : a;
         for (int n = 0; b > a && n < kGrenze; ++n) {
             const double e = lauf.Schrittweite(a, b, flag);
@@ -180,9 +183,11 @@ Protokoll Gehen(CTraeger& t, Lauf& lauf)
 // Hostile models as a file may hold them: positions on, near (closer than the tolerance, at
 // it, at twice it) and beyond the ends, supports and other loads, many loads at one place,
 // distributed loads of negative, zero, tiny and huge length, infinities and NaN anywhere.
+// With alleArten, also springs, hinges, couples and varying loads (drawn only then, so that
+// the models without them stay the same).
 class Feindlich {
 public:
-    explicit Feindlich(std::uint32_t saat) : m_zufall(saat) {}
+    explicit Feindlich(std::uint32_t saat, bool alleArten = false) : m_zufall(saat), m_alleArten(alleArten) {}
 
     Balken Balken_()
     {
@@ -197,10 +202,21 @@ public:
             m_orte.push_back(x);
             b.elemente.push_back(Ganz(0, 3) == 0 ? Einsp(x) : Lager(x));
         }
+        if (m_alleArten) {
+            for (int i = Ganz(0, 4); i > 0; --i) {
+                const double x = Ort();
+                m_orte.push_back(x);
+                if (Ganz(0, 1) == 0) b.elemente.push_back(Gelenk(x));
+                else b.elemente.push_back(Feder(x, Wahl<double>({0.0, 1e3, 5e5}), Wahl<double>({0.0, 2e2, kUnendlich})));
+            }
+        }
         const int lasten = Ganz(0, 30);
         for (int i = 0; i < lasten; ++i) {
             const double x = Ort();
-            if (Ganz(0, 1) == 0) {
+            if (m_alleArten && Ganz(0, 2) == 0) {
+                if (Ganz(0, 1) == 0) b.elemente.push_back(Moment(x, Wert()));
+                else b.elemente.push_back(Veraenderlich(x, Wert(), Wert(), Ganz(0, 3) == 0 ? Ort() - x : Laenge()));
+            } else if (Ganz(0, 1) == 0) {
                 b.elemente.push_back(Punkt(x, Wert()));
             } else {
                 const double laenge = Ganz(0, 3) == 0 ? Ort() - x : Laenge();
@@ -244,18 +260,18 @@ private:
     }
 
     std::mt19937 m_zufall;
+    bool m_alleArten;
     std::vector<double> m_orte;
 };
 
 // For thousands of hostile models, the cursor takes exactly the steps of the literal walk and
 // adds exactly its load terms, in both walks of the solved model and for questions asked in
 // any order (forward, at one place again, backward).
-TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModels)
+void VergleicheMitDemWoertlichenLauf(std::uint32_t saat, int faelle, bool alleArten)
 {
-    const std::uint32_t saat = 20260707;
-    Feindlich feindlich(saat);
+    Feindlich feindlich(saat, alleArten);
     std::mt19937 fragen(saat + 1);
-    for (int fall = 0; fall < 3000; ++fall) {
+    for (int fall = 0; fall < faelle; ++fall) {
         const Balken b = feindlich.Balken_();
         auto t = Bauen(b);
         t->Berechnen();  // sets the point loads on bearings and adds the free ends
@@ -293,6 +309,15 @@ TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModels)
             ASSERT_EQ(Zeile("terms", a, s, acc2), Zeile("terms", a, s, acc1)) << "model " << fall << Lasten(*t);
         }
     }
+}
+
+TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModels) { VergleicheMitDemWoertlichenLauf(20260707, 3000, false); }
+
+// The same with couples and varying loads among the loads, and hinges and springs among the
+// supports (where the walks stop).
+TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModelsOfEveryKind)
+{
+    VergleicheMitDemWoertlichenLauf(20261216, 3000, true);
 }
 
 // The fault that showed it: a distributed load of negative length ahead of the walk hid the

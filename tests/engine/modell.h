@@ -7,12 +7,15 @@
 
 namespace stavon::test {
 
-// A beam described as data, built into a fresh model in the order given.
+// A beam described as data, built into a fresh model in the order given. wert is the load's
+// value (the start value of a varying load, the couple of a point moment, the stiffness k of
+// a spring), wert2 the end value of a varying load or the rotational stiffness of a spring.
 struct Element {
-    enum Art { Einspannung, Auflager, Punkt, Gleich } art;
+    enum Art { Einspannung, Auflager, Punkt, Gleich, Veraenderlich, Moment, Gelenk, Feder } art;
     double x;
     double wert = 0.0;
     double laenge = 0.0;
+    double wert2 = 0.0;
 };
 
 struct Balken {
@@ -32,6 +35,10 @@ inline std::unique_ptr<CTraeger> Bauen(const Balken& b)
         case Element::Auflager: t->AuflagerEinfuegen(e.x); break;
         case Element::Punkt: t->PunktLastEinfuegen(e.x, e.wert); break;
         case Element::Gleich: t->GleichLastEinfuegen(e.x, e.wert, e.laenge); break;
+        case Element::Veraenderlich: t->VeraenderlicheLastEinfuegen(e.x, e.wert, e.wert2, e.laenge); break;
+        case Element::Moment: t->PunktMomentEinfuegen(e.x, e.wert); break;
+        case Element::Gelenk: t->GelenkEinfuegen(e.x); break;
+        case Element::Feder: t->FederEinfuegen(e.x, e.wert, e.wert2); break;
         }
     }
     return t;
@@ -68,5 +75,9 @@ inline Element Einsp(double x) { return {Element::Einspannung, x}; }
 inline Element Lager(double x) { return {Element::Auflager, x}; }
 inline Element Punkt(double x, double p) { return {Element::Punkt, x, p}; }
 inline Element Gleich(double x, double q, double l) { return {Element::Gleich, x, q, l}; }
+inline Element Veraenderlich(double x, double q1, double q2, double l) { return {Element::Veraenderlich, x, q1, l, q2}; }
+inline Element Moment(double x, double m) { return {Element::Moment, x, m}; }
+inline Element Gelenk(double x) { return {Element::Gelenk, x}; }
+inline Element Feder(double x, double k, double kphi) { return {Element::Feder, x, k, 0.0, kphi}; }
 
 }  // namespace stavon::test

@@ -76,11 +76,189 @@ TEST(Referenz, RandomBeamsAgreeWithAnIndependentExactSolution)
 }
 
 
+// The beam as text, for the message of a failed comparison.
+std::string Beschreibung(const Balken& b)
+{
+    static const char* const namen[] = {"clamp", "bearing", "point", "uniform", "varying", "couple", "hinge", "spring"};
+    std::ostringstream text;
+    text.precision(17);
+    text << "length " << b.laenge << " EI " << b.ei;
+    for (const Element& e : b.elemente) {
+        text << "\n  " << namen[e.art] << " x " << e.x << " value " << e.wert << " length " << e.laenge << " value2 " << e.wert2;
+    }
+    return text.str();
+}
+
+// Whether every part of the beam between its hinges is held, by a rule that suffices: a part
+// is held by a clamp in it, by two vertical restraints at different places (supports or
+// springs with k > 0), by a vertical and a rotational one, by one restraint away from the
+// hinge it shares with a held neighbour, or by held neighbours on both sides.
+bool Gehalten(const Balken& b)
+{
+    std::vector<double> gelenke;
+    for (const Element& e : b.elemente)
+        if (e.art == Element::Gelenk) gelenke.push_back(e.x);
+    std::sort(gelenke.begin(), gelenke.end());
+    std::vector<double> grenzen{0.0};
+    grenzen.insert(grenzen.end(), gelenke.begin(), gelenke.end());
+    grenzen.push_back(b.laenge);
+    const size_t teile = grenzen.size() - 1;
+    auto gleich = [](double a, double c) { return std::fabs(a - c) < 1e-9; };
+    // One restraint held by the part away from the place x (NaN: anywhere), and whether the
+    // part holds itself.
+    auto haelt = [&](size_t t, double weg) {
+        for (const Element& e : b.elemente) {
+            if (e.x < grenzen[t] - 1e-9 || e.x > grenzen[t + 1] + 1e-9) continue;
+            if (e.art == Element::Einspannung) return true;
+            if (e.art == Element::Feder && e.wert2 > 0) return true;
+            const bool senkrecht = e.art == Element::Auflager || (e.art == Element::Feder && e.wert > 0);
+            if (senkrecht && !gleich(e.x, weg)) return true;
+        }
+        return false;
+    };
+    auto alleinGehalten = [&](size_t t) {
+        std::vector<double> senkrecht;
+        bool drehung = false;
+        for (const Element& e : b.elemente) {
+            if (e.x < grenzen[t] - 1e-9 || e.x > grenzen[t + 1] + 1e-9) continue;
+            if (e.art == Element::Einspannung) return true;
+            if (e.art == Element::Feder && e.wert2 > 0) drehung = true;
+            if (e.art == Element::Auflager || (e.art == Element::Feder && e.wert > 0)) senkrecht.push_back(e.x);
+        }
+        std::sort(senkrecht.begin(), senkrecht.end());
+        const bool zwei = !senkrecht.empty() && !gleich(senkrecht.front(), senkrecht.back());
+        return zwei || (drehung && !senkrecht.empty());
+    };
+    std::vector<bool> gehalten(teile);
+    for (size_t t = 0; t < teile; ++t) gehalten[t] = alleinGehalten(t);
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (size_t t = 0; t < teile; ++t) {
+            if (gehalten[t]) continue;
+            const bool links = t > 0 && gehalten[t - 1], rechts = t + 1 < teile && gehalten[t + 1];
+            if ((links && rechts) || (links && haelt(t, grenzen[t])) || (rechts && haelt(t, grenzen[t + 1]))) {
+                gehalten[t] = weiter = true;
+            }
+        }
+    }
+    return std::all_of(gehalten.begin(), gehalten.end(), [](bool g) { return g; });
+}
+
+// Random beams of up to 50 spans with every kind of object: hinged and roller supports,
+// clamps at the ends, springs (some with rotational stiffness, some with it alone, and beams
+// held by springs only), hinges (on their own and on supports and springs), point loads,
+// uniform, triangular and trapezoidal loads and couples. Every curve agrees with the
+// independent stiffness-method solution to 1e-9 of its largest value.
+TEST(Referenz, RandomBeamsOfAllKindsAgreeWithAnIndependentExactSolution)
+{
+    std::mt19937 zufall(20261217);
+    std::uniform_real_distribution<double> eins(0.0, 1.0);
+    for (int fall = 0; fall < 80; ++fall) {
+        SCOPED_TRACE("beam " + std::to_string(fall));
+        const int n = std::uniform_int_distribution<int>(1, 50)(zufall);
+        const double spanne = std::uniform_real_distribution<double>(1.0, 8.0)(zufall);
+        const double laenge = n * spanne;
+        Balken b{laenge, std::uniform_real_distribution<double>(1e3, 1e6)(zufall), {}};
+        std::uniform_real_distribution<double> ort(0.0, laenge);
+        std::uniform_real_distribution<double> last(-20.0, 20.0);
+        // Spring stiffnesses around those of the beam over one span.
+        const double k = b.ei / (spanne * spanne * spanne), kphi = b.ei / spanne;
+        auto feder = [&](double x, bool nurSenkrecht) {
+            const double kf = k * std::pow(10.0, std::uniform_real_distribution<double>(-1.0, 2.0)(zufall));
+            const double kd = kphi * std::pow(10.0, std::uniform_real_distribution<double>(-1.0, 2.0)(zufall));
+            const double wahl = eins(zufall);
+            if (nurSenkrecht || wahl < 0.5) return Feder(x, kf, 0.0);
+            if (wahl < 0.85) return Feder(x, kf, kd);
+            return Feder(x, 0.0, kd);
+        };
+
+        std::vector<int> plaetze(4 * n + 1);
+        for (int i = 0; i <= 4 * n; ++i) plaetze[i] = i;
+        std::shuffle(plaetze.begin(), plaetze.end(), zufall);
+        auto platz = [&](int i) { return laenge * plaetze[i] / (4 * n); };
+        const int art = fall % 4;  // 0: supports and springs, 1: clamp left, 2: clamp right, 3: springs only
+        size_t naechster = 0;
+        if (art == 1) b.elemente.push_back(Einsp(0));
+        if (art == 2) b.elemente.push_back(Einsp(laenge));
+        const int stuetzen = std::max(art == 1 || art == 2 ? 1 : 2, n);
+        for (int gesetzt = 0; gesetzt < stuetzen && naechster < plaetze.size(); ++naechster) {
+            if ((art == 1 && plaetze[naechster] == 0) || (art == 2 && plaetze[naechster] == 4 * n)) continue;
+            const double x = platz(static_cast<int>(naechster));
+            // The first two springs of a beam on springs only push up (so that it is held).
+            if (art == 3) b.elemente.push_back(feder(x, gesetzt < 2));
+            else b.elemente.push_back(eins(zufall) < 0.7 ? Lager(x) : feder(x, false));
+            ++gesetzt;
+        }
+        // Hinges at places left, and on supports and springs that allow one; dropped again
+        // from the last while the beam would not be held.
+        const int gelenke = std::uniform_int_distribution<int>(0, n / 2 + 1)(zufall);
+        std::vector<size_t> gelenkElemente;
+        for (int g = 0; g < gelenke; ++g) {
+            double x;
+            if (eins(zufall) < 0.3 && !b.elemente.empty()) {
+                const Element& e = b.elemente[std::uniform_int_distribution<size_t>(0, b.elemente.size() - 1)(zufall)];
+                const bool erlaubt = e.art == Element::Auflager || (e.art == Element::Feder && e.wert2 == 0.0);
+                if (!erlaubt) continue;
+                x = e.x;
+            } else if (naechster < plaetze.size()) {
+                x = platz(static_cast<int>(naechster++));
+            } else {
+                continue;
+            }
+            if (x < 1e-3 || x > laenge - 1e-3) continue;
+            if (std::any_of(b.elemente.begin(), b.elemente.end(), [x](const Element& e) { return e.art == Element::Gelenk && e.x == x; })) continue;
+            gelenkElemente.push_back(b.elemente.size());
+            b.elemente.push_back(Gelenk(x));
+        }
+        while (!Gehalten(b) && !gelenkElemente.empty()) {
+            b.elemente.erase(b.elemente.begin() + static_cast<long>(gelenkElemente.back()));
+            gelenkElemente.pop_back();
+        }
+        ASSERT_TRUE(Gehalten(b));
+
+        for (int i = 0; i < n; ++i) {
+            b.elemente.push_back(Punkt(ort(zufall), last(zufall)));
+            double x = ort(zufall);
+            b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
+            x = ort(zufall);
+            const double q1 = last(zufall), q2 = last(zufall), wahl = eins(zufall);
+            const double l = std::uniform_real_distribution<double>(0.0, laenge - x)(zufall);
+            b.elemente.push_back(Veraenderlich(x, wahl < 0.25 ? 0.0 : q1, wahl > 0.75 ? 0.0 : q2, l));
+            b.elemente.push_back(Moment(ort(zufall), 3 * last(zufall)));
+        }
+        std::shuffle(b.elemente.begin(), b.elemente.end(), zufall);
+
+        SCOPED_TRACE(Beschreibung(b));
+        auto t = Berechnet(b);
+        ASSERT_FALSE(t->IsSingular());
+        const Referenzloesung ref(b);
+        const auto q = VonLinks(t->Querkraftverlauf);
+        const auto m = VonLinks(t->Momentenverlauf);
+        const auto w = VonLinks(t->Biegelinie);
+
+        std::vector<double> stellen;
+        for (const auto& s : q)
+            for (double f : {0.01, 0.3, 0.5, 0.77, 0.99}) stellen.push_back(s.Anfang + f * s.Stuecklaenge);
+        double qMax = 0, mMax = 0, wMax = 0;
+        for (double x : stellen) {
+            qMax = std::max(qMax, std::fabs(ref.Querkraft(x)));
+            mMax = std::max(mMax, std::fabs(ref.Moment(x)));
+            wMax = std::max(wMax, std::fabs(ref.Durchbiegung(x)));
+        }
+        for (double x : stellen) {
+            ASSERT_NEAR(WertBei(q, x), ref.Querkraft(x), 1e-9 * qMax) << "x = " << x;
+            ASSERT_NEAR(WertBei(m, x), ref.Moment(x), 1e-9 * mMax) << "x = " << x;
+            ASSERT_NEAR(WertBei(w, x), ref.Durchbiegung(x), 1e-9 * wMax) << "x = " << x;
+        }
+    }
+}
+
 // The first sample where a curve of the engine's solution of a beam differs from the exact
 // solution of the beam `wahr` by more than `relativ` times the curve's largest value, as text;
 // empty when all agree. The largest values count as at least the sum F of the magnitudes of
-// all loads (in kN; F kN for the shear, F kNm for the moment, 1 mm for the deflection), so
-// that curves that nearly vanish are judged on the scale of the loads.
+// all loads (in kN, a couple m counting as m / L; F kN for the shear, F kNm for the moment,
+// 1 mm for the deflection), so that curves that nearly vanish are judged on the scale of the
+// loads.
 // Samples lie every 0.25 m from 0.05 m on, leaving out those within 1e-5 m of a place where a
 // curve of either beam may jump or kink.
 std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
@@ -102,6 +280,8 @@ std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
     for (const Element& e : wahr.elemente) {
         if (e.art == Element::Punkt) f += std::fabs(e.wert);
         if (e.art == Element::Gleich) f += std::fabs(e.wert * e.laenge);
+        if (e.art == Element::Veraenderlich) f += std::fabs((e.wert + e.wert2) / 2 * e.laenge);
+        if (e.art == Element::Moment) f += std::fabs(e.wert) / b.laenge;  // its pair of forces
     }
     double qMax = f, mMax = f, wMax = 1e-3;
     for (double s : stellen) {
@@ -230,6 +410,50 @@ TEST(Referenz, CrowdedPointLoadsActOnce)
             if (std::fabs(e.x - ende) < 1e-6) wahr.elemente.push_back(Punkt(ende, e.wert));
         }
         EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-5), "");
+    }
+}
+
+// A couple acts exactly once wherever it stands, as a point load does: approached from both
+// sides by 1e-6 m down to 1e-12 m at a bearing at either end and inside (at the left end the
+// walk stops for it although a bearing stands there), a clamp at the left end (which takes
+// it), free ends, a spring at the left end and inside, a point load and the start of a
+// varying load. Agreement to 1e-5 of each curve's largest value: a couple moved by the
+// tolerance next to a clamp moves the moments by some 5e-6 of their largest value (the
+// tolerance is the same as for point loads), and one applied twice or lost by far more.
+TEST(Referenz, CoupleActsOnceWhereverItStands)
+{
+    struct Ort {
+        const char* name;
+        Balken balken;  // without the approaching couple
+        double stelle;
+    };
+    const Ort orte[] = {
+        {"bearing at the left end", {10, 21000, {Lager(0), Lager(10), Gleich(0, 1, 10)}}, 0},
+        {"bearing at the right end", {10, 21000, {Lager(0), Lager(10)}}, 10},
+        {"bearing inside the beam", {10, 21000, {Lager(0), Lager(4), Lager(10)}}, 4},
+        {"clamp at the left end", {10, 21000, {Einsp(0), Lager(10), Punkt(5, 1)}}, 0},
+        {"free right end", {10, 21000, {Einsp(0)}}, 10},
+        {"free left end", {10, 21000, {Einsp(10)}}, 0},
+        {"spring at the left end", {10, 21000, {Feder(0, 1000, 300), Lager(10)}}, 0},
+        {"spring inside the beam", {10, 21000, {Lager(0), Feder(5, 1000, 300), Lager(10)}}, 5},
+        {"a point load", {10, 21000, {Lager(0), Lager(10), Punkt(6, 3)}}, 6},
+        {"start of a varying load", {10, 21000, {Lager(0), Lager(10), Veraenderlich(3, 1, 4, 4)}}, 3},
+    };
+    for (const Ort& ort : orte) {
+        for (double seite : {-1.0, 1.0}) {
+            for (double abstand : {1e-6, 1e-7, 1e-9, 1e-12}) {
+                const double x = ort.stelle + seite * abstand;
+                std::ostringstream fall;
+                fall << ort.name << ", couple at " << ort.stelle << (seite < 0 ? " - " : " + ") << abstand;
+                SCOPED_TRACE(fall.str());
+                Balken b = ort.balken;
+                b.elemente.push_back(Moment(x, 5.0));
+                Balken wahr = ort.balken;
+                const double ende = std::clamp(x, 0.0, b.laenge);
+                if (std::fabs(x - ende) < 1e-6) wahr.elemente.push_back(Moment(ende, 5.0));
+                EXPECT_EQ(ErsteAbweichung(b, wahr, 1e-5), "");
+            }
+        }
     }
 }
 

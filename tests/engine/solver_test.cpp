@@ -105,6 +105,47 @@ TEST(Solver, CloseSupportsOnAStiffBeamAreNotSingular)
     EXPECT_NEAR(t->Anfangsvektor(3, 0), 3.0 * 5 / 8, 1e-3);
 }
 
+// A hinge on a roller inside the beam releases the moment there, whichever is given first:
+// the clamped span of 5 m becomes a propped cantilever (-q L^2 / 8 at the clamp), the other
+// a simple span (q L^2 / 8 in its middle).
+TEST(Solver, HingeOnASupportReleasesTheMoment)
+{
+    for (const Balken& b : {Balken{10, 21000, {Einsp(0), Gelenk(5), Lager(5), Lager(10), Gleich(0, 1, 10)}},
+                            Balken{10, 21000, {Einsp(0), Lager(5), Gelenk(5), Lager(10), Gleich(0, 1, 10)}}}) {
+        auto t = Berechnet(b);
+        ASSERT_FALSE(t->IsSingular());
+        const auto m = VonLinks(t->Momentenverlauf);
+        EXPECT_NEAR(WertBei(m, 0), -25.0 / 8, 1e-9);
+        EXPECT_NEAR(WertBei(m, 5 - 1e-9), 0.0, 1e-6);
+        EXPECT_NEAR(WertBei(m, 5), 0.0, 1e-9);
+        EXPECT_NEAR(WertBei(m, 7.5), 25.0 / 8, 1e-9);
+        // Support count: clamp, roller with the hinge, roller; no separate hinge.
+        EXPECT_EQ(t->Stuetzungen.Anzahl(), 3);
+    }
+}
+
+// The jump of a spring is its force k w and its couple -kphi w'; that of a hinge on its own
+// the jump of the slope, which the curves show as a kink.
+TEST(Solver, SpringAndHingeRecordTheirJumps)
+{
+    auto t = Berechnet({10, 21000, {Einsp(0), Gelenk(4), Feder(7, 800, 300), Lager(10), Gleich(0, 2, 10)}});
+    ASSERT_FALSE(t->IsSingular());
+    const auto w = VonLinks(t->Biegelinie);
+    const auto q = VonLinks(t->Querkraftverlauf);
+    const auto m = VonLinks(t->Momentenverlauf);
+    auto steigung = [&w](double x) { return (WertBei(w, x + 1e-6) - WertBei(w, x - 1e-6)) / 2e-6; };
+    const CStuetzung& gelenk = *t->Stuetzungen.Erster->Naechster->Element;
+    const CStuetzung& feder = *t->Stuetzungen.Erster->Naechster->Naechster->Element;
+    ASSERT_EQ(gelenk.Typ, CGelenk::kTyp);
+    ASSERT_EQ(feder.Typ, CFeder::kTyp);
+    EXPECT_NEAR(gelenk.Sprung(1, 0), steigung(4.0001) - steigung(3.9999), 1e-6 * std::fabs(gelenk.Sprung(1, 0)));
+    EXPECT_NEAR(feder.Sprung(3, 0), 800 * WertBei(w, 7), 1e-9);
+    EXPECT_NEAR(feder.Sprung(3, 0), WertBei(q, 7) - WertBei(q, 7 - 1e-9), 1e-6);
+    EXPECT_NEAR(feder.Sprung(2, 0), -300 * steigung(7), 1e-6);
+    EXPECT_NEAR(feder.Sprung(2, 0), WertBei(m, 7) - WertBei(m, 7 - 1e-9), 1e-6);
+    EXPECT_GT(WertBei(w, 7), 0.0);  // the spring gives way under the load
+}
+
 TEST(Solver, MillionSupportsNeedNoDeepStack)
 {
     const int n = 1000000;
@@ -217,6 +258,34 @@ INSTANTIATE_TEST_SUITE_P(
         StandFall{"ClosestSupportsOnAStiffBeam", {10, 2.1e8, {Lager(0), Lager(5), Lager(5.0002), Lager(10), Gleich(0, 1, 10)}}, false},
         StandFall{"SupportsJustOverTheToleranceApart", {10, 21000, {Lager(0), Lager(1.5e-6), Punkt(10, 1)}}, false},
         StandFall{"LoadsOutsideTheBeam", {10, 21000, {Lager(0), Lager(10), Punkt(-3, 1), Gleich(12, 1, 2), Gleich(4, 1, -2)}}, false}),
+    [](const auto& info) { return info.param.name; });
+
+// Mechanisms of hinges and springs, and beams of them that stand. What counts as singular:
+// a hinge too many (a part between hinges that can turn or shift freely), springs that leave
+// a rigid motion free, and a hinge on a clamp or on a rotational spring.
+INSTANTIATE_TEST_SUITE_P(
+    Mechanismen, Stand,
+    ::testing::Values(
+        StandFall{"HingeInASimpleSpan", {10, 21000, {Lager(0), Gelenk(5), Lager(10), Gleich(0, 1, 10)}}, true},
+        StandFall{"TwoHingesBetweenClampAndRoller", {10, 21000, {Einsp(0), Gelenk(3), Gelenk(6), Lager(10), Punkt(5, 1)}}, true},
+        StandFall{"HingeBetweenFreeEndAndClamp", {10, 21000, {Einsp(10), Gelenk(3), Punkt(1, 1)}}, true},
+        StandFall{"HingeOnAClampInside", {10, 21000, {Lager(0), Einsp(5), Gelenk(5), Lager(10), Gleich(0, 1, 10)}}, true},
+        StandFall{"HingeOnTheClampAtTheEnd", {10, 21000, {Gelenk(0), Einsp(0), Punkt(10, 1)}}, true},
+        StandFall{"HingeOnARotationalSpring", {10, 21000, {Lager(0), Feder(5, 100, 100), Gelenk(5), Lager(10), Punkt(3, 1)}}, true},
+        StandFall{"OneVerticalSpring", {10, 21000, {Feder(5, 1000, 0), Gleich(0, 1, 10)}}, true},
+        StandFall{"OneRotationalSpring", {10, 21000, {Feder(5, 0, 1000), Gleich(0, 1, 10)}}, true},
+        StandFall{"TwoRotationalSprings", {10, 21000, {Feder(3, 0, 1000), Feder(7, 0, 1000), Punkt(5, 1)}}, true},
+        StandFall{"SpringsEitherSideOfAHinge", {10, 21000, {Feder(2, 1000, 0), Gelenk(5), Feder(8, 1000, 0), Punkt(5, 1)}}, true},
+        StandFall{"SpringsAtTheEndsAndAHinge", {10, 21000, {Feder(0, 1000, 0), Feder(10, 1000, 0), Gelenk(4), Gleich(0, 1, 10)}}, true},
+        StandFall{"GerberBeam", {10, 21000, {Einsp(0), Gelenk(4), Lager(10), Gleich(0, 1, 10)}}, false},
+        StandFall{"HingeGivenBeforeItsRoller", {10, 21000, {Einsp(0), Gelenk(5), Lager(5), Lager(10), Gleich(0, 1, 10)}}, false},
+        StandFall{"HingeOnASpringWithoutRotation", {10, 21000, {Einsp(0), Feder(5, 1000, 0), Gelenk(5), Lager(10), Punkt(7, 1)}}, false},
+        StandFall{"SuspendedSpanBetweenTwoHinges", {10, 21000, {Lager(0), Lager(3), Gelenk(4), Gelenk(6), Lager(7), Lager(10), Gleich(0, 1, 10)}}, false},
+        StandFall{"HingeAtAFreeEnd", {10, 21000, {Einsp(0), Gelenk(10), Punkt(10, 1)}}, false},
+        StandFall{"RollerAndRotationalSpring", {10, 21000, {Lager(0), Feder(5, 0, 1000), Gleich(0, 1, 10)}}, false},
+        StandFall{"OneSpringWithBothStiffnesses", {10, 21000, {Feder(5, 1000, 1000), Gleich(0, 1, 10)}}, false},
+        StandFall{"TwoVerticalSprings", {10, 21000, {Feder(0, 1000, 0), Feder(10, 1000, 0), Gleich(0, 1, 10)}}, false},
+        StandFall{"SpringsAtTheEndsAndAHingeOnARoller", {10, 21000, {Feder(0, 1000, 0), Feder(10, 1000, 0), Lager(4), Gelenk(4), Gleich(0, 1, 10)}}, false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

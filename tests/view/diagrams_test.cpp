@@ -68,6 +68,17 @@ TEST(FindExtremum, NewtonFromTheMiddleFindsInteriorExtremaOnly)
     for (const Case& c : cases) EXPECT_NEAR(FindExtremum(c.piece), c.expected, 1e-9) << c.piece.K1;
 }
 
+// A displacement piece of degree 5 (under a varying load): the value and the extremum take
+// its fifth coefficient. w(t) = t^5 - 5 t on [0, 2]: its minimum at t = 1.
+TEST(FindExtremum, TakesTheFifthCoefficient)
+{
+    CVerlaufsstueck quintic{0, 2, 0, -5, 0, 0, 0};
+    quintic.K5 = 1.0;
+    EXPECT_NEAR(FindExtremum(quintic), 1.0, 1e-9);
+    EXPECT_DOUBLE_EQ(PieceValue(quintic, 1.0), -4.0);
+    EXPECT_DOUBLE_EQ(PieceValue(quintic, 2.0), 22.0);
+}
+
 TEST(FormatValue, TwoDecimalsOrAShorterFormWhenTooLong)
 {
     EXPECT_EQ(FormatValue(2.5), "2.50");
