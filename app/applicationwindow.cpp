@@ -126,8 +126,8 @@ ApplicationWindow::ApplicationWindow(DocumentTemplate* documents)
     // A comfortable size that still fits the screen's free area.
     const QSize preferred(960, 680);
     resize(screen() != nullptr ? preferred.boundedTo(screen()->availableGeometry().size() * 9 / 10) : preferred);
-    // The results pane as wide as its numbers need, but at most a third of the window.
-    resizeDocks({m_resultsPane}, {std::min(m_resultsPane->PreferredWidth(), width() / 3)}, Qt::Horizontal);
+    // The results pane as wide as its numbers need, but at most 3/8 of the window.
+    resizeDocks({m_resultsPane}, {std::min(m_resultsPane->PreferredWidth(), width() * 3 / 8)}, Qt::Horizontal);
 }
 
 ApplicationWindow::~ApplicationWindow()

@@ -66,8 +66,9 @@ double Cleaned(double value, double curveScale)
     return std::abs(value) <= 1e-9 * curveScale ? 0.0 : value;
 }
 
-// The extreme at a jump inside the beam: the value of the side that gives it, with both sides
-// named. At the beam's ends the side outside the beam is no jump of the curve.
+// The extreme at a jump inside the beam reads "left | right", both sides of the jump as the
+// probe shows them (the extreme is the larger or the smaller of the two). At the beam's ends
+// the side outside the beam is no jump of the curve.
 QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double value, double factor,
                     double curveScale)
 {
@@ -76,9 +77,8 @@ QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double
     const SidedValue sides = result.ValueAt(curve, at);
     const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
     if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return text;
-    return text + QStringLiteral(" (left %1, right %2)")
-                      .arg(SignificantText(Cleaned(sides.left, curveScale) * factor),
-                           SignificantText(Cleaned(sides.right, curveScale) * factor));
+    return SignificantText(Cleaned(sides.left, curveScale) * factor) + QStringLiteral(" | ") +
+           SignificantText(Cleaned(sides.right, curveScale) * factor);
 }
 
 }  // namespace
@@ -94,10 +94,10 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(false);
-    // The quantity column takes what room there is; position, value and unit keep the width
-    // of their texts.
+    // Quantity, position and unit keep the width of their texts; the value column takes what
+    // room is left (a long notice is elided there, whole in its tool tip).
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
     setWidget(m_table);
@@ -188,11 +188,11 @@ int ResultsPane::PreferredWidth() const
     const int padding = 24;
     int quantity = 0;
     for (const char* label : {"Hinged support: force", "Fixed support: moment", "Bending moment max",
-                              "Sum of vertical forces", "Sum of moments at x = 0"}) {
+                              "Spring support: moment", "Sum of vertical forces", "Sum of moments at x = 0"}) {
         quantity = std::max(quantity, metrics.horizontalAdvance(QString::fromLatin1(label)));
     }
     int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width() + quantity + padding;
-    for (const char* sample : {"x [m]", "-123.4", "Unit"}) {
+    for (const char* sample : {"x [m]", "-12.34 | 12.34", "Unit"}) {
         width += metrics.horizontalAdvance(QString::fromLatin1(sample)) + padding;
     }
     return width;
