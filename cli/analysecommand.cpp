@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/numbertext.h"
+#include "cli/outputbuffer.h"
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
 #include "document/document.h"
@@ -121,7 +122,17 @@ std::string JsonString(std::string_view s)
     return out + "\"";
 }
 
-void WriteJsonObjects(const Document& doc, std::ostream& out)
+// A number in a JSON text, formatted straight into the output buffer.
+struct Json {
+    double value;
+};
+
+OutputBuffer& operator<<(OutputBuffer& out, Json number)
+{
+    return out.JsonNumber(number.value);
+}
+
+void WriteJsonObjects(const Document& doc, OutputBuffer& out)
 {
     out << "[";
     bool first = true;
@@ -132,39 +143,39 @@ void WriteJsonObjects(const Document& doc, std::ostream& out)
         const ObjectKind kind = entry->Kind();
         if (kind == ObjectKind::SpringSupport) {
             const auto& spring = static_cast<const SpringSupport&>(*entry);
-            out << ", \"position\": " << JsonNumber(spring.Position()) << ", \"stiffness\": " << JsonNumber(spring.Stiffness())
-                << ", \"rotational_stiffness\": " << JsonNumber(spring.RotationalStiffness());
+            out << ", \"position\": " << Json{spring.Position()} << ", \"stiffness\": " << Json{spring.Stiffness()}
+                << ", \"rotational_stiffness\": " << Json{spring.RotationalStiffness()};
         } else if (IsSupport(kind)) {
-            out << ", \"position\": " << JsonNumber(static_cast<const SupportCast&>(*entry).Position());
+            out << ", \"position\": " << Json{static_cast<const SupportCast&>(*entry).Position()};
         } else if (kind == ObjectKind::Hinge) {
-            out << ", \"position\": " << JsonNumber(static_cast<const Hinge&>(*entry).Position());
+            out << ", \"position\": " << Json{static_cast<const Hinge&>(*entry).Position()};
         } else if (kind == ObjectKind::VaryingDistributedLoad) {
             const auto& l = static_cast<const VaryingDistributedLoad&>(*entry);
-            out << ", \"position\": " << JsonNumber(l.Position()) << ", \"length\": " << JsonNumber(l.Length())
-                << ", \"start\": " << JsonNumber(l.StartValue()) << ", \"end\": " << JsonNumber(l.EndValue());
+            out << ", \"position\": " << Json{l.Position()} << ", \"length\": " << Json{l.Length()}
+                << ", \"start\": " << Json{l.StartValue()} << ", \"end\": " << Json{l.EndValue()};
         } else if (kind == ObjectKind::PointLoad || kind == ObjectKind::PointMoment) {
             const auto& l = static_cast<const LoadCast&>(*entry);
-            out << ", \"position\": " << JsonNumber(l.Position()) << ", \"value\": " << JsonNumber(l.Value());
+            out << ", \"position\": " << Json{l.Position()} << ", \"value\": " << Json{l.Value()};
         } else if (kind == ObjectKind::LinearDistributedLoad) {
             const auto& l = static_cast<const LoadCast&>(*entry);
-            out << ", \"position\": " << JsonNumber(l.Position()) << ", \"length\": " << JsonNumber(l.Length())
-                << ", \"value\": " << JsonNumber(l.Value());
+            out << ", \"position\": " << Json{l.Position()} << ", \"length\": " << Json{l.Length()}
+                << ", \"value\": " << Json{l.Value()};
         }
         out << "}";
     }
     out << "]";
 }
 
-void WriteJsonPieces(const std::vector<CVerlaufsstueck>& curve, std::ostream& out)
+void WriteJsonPieces(const std::vector<CVerlaufsstueck>& curve, OutputBuffer& out)
 {
     out << "[";
     for (std::size_t i = 0; i < curve.size(); ++i) {
         const CVerlaufsstueck& p = curve[i];
-        out << (i ? ", " : "") << "{\"start\": " << JsonNumber(p.Anfang) << ", \"length\": " << JsonNumber(p.Stuecklaenge)
-            << ", \"k\": [" << JsonNumber(p.K0) << ", " << JsonNumber(p.K1) << ", " << JsonNumber(p.K2) << ", "
-            << JsonNumber(p.K3) << ", " << JsonNumber(p.K4);
+        out << (i ? ", " : "") << "{\"start\": " << Json{p.Anfang} << ", \"length\": " << Json{p.Stuecklaenge}
+            << ", \"k\": [" << Json{p.K0} << ", " << Json{p.K1} << ", " << Json{p.K2} << ", "
+            << Json{p.K3} << ", " << Json{p.K4};
         // The degree-5 term of a displacement under a varying load; other pieces keep five.
-        if (p.K5 != 0.0) out << ", " << JsonNumber(p.K5);
+        if (p.K5 != 0.0) out << ", " << Json{p.K5};
         out << "]}";
     }
     out << "]";
@@ -175,30 +186,30 @@ std::string JsonOptional(const std::optional<double>& v)
     return v ? JsonNumber(*v) : "null";
 }
 
-void WriteJson(const Document& doc, const Options& options, const AnalysisResult& result, std::ostream& out)
+void WriteJson(const Document& doc, const Options& options, const AnalysisResult& result, OutputBuffer& out)
 {
     const std::vector<Reaction>& reactions = result.Reactions();
-    out << "{\"length\": " << JsonNumber(doc.BeamLength()) << ", \"elasticity\": " << JsonNumber(doc.Elasticity())
-        << ", \"inertia\": " << JsonNumber(doc.Inertia()) << ", \"EI\": " << JsonNumber(result.BendingStiffness())
+    out << "{\"length\": " << Json{doc.BeamLength()} << ", \"elasticity\": " << Json{doc.Elasticity()}
+        << ", \"inertia\": " << Json{doc.Inertia()} << ", \"EI\": " << Json{result.BendingStiffness()}
         << ", \"objects\": ";
     WriteJsonObjects(doc, out);
     out << ", \"reactions\": [";
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         const Reaction& r = reactions[i];
-        out << (i ? ", " : "") << "{\"position\": " << JsonNumber(r.position) << ", \"kind\": " << JsonString(KindName(r.kind))
-            << ", \"force\": " << JsonNumber(r.force) << ", \"moment\": " << JsonNumber(r.moment) << "}";
+        out << (i ? ", " : "") << "{\"position\": " << Json{r.position} << ", \"kind\": " << JsonString(KindName(r.kind))
+            << ", \"force\": " << Json{r.force} << ", \"moment\": " << Json{r.moment} << "}";
     }
     out << "], \"extrema\": {";
     for (int k = 0; k < 3; ++k) {
         const Extremum e = result.Extremes(kCurves[k]);
-        out << (k ? ", " : "") << "\"" << kCurveKeys[k] << "\": {\"min\": " << JsonNumber(e.min)
-            << ", \"min_at\": " << JsonNumber(e.minAt) << ", \"max\": " << JsonNumber(e.max)
-            << ", \"max_at\": " << JsonNumber(e.maxAt) << "}";
+        out << (k ? ", " : "") << "\"" << kCurveKeys[k] << "\": {\"min\": " << Json{e.min}
+            << ", \"min_at\": " << Json{e.minAt} << ", \"max\": " << Json{e.max}
+            << ", \"max_at\": " << Json{e.maxAt} << "}";
     }
     out << "}";
     const Equilibrium equilibrium = result.EquilibriumResidual();
-    out << ", \"equilibrium\": {\"force\": " << JsonNumber(equilibrium.forceSum)
-        << ", \"moment\": " << JsonNumber(equilibrium.momentSum) << "}";
+    out << ", \"equilibrium\": {\"force\": " << Json{equilibrium.forceSum}
+        << ", \"moment\": " << Json{equilibrium.momentSum} << "}";
     if (options.pieces) {
         out << ", \"pieces\": {";
         for (int k = 0; k < 3; ++k) {
@@ -211,7 +222,7 @@ void WriteJson(const Document& doc, const Options& options, const AnalysisResult
         out << ", \"samples\": [";
         for (std::size_t i = 0; i < options.at.size(); ++i) {
             const double x = options.at[i];
-            out << (i ? ", " : "") << "{\"x\": " << JsonNumber(x);
+            out << (i ? ", " : "") << "{\"x\": " << Json{x};
             for (int k = 0; k < 3; ++k) {
                 out << ", \"" << kCurveKeys[k] << "\": " << JsonOptional(result.SampleAt(kCurves[k], x));
             }
@@ -380,7 +391,10 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         }
         out << csv;
     } else if (options.json) {
-        WriteJson(doc, options, result, out);
+        // One buffer for the whole text: numbers formatted in place, written in large pieces.
+        OutputBuffer buffer(out);
+        WriteJson(doc, options, result, buffer);
+        return buffer.Flush() ? 0 : 1;
     } else {
         WriteText(doc, options, result, out);
     }
