@@ -283,6 +283,11 @@ TEST(DrawBeam, ABeamThatCannotBeAnalysedShowsTheNoticeInPlaceOfTheDiagrams)
          kBeamStiffnessNotice},
         {"singular system", test::BeamBuilder(1e300).Hinged(0.0).Roller(1e300).Point(5.0, 1.0),
          kBeamCannotStandNotice},
+        // Mechanisms the support score does not see.
+        {"a hinge too many", test::BeamBuilder().Hinged(0.0).Roller(10.0).InnerHinge(5.0).Point(3.0, 1.0),
+         kBeamCannotStandNotice},
+        {"one spring without rotational stiffness", test::BeamBuilder().Spring(5.0, 1000.0, 0.0).Point(3.0, 1.0),
+         kBeamCannotStandNotice},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
