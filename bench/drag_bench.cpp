@@ -10,12 +10,9 @@
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include "bench/paintbeam.h"
 #include "app/opendocument.h"
 #include "document/document.h"
-#include "document/hingedsupport.h"
-#include "document/lineardistributedload.h"
-#include "document/pointload.h"
-#include "document/rollersupport.h"
 #include "view/dragmove.h"
 #include "view/objectdialogs.h"
 #include "view/view.h"
@@ -24,29 +21,6 @@
 namespace {
 
 using namespace stavon;
-
-std::unique_ptr<Document> BuildBeam(int objects)
-{
-    const int spans = (objects - 1) / 4;
-    const double l = 5.0;
-    const double length = spans * l;
-    auto built = std::make_unique<Document>(NewBeamRequest{length, true});
-    Document& document = *built;
-    for (int i = 0; i <= spans; ++i) {
-        if (i == 0) document.AddObject(std::make_unique<HingedSupport>(i * l));
-        else document.AddObject(std::make_unique<RollerSupport>(i * l));
-    }
-    for (int i = 0; i < spans; ++i) {
-        document.AddObject(std::make_unique<PointLoad>(i * l + 1.5, 10.0 + i % 7));
-        for (double start : {0.5, 2.5}) {
-            document.AddObject(std::make_unique<LinearDistributedLoad>(i * l + start, 4.0 + i % 3, 1.5));
-        }
-    }
-    for (int i = 0; static_cast<int>(document.Objects().size()) < objects; ++i) {
-        document.AddObject(std::make_unique<PointLoad>(length - 0.5 - 0.5 * i, 3.0));
-    }
-    return built;
-}
 
 // A drag never asks: no dialogs.
 class NoDialogs : public ObjectDialogs {
@@ -64,7 +38,7 @@ public:
 
 void BM_DragFrame(benchmark::State& state)
 {
-    OpenDocument open(BuildBeam(static_cast<int>(state.range(0))), QStringLiteral("BEAM1"), QString());
+    OpenDocument open(bench::BuildPaintBeam(static_cast<int>(state.range(0))), QStringLiteral("BEAM1"), QString());
     Document& document = *open.GetDocument();
     NoDialogs dialogs;
     View view(&document);

@@ -9,44 +9,17 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
+#include "bench/paintbeam.h"
 #include "document/document.h"
-#include "document/hingedsupport.h"
-#include "document/lineardistributedload.h"
-#include "document/pointload.h"
-#include "document/rollersupport.h"
 #include "view/picturerenderer.h"
 
 namespace {
 
 using namespace stavon;
 
-// A beam of exactly `objects` objects (at least 5).
-std::unique_ptr<Document> BuildBeam(int objects)
-{
-    const int spans = (objects - 1) / 4;
-    const double l = 5.0;
-    const double length = spans * l;
-    auto built = std::make_unique<Document>(NewBeamRequest{length, true});
-    Document& document = *built;
-    for (int i = 0; i <= spans; ++i) {
-        if (i == 0) document.AddObject(std::make_unique<HingedSupport>(i * l));
-        else document.AddObject(std::make_unique<RollerSupport>(i * l));
-    }
-    for (int i = 0; i < spans; ++i) {
-        document.AddObject(std::make_unique<PointLoad>(i * l + 1.5, 10.0 + i % 7));
-        for (double start : {0.5, 2.5}) {
-            document.AddObject(std::make_unique<LinearDistributedLoad>(i * l + start, 4.0 + i % 3, 1.5));
-        }
-    }
-    for (int i = 0; static_cast<int>(document.Objects().size()) < objects; ++i) {
-        document.AddObject(std::make_unique<PointLoad>(length - 0.5 - 0.5 * i, 3.0));
-    }
-    return built;
-}
-
 void Repaint(benchmark::State& state, bool showBeam)
 {
-    const auto built = BuildBeam(static_cast<int>(state.range(0)));
+    const auto built = bench::BuildPaintBeam(static_cast<int>(state.range(0)));
     Document& document = *built;
     const DisplayModes modes{showBeam, true, true, true, true};
     const std::size_t solvedBefore = document.SolveCount();
@@ -63,7 +36,7 @@ void Repaint(benchmark::State& state, bool showBeam)
 // each repaint solves exactly once.
 void BM_RepaintAfterEdit(benchmark::State& state)
 {
-    const auto built = BuildBeam(static_cast<int>(state.range(0)));
+    const auto built = bench::BuildPaintBeam(static_cast<int>(state.range(0)));
     Document& document = *built;
     const DisplayModes modes{true, true, true, true, true};
     const std::size_t solvedBefore = document.SolveCount();
