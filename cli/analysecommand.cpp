@@ -112,14 +112,20 @@ constexpr const char* kCurveTitles[3] = {"shear force [kN]", "bending moment [kN
 
 // --- JSON -------------------------------------------------------------------------------
 
-std::string JsonString(std::string_view s)
+// A text in a JSON text, quoted, with its quotes and backslashes escaped, written straight
+// into the output buffer.
+struct JsonText {
+    std::string_view text;
+};
+
+OutputBuffer& operator<<(OutputBuffer& out, JsonText quoted)
 {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
+    out << '"';
+    std::string_view rest = quoted.text;
+    for (std::size_t i; (i = rest.find_first_of("\"\\")) != std::string_view::npos; rest.remove_prefix(i + 1)) {
+        out << rest.substr(0, i) << '\\' << rest[i];
     }
-    return out + "\"";
+    return out << rest << '"';
 }
 
 // A number in a JSON text, formatted straight into the output buffer.
@@ -138,7 +144,7 @@ void WriteJsonObjects(const Document& doc, OutputBuffer& out)
     bool first = true;
     for (const auto& entry : doc.Objects()) {
         if (!entry) continue;
-        out << (first ? "" : ", ") << "{\"kind\": " << JsonString(entry->ClassName());
+        out << (first ? "" : ", ") << "{\"kind\": " << JsonText{entry->ClassName()};
         first = false;
         const ObjectKind kind = entry->Kind();
         if (kind == ObjectKind::SpringSupport) {
@@ -196,7 +202,7 @@ void WriteJson(const Document& doc, const Options& options, const AnalysisResult
     out << ", \"reactions\": [";
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         const Reaction& r = reactions[i];
-        out << (i ? ", " : "") << "{\"position\": " << Json{r.position} << ", \"kind\": " << JsonString(KindName(r.kind))
+        out << (i ? ", " : "") << "{\"position\": " << Json{r.position} << ", \"kind\": " << JsonText{KindName(r.kind)}
             << ", \"force\": " << Json{r.force} << ", \"moment\": " << Json{r.moment} << "}";
     }
     out << "], \"extrema\": {";
