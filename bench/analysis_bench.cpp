@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "engine/blockmemory.h"
+#include "bench/spanbeam.h"
 #include "engine/ctraeger.h"
 
 extern char** environ;
@@ -32,25 +33,7 @@ using stavon::CTraeger;
 
 constexpr const char* kChildOption = "--first-analysis-child=";
 
-// One analysis; returns a sum of the curves so that nothing can be left out.
-double AnalyseOnce(int spans)
-{
-    const double l = 5.0;
-    CTraeger t;
-    t.Laenge = spans * l;
-    t.EI = 2.1e8 * 8.36e-5;
-    for (int i = 0; i <= spans; ++i) t.AuflagerEinfuegen(i * l);
-    for (int i = 0; i < spans; ++i) {
-        t.PunktLastEinfuegen(i * l + 1.5, 10.0);
-        t.GleichLastEinfuegen(i * l + 2.0, 4.0, 2.5);
-    }
-    t.Berechnen();
-    double summe = 0.0;
-    for (auto* k = t.Querkraftverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    for (auto* k = t.Momentenverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    for (auto* k = t.Biegelinie.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    return summe;
-}
+using stavon::bench::AnalyseSpanBeamOnce;
 
 double AnalyseMixedOnce(int spans)
 {
@@ -97,7 +80,7 @@ void SetSpanCounters(benchmark::State& state, int spans)
 void Analyse(benchmark::State& state)
 {
     const int spans = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(AnalyseOnce(spans));
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyseSpanBeamOnce(spans));
     SetSpanCounters(state, spans);
     state.counters["kept_MB"] = static_cast<double>(stavon::KeptBlockBytes()) / 1e6;
     state.counters["rss_MB"] = ResidentMegabytes();
@@ -164,7 +147,7 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strncmp(argv[1], kChildOption, std::strlen(kChildOption)) == 0) {
         const int spans = std::atoi(argv[1] + std::strlen(kChildOption));
         const auto start = std::chrono::steady_clock::now();
-        const double summe = AnalyseOnce(spans);
+        const double summe = AnalyseSpanBeamOnce(spans);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         std::printf("%.9f %g\n", elapsed.count(), summe);
         return 0;

@@ -10,7 +10,7 @@
 
 #include <sys/resource.h>
 
-#include "engine/ctraeger.h"
+#include "bench/spanbeam.h"
 
 namespace {
 
@@ -28,22 +28,7 @@ int main(int argc, char** argv)
     const int spans = argc > 1 ? std::atoi(argv[1]) : 100000;
     const long faults = PageFaults();
     const auto start = std::chrono::steady_clock::now();
-    double summe = 0.0;
-    {
-        const double l = 5.0;
-        stavon::CTraeger t;
-        t.Laenge = spans * l;
-        t.EI = 2.1e8 * 8.36e-5;
-        for (int i = 0; i <= spans; ++i) t.AuflagerEinfuegen(i * l);
-        for (int i = 0; i < spans; ++i) {
-            t.PunktLastEinfuegen(i * l + 1.5, 10.0);
-            t.GleichLastEinfuegen(i * l + 2.0, 4.0, 2.5);
-        }
-        t.Berechnen();
-        for (auto* k = t.Querkraftverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-        for (auto* k = t.Momentenverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-        for (auto* k = t.Biegelinie.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    }
+    const double summe = stavon::bench::AnalyseSpanBeamOnce(spans);
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
     std::printf("%d spans: %.2f ms, %ld page faults (curve sum %g)\n", spans, elapsed.count(), PageFaults() - faults, summe);
     return 0;
