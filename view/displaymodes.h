@@ -9,6 +9,7 @@ struct DisplayModes {
     bool m_showBendingMoment = true;
     bool m_showDisplacement = false;
     bool m_showValues = false;
+    bool operator==(const DisplayModes&) const = default;
 };
 
 }  // namespace stavon

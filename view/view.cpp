@@ -13,7 +13,6 @@
 
 #include "document/analysisresult.h"
 #include "document/document.h"
-#include "view/picturelayout.h"
 #include "platform/qt/qtrasterdc.h"
 #include "view/beampicture.h"
 #include "view/picturelayout.h"
@@ -80,19 +79,25 @@ CRect View::RectangleOf(const ObjectCast* object)
     return index >= 0 && static_cast<std::size_t>(index) < covered.size() ? covered[index] : CRect{};
 }
 
-bool View::BeamScale(int* x0, double* scale) const
+bool View::BeamScale(int* x0, double* scale)
 {
     if (m_document == nullptr) return false;
-    // Without the beam band the layout measures no text: the context is never used.
-    DisplayModes axisOnly;
-    axisOnly.m_showBeam = false;
-    axisOnly.m_showBendingMoment = false;
-    QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
-    const QSize client = ClientSize();
-    const PictureLayout layout = LayOutPicture(&dc, *m_document, axisOnly, CSize{client.width(), client.height()});
+    const PictureLayout& layout = Layout();
     *x0 = layout.x0;
     *scale = layout.scale;
     return layout.hasScale;
+}
+
+const PictureLayout& View::Layout()
+{
+    const QSize client = ClientSize();
+    const LayoutKey key{m_document ? m_document->Revision() : 0, client, m_modes};
+    if (m_document && !(key == m_layoutKey)) {
+        QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
+        m_layout = LayOutPicture(&dc, *m_document, m_modes, CSize{client.width(), client.height()});
+        m_layoutKey = key;
+    }
+    return m_layout;
 }
 
 const ObjectCast* View::ObjectAt(QPoint clientPoint)
@@ -122,9 +127,7 @@ View::LineGeometry View::Lines()
 {
     LineGeometry lines;
     if (m_document == nullptr) return lines;
-    const QSize client = ClientSize();
-    QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
-    const PictureLayout layout = LayOutPicture(&dc, *m_document, m_modes, CSize{client.width(), client.height()});
+    const PictureLayout& layout = Layout();
     if (!layout.hasScale || !(layout.scale > 0.0)) return lines;
     lines.valid = true;
     lines.x0 = layout.x0;

@@ -10,6 +10,7 @@
 
 #include "platform/geometry.h"
 #include "view/displaymodes.h"
+#include "view/picturelayout.h"
 
 class QPrinter;
 
@@ -57,7 +58,7 @@ public:
     CRect RectangleOf(const ObjectCast* object);
     // Where the beam lies in this window's picture: its left end (picture pixels) and the
     // pixels per metre. False when the beam length gives no scale.
-    bool BeamScale(int* x0, double* scale) const;
+    bool BeamScale(int* x0, double* scale);
 
     // A place on the beam (m from its left end) marked by a thin vertical line across the
     // beam and the diagrams, drawn over the picture; empty for none. View state only: the
@@ -101,6 +102,9 @@ private:
         double length = 0.0;
     };
     LineGeometry Lines();
+    // The layout of this window's picture, laid out again only when the document's revision,
+    // the client size or the modes change (mouse moves and paints ask for it often).
+    const PictureLayout& Layout();
 
     // The rectangles the objects covered as this window lays the picture out, brought up
     // to date for the document's revision, the client size and whether the beam is shown.
@@ -118,6 +122,13 @@ private:
         bool showBeam = false;
         bool operator==(const CoveredKey&) const = default;
     } m_coveredKey;
+    PictureLayout m_layout;
+    struct LayoutKey {
+        std::uint64_t revision = ~std::uint64_t{0};
+        QSize client;
+        DisplayModes modes;
+        bool operator==(const LayoutKey&) const = default;
+    } m_layoutKey;
 };
 
 }  // namespace stavon
