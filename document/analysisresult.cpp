@@ -46,9 +46,11 @@ Extremum AnalysisResult::Extremes(Curve curve) const
     return CurveExtremum(Pieces(curve));
 }
 
-std::vector<CVerlaufsstueck> AnalysisResult::SlopePieces() const
+const std::vector<CVerlaufsstueck>& AnalysisResult::SlopePieces() const
 {
-    std::vector<CVerlaufsstueck> slope;
+    if (m_slopeReady) return m_slope;
+    std::vector<CVerlaufsstueck>& slope = m_slope;
+    slope.clear();
     slope.reserve(m_displacement.size());
     for (const CVerlaufsstueck& piece : m_displacement) {
         CVerlaufsstueck d = piece;
@@ -60,6 +62,7 @@ std::vector<CVerlaufsstueck> AnalysisResult::SlopePieces() const
         d.K5 = 0.0;
         slope.push_back(d);
     }
+    m_slopeReady = true;
     return slope;
 }
 

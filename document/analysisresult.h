@@ -86,7 +86,8 @@ public:
     // The slope of the displacement curve (the derivative of its pieces, m per m, positive
     // where the displacement grows downward to the right), as pieces and at x: just left and
     // right of x (0 outside the beam), or as one number like SampleAt.
-    std::vector<CVerlaufsstueck> SlopePieces() const;
+    // The pieces are derived once, at the first question (the probe asks at every mouse move).
+    const std::vector<CVerlaufsstueck>& SlopePieces() const;
     SidedValue SlopeAt(double x) const;
     std::optional<double> SlopeSampleAt(double x) const;
 
@@ -113,6 +114,8 @@ private:
     std::vector<CVerlaufsstueck> m_displacement;
     std::vector<Reaction> m_reactions;
     std::vector<AppliedLoad> m_loads;
+    mutable std::vector<CVerlaufsstueck> m_slope;
+    mutable bool m_slopeReady = false;
 };
 
 }  // namespace stavon

@@ -100,13 +100,18 @@ bool NewObjectsAllowAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& obj
     return true;
 }
 
+int ScoreOf(const std::vector<const SupportCast*>& supports)
+{
+    int score = 0;
+    for (const SupportCast* support : supports) score += SupportValue(support->Kind());
+    return score;
+}
+
 }  // namespace
 
 int BeamAnalysis::SupportScore(const std::vector<std::unique_ptr<ObjectCast>>& objects)
 {
-    int score = 0;
-    for (const SupportCast* support : KeptSupports(objects)) score += SupportValue(support->Kind());
-    return score;
+    return ScoreOf(KeptSupports(objects));
 }
 
 AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inertia,
@@ -116,7 +121,7 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
     result.m_beamLength = length;
     result.m_bendingStiffness = elasticity * inertia;  // kNm^2
     std::vector<const SupportCast*> supports = KeptSupports(objects);
-    for (const SupportCast* support : supports) result.m_supportScore += SupportValue(support->Kind());
+    result.m_supportScore = ScoreOf(supports);
     // A spring support adds nothing to the score: with one, only the solver can tell whether
     // the beam stands.
     const bool hasSpring = std::any_of(supports.begin(), supports.end(), [](const SupportCast* support) {

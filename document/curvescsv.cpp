@@ -47,7 +47,7 @@ std::string CurvesCsv(const AnalysisResult& result, double step)
     const double length = result.BeamLength();
     if (length / step > static_cast<double>(kMaxCsvRows)) return {};
 
-    const std::vector<CVerlaufsstueck> slope = result.SlopePieces();
+    const std::vector<CVerlaufsstueck>& slope = result.SlopePieces();
     const std::vector<CVerlaufsstueck>* curves[4] = {&result.ShearForce(), &result.BendingMoment(), &slope,
                                                      &result.Displacement()};
 

@@ -546,60 +546,59 @@ void ViewEditor::OfferChecked(std::unique_ptr<ObjectCast> object)
     Offer(std::move(object), "");
 }
 
-void ViewEditor::OnCreateSpring()
+void ViewEditor::CreateChecked(const std::function<std::unique_ptr<ObjectCast>(const Document&)>& ask)
 {
     Document* document = GetDocument();
     if (document == nullptr) return;
     const std::uint64_t revision = document->Revision();
-    double position = 0.0;
-    double k = 1000.0;
-    double kphi = 0.0;
-    if (m_dialogs->AskSpringSupport(DialogOwner(), document->BeamLength(), &position, &k, &kphi)) {
-        OfferChecked(std::make_unique<SpringSupport>(position, k, kphi));
-    }
+    if (std::unique_ptr<ObjectCast> object = ask(*document)) OfferChecked(std::move(object));
     FinishEdit(revision);
+}
+
+void ViewEditor::OnCreateSpring()
+{
+    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
+        double position = 0.0;
+        double k = 1000.0;
+        double kphi = 0.0;
+        if (!m_dialogs->AskSpringSupport(DialogOwner(), document.BeamLength(), &position, &k, &kphi)) return nullptr;
+        return std::make_unique<SpringSupport>(position, k, kphi);
+    });
 }
 
 void ViewEditor::OnCreateHinge()
 {
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    // The middle of the beam: a hinge at 0, the others' proposal, is never allowed.
-    double position = document->BeamLength() / 2.0;
-    if (m_dialogs->AskHinge(DialogOwner(), document->BeamLength(), &position)) {
-        OfferChecked(std::make_unique<Hinge>(position));
-    }
-    FinishEdit(revision);
+    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
+        // The middle of the beam: a hinge at 0, the others' proposal, is never allowed.
+        double position = document.BeamLength() / 2.0;
+        if (!m_dialogs->AskHinge(DialogOwner(), document.BeamLength(), &position)) return nullptr;
+        return std::make_unique<Hinge>(position);
+    });
 }
 
 void ViewEditor::OnCreateVaryingLoad()
 {
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    // A triangle over the whole beam, rising to 1 kN/m.
-    double position = 0.0;
-    double length = document->BeamLength();
-    double q1 = 0.0;
-    double q2 = 1.0;
-    if (m_dialogs->AskVaryingLoad(DialogOwner(), document->BeamLength(), &position, &length, &q1, &q2)) {
-        OfferChecked(std::make_unique<VaryingDistributedLoad>(position, length, q1, q2));
-    }
-    FinishEdit(revision);
+    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
+        // A triangle over the whole beam, rising to 1 kN/m.
+        double position = 0.0;
+        double length = document.BeamLength();
+        double q1 = 0.0;
+        double q2 = 1.0;
+        if (!m_dialogs->AskVaryingLoad(DialogOwner(), document.BeamLength(), &position, &length, &q1, &q2)) {
+            return nullptr;
+        }
+        return std::make_unique<VaryingDistributedLoad>(position, length, q1, q2);
+    });
 }
 
 void ViewEditor::OnCreatePointMoment()
 {
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    double position = 0.0;
-    double value = 1.0;
-    if (m_dialogs->AskPointMoment(DialogOwner(), document->BeamLength(), &position, &value)) {
-        OfferChecked(std::make_unique<PointMoment>(position, value));
-    }
-    FinishEdit(revision);
+    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
+        double position = 0.0;
+        double value = 1.0;
+        if (!m_dialogs->AskPointMoment(DialogOwner(), document.BeamLength(), &position, &value)) return nullptr;
+        return std::make_unique<PointMoment>(position, value);
+    });
 }
 
 void ViewEditor::OnCreateFixed()

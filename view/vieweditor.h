@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,6 +104,9 @@ private:
     // For the later objects: offers a new object, or replaces the selection by an edited
     // one, after the document's rules; a refusal names the rule broken.
     void OfferChecked(std::unique_ptr<ObjectCast> object);
+    // A create command of a later kind: ask gives the new object from its dialog (null when
+    // cancelled); it is offered after the placement check, and the edit is finished.
+    void CreateChecked(const std::function<std::unique_ptr<ObjectCast>(const Document&)>& ask);
     void ReplaceChecked(std::unique_ptr<ObjectCast> edited);
     // Double-click editing of the later objects; false for the first five.
     bool EditLaterObject(const ObjectCast* selection);
