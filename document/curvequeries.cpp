@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "document/polynomialroots.h"
 #include "engine/toleranz.h"
 
 namespace stavon {
@@ -89,57 +90,6 @@ bool HasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x)
     return StartingAt(curve, x) >= 0 || Containing(curve, x) >= 0;
 }
 
-double Evaluate(const double* c, int degree, double t)
-{
-    double v = 0.0;
-    for (int i = degree; i >= 0; --i) v = v * t + c[i];
-    return v;
-}
-
-// Appends the real roots of c[0] + c[1] t + ... + c[degree] t^degree (degree <= 4) that lie
-// in (lo, hi): the roots of the derivative split the range into monotonic stretches, and
-// each stretch with a change of sign holds one root, found by bisection to full precision.
-void RootsIn(const double* c, int degree, double lo, double hi, std::vector<double>* roots)
-{
-    while (degree > 0 && c[degree] == 0.0) --degree;
-    if (degree <= 0) return;
-    if (degree == 1) {
-        const double t = -c[0] / c[1];
-        if (t > lo && t < hi) roots->push_back(t);
-        return;
-    }
-    double derivative[4];
-    for (int i = 0; i < degree; ++i) derivative[i] = (i + 1) * c[i + 1];
-    std::vector<double> points{lo};
-    RootsIn(derivative, degree - 1, lo, hi, &points);
-    points.push_back(hi);
-    std::sort(points.begin(), points.end());
-    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-        double a = points[k];
-        double b = points[k + 1];
-        double fa = Evaluate(c, degree, a);
-        const double fb = Evaluate(c, degree, b);
-        if (fa == 0.0) {
-            if (a > lo) roots->push_back(a);
-            continue;
-        }
-        if (!((fa < 0.0 && fb > 0.0) || (fa > 0.0 && fb < 0.0))) continue;
-        // Halving ends when the midpoint no longer differs from an end (at most ~2100 steps).
-        for (;;) {
-            const double m = a + (b - a) / 2.0;
-            if (!(m > a && m < b)) break;
-            const double fm = Evaluate(c, degree, m);
-            if ((fm < 0.0) == (fa < 0.0)) {
-                a = m;
-                fa = fm;
-            } else {
-                b = m;
-            }
-        }
-        roots->push_back(a);
-    }
-}
-
 }  // namespace
 
 SidedValue CurveSidedValue(const std::vector<CVerlaufsstueck>& curve, double x)
@@ -160,17 +110,19 @@ bool CurveHasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x)
 Extremum CurveExtremum(const std::vector<CVerlaufsstueck>& curve)
 {
     Extremum result{kNaN, kNaN, kNaN, kNaN};
-    std::vector<double> candidates;
     for (const CVerlaufsstueck& p : curve) {
         // Degree 5 under a varying load; the derivative's leading zeros are dropped, so a
         // quartic is searched exactly as before.
-        const double c[6] = {p.K0, p.K1, p.K2, p.K3, p.K4, p.K5};
-        const double derivative[5] = {c[1], 2.0 * c[2], 3.0 * c[3], 4.0 * c[4], 5.0 * c[5]};
-        candidates.assign({0.0});
-        RootsIn(derivative, 4, 0.0, p.Stuecklaenge, &candidates);
-        candidates.push_back(p.Stuecklaenge);
-        std::sort(candidates.begin(), candidates.end());
-        for (double t : candidates) {
+        const double derivative[5] = {p.K1, 2.0 * p.K2, 3.0 * p.K3, 4.0 * p.K4, 5.0 * p.K5};
+        const RootList turns = RealRootsIn(derivative, 4, 0.0, p.Stuecklaenge);
+        double candidates[6];
+        int n = 0;
+        candidates[n++] = 0.0;
+        for (int i = 0; i < turns.count; ++i) candidates[n++] = turns.values[i];
+        candidates[n++] = p.Stuecklaenge;
+        std::sort(candidates, candidates + n);
+        for (int i = 0; i < n; ++i) {
+            const double t = candidates[i];
             const double v = p.Wert(t);
             if (std::isnan(v)) continue;
             if (std::isnan(result.min) || v < result.min) {
