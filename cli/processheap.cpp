@@ -3,10 +3,11 @@
 // One run of stavon-cli reads a beam, analyses it, writes the result and ends. For a beam of
 // a million objects that is some hundreds of megabytes of small objects and long arrays, and
 // fresh memory costs a page fault for every 4 KB page, which on a virtual machine costs more
-// than the analysis itself. This heap takes its memory in regions of 32 MB; from the second
-// region on (a run past the first 32 MB), and for single blocks of 4 MB or more, it marks the
-// memory for 2 MB pages where the system offers them, so a big run faults in a few hundred
-// pages. A small run stays on 4 KB pages and keeps its small memory footprint.
+// than the analysis itself. This heap takes its memory in regions: a first one of 8 MB, then
+// regions of 32 MB. From the second region on (a run past its first 8 MB), and for single
+// blocks of 2 MB or more, it marks the memory for 2 MB pages where the system offers them,
+// so a big run faults in a few hundred pages. A small run stays on 4 KB pages and keeps its
+// small memory footprint.
 //
 // Blocks up to kLargestClass bytes come in size classes cut from the regions and are kept
 // for reuse when freed (the run ends soon). Larger blocks are mapped one by one and unmapped
@@ -25,9 +26,10 @@
 namespace {
 
 constexpr std::size_t kHeader = 16;  // keeps blocks aligned to 16, as the standard heap does
+constexpr std::size_t kFirstRegion = std::size_t{8} << 20;
 constexpr std::size_t kRegion = std::size_t{32} << 20;
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-constexpr std::size_t kHugeBlock = std::size_t{4} << 20;
+constexpr std::size_t kHugeBlock = kHugePage;
 
 // Classes 0..31: 16, 32, ..., 512 bytes (header included); 32..41: 1 KB, 2 KB, ..., 512 KB.
 constexpr int kSteppedClasses = 32;
@@ -136,11 +138,12 @@ private:
     void* Cut(std::size_t bytes)
     {
         if (static_cast<std::size_t>(m_end - m_next) < bytes) {
-            auto* region = static_cast<unsigned char*>(Map(kRegion, m_regions > 0));
+            const std::size_t size = m_regions == 0 ? kFirstRegion : kRegion;
+            auto* region = static_cast<unsigned char*>(Map(size, m_regions > 0));
             if (region == nullptr) return nullptr;
             ++m_regions;
             m_next = region;
-            m_end = region + kRegion;
+            m_end = region + size;
         }
         void* block = m_next;
         m_next += bytes;

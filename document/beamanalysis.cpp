@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <set>
 
 #include "document/hinge.h"
@@ -37,6 +38,27 @@ int SupportValue(ObjectKind kind)
 std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<ObjectCast>>& objects)
 {
     std::vector<const SupportCast*> supports;
+    // Supports listed from left to right (as files mostly list them) need only be compared
+    // with the one kept before; the first that is not further right than it sends the whole
+    // list through the ordered set of kept places instead.
+    double last = -std::numeric_limits<double>::infinity();
+    bool ascending = true;
+    for (const auto& entry : objects) {
+        if (!entry || !IsSupport(entry->Kind())) continue;
+        const auto* support = static_cast<const SupportCast*>(entry.get());
+        const double x = support->Position();
+        if (!std::isfinite(x)) continue;
+        if (!(x > last)) {
+            ascending = false;
+            break;
+        }
+        if (!supports.empty() && x - last < kLageToleranz) continue;
+        last = x;
+        supports.push_back(support);
+    }
+    if (ascending) return supports;
+
+    supports.clear();
     std::set<double> taken;
     for (const auto& entry : objects) {
         if (!entry || !IsSupport(entry->Kind())) continue;
@@ -190,19 +212,27 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
         }
     }
     model.Berechnen();
+    const bool singular = model.IsSingular();
 
-    // The three lists advance in step; a shorter one ends the copy for all three.
+    // The three lists advance in step; a shorter one ends the copy for all three. The model's
+    // supports and loads, and each list once copied, are given back at once, so that a big
+    // beam's copies take the place of the model's records instead of memory of their own.
     const auto count = static_cast<std::size_t>(std::min(
         {model.Querkraftverlauf.Anzahl(), model.Momentenverlauf.Anzahl(), model.Biegelinie.Anzahl()}));
+    model.Lasten.Leeren();
+    model.Stuetzungen.Leeren();
     CopyPieces(model.Querkraftverlauf, count, &result.m_shearForce);
+    model.Querkraftverlauf.Leeren();
     CopyPieces(model.Momentenverlauf, count, &result.m_bendingMoment);
+    model.Momentenverlauf.Leeren();
     CopyPieces(model.Biegelinie, count, &result.m_displacement);
+    model.Biegelinie.Leeren();
 
     // A singular system (the engine says when) leaves values that mean nothing, and values
     // that are not finite mean nothing either: no curve may come out of either.
     const bool finite =
         AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) && AllFinite(result.m_displacement);
-    if (!finite || model.IsSingular()) {
+    if (!finite || singular) {
         result.m_status = finite ? AnalysisStatus::CannotStand : AnalysisStatus::TooLarge;
         result.m_shearForce.clear();
         result.m_bendingMoment.clear();
@@ -228,14 +258,15 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
     }
     std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.position < b.position; });
 
-    const auto& shear = result.m_shearForce;
-    const auto& moment = result.m_bendingMoment;
+    // The supports ascend, so each curve is read in one walk.
+    AscendingCurveReader shear(result.m_shearForce);
+    AscendingCurveReader moment(result.m_bendingMoment);
     for (const SupportCast* support : supports) {
         const double x = support->Position();
         Reaction r;
         r.position = x;
         r.kind = support->Kind();
-        const SidedValue q = CurveSidedValue(shear, x);
+        const SidedValue q = shear.SidedValueAt(x);
         r.force = q.right - q.left;
         auto it = std::lower_bound(points.begin(), points.end(), x - kLageToleranz,
                                    [](const Point& p, double v) { return p.position <= v; });
@@ -245,14 +276,14 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
             it->counted = true;
         }
         if (r.kind == ObjectKind::FixedSupport) {
-            const SidedValue m = CurveSidedValue(moment, x);
-            if (!CurveHasPieceLeftOf(moment, x)) r.moment = m.right;
-            else if (!CurveHasPieceRightOf(moment, x)) r.moment = m.left;
+            const SidedValue m = moment.SidedValueAt(x);
+            if (!moment.HasPieceLeftOf(x)) r.moment = m.right;
+            else if (!moment.HasPieceRightOf(x)) r.moment = m.left;
             else r.moment = m.right - m.left;
         } else if (r.kind == ObjectKind::SpringSupport) {
             // The jump of the bending moment across the spring (0 outside the beam), a couple
             // standing on it included.
-            const SidedValue m = CurveSidedValue(moment, x);
+            const SidedValue m = moment.SidedValueAt(x);
             r.moment = m.right - m.left;
         }
         result.m_reactions.push_back(r);

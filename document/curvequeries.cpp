@@ -25,14 +25,35 @@ double End(const CVerlaufsstueck& p)
     return p.Anfang + p.Stuecklaenge;
 }
 
+// The first index from which every piece fails before(p), before(p) holding for a prefix of
+// the curve. Without a hint a binary search of the whole curve; with one whose value is at
+// most v (the value searched for the last time) the search goes forward from the index found
+// then, in doubling steps: the prefix can only have grown.
+template <class Before>
+std::size_t PartitionPoint(const std::vector<CVerlaufsstueck>& curve, double v, SearchHint* hint, Before before)
+{
+    if (hint == nullptr) return static_cast<std::size_t>(std::partition_point(curve.begin(), curve.end(), before) - curve.begin());
+    std::size_t lo = v >= hint->value ? hint->index : 0;
+    std::size_t hi = lo;
+    for (std::size_t step = 1; hi < curve.size() && before(curve[hi]); step *= 2) {
+        lo = hi + 1;
+        hi = lo + step;
+    }
+    hi = std::min(hi, curve.size());
+    const auto first = curve.begin() + static_cast<long>(lo);
+    const std::size_t found = static_cast<std::size_t>(std::partition_point(first, curve.begin() + static_cast<long>(hi), before) - curve.begin());
+    *hint = {found, v};
+    return found;
+}
+
 // Index of the piece whose start (or end) lies closest to x within the tolerance, or -1.
 // Pieces are ordered left to right, so starts and ends both ascend.
 template <class Key>
-long ClosestBoundary(const std::vector<CVerlaufsstueck>& curve, double x, Key key)
+long ClosestBoundary(const std::vector<CVerlaufsstueck>& curve, double x, SearchHint* hint, Key key)
 {
     const double tol = Tolerance(x);
-    auto it = std::lower_bound(curve.begin(), curve.end(), x - tol,
-                               [&](const CVerlaufsstueck& p, double v) { return key(p) < v; });
+    const double from = x - tol;
+    auto it = curve.begin() + static_cast<long>(PartitionPoint(curve, from, hint, [&](const CVerlaufsstueck& p) { return key(p) < from; }));
     long best = -1;
     double bestDistance = tol;
     for (; it != curve.end() && key(*it) <= x + tol; ++it) {
@@ -45,49 +66,49 @@ long ClosestBoundary(const std::vector<CVerlaufsstueck>& curve, double x, Key ke
     return best;
 }
 
-long StartingAt(const std::vector<CVerlaufsstueck>& curve, double x)
+long StartingAt(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    return ClosestBoundary(curve, x, [](const CVerlaufsstueck& p) { return p.Anfang; });
+    return ClosestBoundary(curve, x, hints ? &hints->start : nullptr, [](const CVerlaufsstueck& p) { return p.Anfang; });
 }
 
-long EndingAt(const std::vector<CVerlaufsstueck>& curve, double x)
+long EndingAt(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    return ClosestBoundary(curve, x, [](const CVerlaufsstueck& p) { return End(p); });
+    return ClosestBoundary(curve, x, hints ? &hints->end : nullptr, [](const CVerlaufsstueck& p) { return End(p); });
 }
 
 // Index of the piece with x strictly inside, or -1.
-long Containing(const std::vector<CVerlaufsstueck>& curve, double x)
+long Containing(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    auto it = std::upper_bound(curve.begin(), curve.end(), x,
-                               [](double v, const CVerlaufsstueck& p) { return v < p.Anfang; });
-    if (it == curve.begin()) return -1;
-    --it;
-    return (x > it->Anfang && x < End(*it)) ? it - curve.begin() : -1;
+    const std::size_t after = PartitionPoint(curve, x, hints ? &hints->inside : nullptr,
+                                             [x](const CVerlaufsstueck& p) { return !(x < p.Anfang); });
+    if (after == 0) return -1;
+    const CVerlaufsstueck& p = curve[after - 1];
+    return (x > p.Anfang && x < End(p)) ? static_cast<long>(after - 1) : -1;
 }
 
 // Values just left and just right of x; 0 where the curve has no piece.
-double LeftValue(const std::vector<CVerlaufsstueck>& curve, double x)
+double LeftValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    if (long i = EndingAt(curve, x); i >= 0) return curve[i].Wert(curve[i].Stuecklaenge);
-    if (long i = Containing(curve, x); i >= 0) return curve[i].Wert(x - curve[i].Anfang);
+    if (long i = EndingAt(curve, x, hints); i >= 0) return curve[i].Wert(curve[i].Stuecklaenge);
+    if (long i = Containing(curve, x, hints); i >= 0) return curve[i].Wert(x - curve[i].Anfang);
     return 0.0;
 }
 
-double RightValue(const std::vector<CVerlaufsstueck>& curve, double x)
+double RightValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    if (long i = StartingAt(curve, x); i >= 0) return curve[i].K0;
-    if (long i = Containing(curve, x); i >= 0) return curve[i].Wert(x - curve[i].Anfang);
+    if (long i = StartingAt(curve, x, hints); i >= 0) return curve[i].K0;
+    if (long i = Containing(curve, x, hints); i >= 0) return curve[i].Wert(x - curve[i].Anfang);
     return 0.0;
 }
 
-bool HasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x)
+bool HasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    return EndingAt(curve, x) >= 0 || Containing(curve, x) >= 0;
+    return EndingAt(curve, x, hints) >= 0 || Containing(curve, x, hints) >= 0;
 }
 
-bool HasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x)
+bool HasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    return StartingAt(curve, x) >= 0 || Containing(curve, x) >= 0;
+    return StartingAt(curve, x, hints) >= 0 || Containing(curve, x, hints) >= 0;
 }
 
 }  // namespace
@@ -137,6 +158,15 @@ Extremum CurveExtremum(const std::vector<CVerlaufsstueck>& curve)
     }
     return result;
 }
+
+SidedValue AscendingCurveReader::SidedValueAt(double x)
+{
+    return {LeftValue(m_curve, x, &m_hints), RightValue(m_curve, x, &m_hints)};
+}
+
+bool AscendingCurveReader::HasPieceLeftOf(double x) { return stavon::HasPieceLeftOf(m_curve, x, &m_hints); }
+
+bool AscendingCurveReader::HasPieceRightOf(double x) { return stavon::HasPieceRightOf(m_curve, x, &m_hints); }
 
 std::optional<double> CurveValueAt(const std::vector<CVerlaufsstueck>& curve, double x)
 {

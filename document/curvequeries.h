@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,34 @@ SidedValue CurveSidedValue(const std::vector<CVerlaufsstueck>& curve, double x);
 // Whether the curve has a piece just left (or right) of x.
 bool CurveHasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x);
 bool CurveHasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x);
+
+// Where the last searches of an AscendingCurveReader ended: the index found for a value.
+struct SearchHint {
+    std::size_t index = 0;
+    double value = -std::numeric_limits<double>::infinity();
+};
+struct CurveSearchHints {
+    SearchHint start;   // pieces that start before a place
+    SearchHint end;     // pieces that end before a place
+    SearchHint inside;  // pieces that start at or before a place
+};
+
+// The questions above asked at places from left to right, as the supports of a beam are
+// visited: each search goes on from where the last one ended, so that a walk over the whole
+// curve costs time in proportion to its pieces. The answers are those of the functions above,
+// for any order of places; a place left of the last one only costs a search from the start.
+class AscendingCurveReader {
+public:
+    explicit AscendingCurveReader(const std::vector<CVerlaufsstueck>& curve) : m_curve(curve) {}
+
+    SidedValue SidedValueAt(double x);
+    bool HasPieceLeftOf(double x);
+    bool HasPieceRightOf(double x);
+
+private:
+    const std::vector<CVerlaufsstueck>& m_curve;
+    CurveSearchHints m_hints;
+};
 
 // Value of a curve at x (m). At a piece boundary the piece that starts there gives the
 // value; at the right end the last piece's end value. Empty outside the curve.

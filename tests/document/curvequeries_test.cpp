@@ -67,5 +67,26 @@ TEST(CurveExtremum, FindsTheExtremeOfADegreeFivePiece)
     EXPECT_DOUBLE_EQ(CurveSidedValue({p}, 3.0).left, 22.0);
 }
 
+// Reading a curve at ascending places (the supports of a beam) answers as the one-off
+// questions do: at boundaries within the tolerance, inside pieces, in gaps, outside the
+// curve, and after a step back to the left.
+TEST(AscendingCurveReader, AnswersAsTheOneOffQuestions)
+{
+    std::vector<CVerlaufsstueck> curve;
+    for (int i = 0; i < 200; ++i) curve.push_back(Piece(i * 0.5, i == 77 ? 0.4999995 : 0.5, i, 1.0 + i, -0.5 * i));
+    AscendingCurveReader reader(curve);
+    std::vector<double> places = {-1.0, 0.0};
+    for (int i = 1; i <= 250; ++i) places.push_back(i * 0.41);
+    places.insert(places.end(), {38.9999994, 39.0, 39.0000005, 99.9999995, 100.0, 100.0000005, 101.0, 3.0, 3.2, 40.0});
+    for (double x : places) {
+        const SidedValue a = reader.SidedValueAt(x);
+        const SidedValue b = CurveSidedValue(curve, x);
+        EXPECT_EQ(a.left, b.left) << x;
+        EXPECT_EQ(a.right, b.right) << x;
+        EXPECT_EQ(reader.HasPieceLeftOf(x), CurveHasPieceLeftOf(curve, x)) << x;
+        EXPECT_EQ(reader.HasPieceRightOf(x), CurveHasPieceRightOf(curve, x)) << x;
+    }
+}
+
 }  // namespace
 }  // namespace stavon
