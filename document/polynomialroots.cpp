@@ -1,6 +1,8 @@
 #include "document/polynomialroots.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace stavon {
 
@@ -54,6 +56,25 @@ void Append(RootList& roots, double t)
     if (roots.count < 4) roots.values[roots.count++] = t;
 }
 
+// The places in (lo, hi) where c[0] + c[1] t + c[2] t^2 (c[2] != 0) is 0, by the formula: they
+// only split a cubic into monotonic stretches, where a place a few doubles off does no harm
+// (the cubic's root is found in whichever stretch holds it), and a double root may be kept.
+RootList QuadraticZeros(const double* c, double lo, double hi)
+{
+    RootList zeros;
+    const double discriminant = c[1] * c[1] - 4.0 * c[2] * c[0];
+    if (!(discriminant >= 0.0)) return zeros;
+    // The form without cancellation: q = -(c1 + sign(c1) sqrt(d)) / 2, roots q / c2 and c0 / q.
+    const double root = std::sqrt(discriminant);
+    const double q = -0.5 * (c[1] + (c[1] < 0.0 ? -root : root));
+    double t[2] = {q / c[2], q != 0.0 ? c[0] / q : 0.0};
+    if (t[1] < t[0]) std::swap(t[0], t[1]);
+    for (double x : t) {
+        if (x > lo && x < hi) Append(zeros, x);
+    }
+    return zeros;
+}
+
 }  // namespace
 
 RootList RealRootsIn(const double* c, int degree, double lo, double hi)
@@ -68,7 +89,7 @@ RootList RealRootsIn(const double* c, int degree, double lo, double hi)
     }
     double derivative[4];
     for (int i = 0; i < degree; ++i) derivative[i] = (i + 1) * c[i + 1];
-    const RootList turns = RealRootsIn(derivative, degree - 1, lo, hi);
+    const RootList turns = degree == 3 ? QuadraticZeros(derivative, lo, hi) : RealRootsIn(derivative, degree - 1, lo, hi);
     double points[6];
     int n = 0;
     points[n++] = lo;
