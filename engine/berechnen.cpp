@@ -32,10 +32,16 @@ bool Endlich(const FixedMatrix<R, C>& m)
     return true;
 }
 
-bool Endlich(const CVerlaufsstueck& s)
+// Whether every number of the three pieces is finite. A finite number times 0 is 0 and any
+// other is not a number, so one sum tells for all 24 (without a branch per number).
+bool Endlich(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufsstueck& c)
 {
-    return std::isfinite(s.Anfang) && std::isfinite(s.Stuecklaenge) && std::isfinite(s.K0) && std::isfinite(s.K1) &&
-           std::isfinite(s.K2) && std::isfinite(s.K3) && std::isfinite(s.K4) && std::isfinite(s.K5);
+    double summe = 0.0;
+    for (const CVerlaufsstueck* s : {&a, &b, &c}) {
+        summe += s->Anfang * 0.0 + s->Stuecklaenge * 0.0 + s->K0 * 0.0 + s->K1 * 0.0 + s->K2 * 0.0 + s->K3 * 0.0 +
+                 s->K4 * 0.0 + s->K5 * 0.0;
+    }
+    return summe == 0.0;
 }
 
 // The records of the spans that wait for their parameters, kept in blocks that grow with
@@ -217,7 +223,7 @@ void CTraeger::StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, co
     const CVerlaufsstueck q{x, e, s3, (z3 - s3) / e, 0.0, 0.0, 0.0};
     const CVerlaufsstueck m{x, e, s2, s3, (z3 - s3) / (e * 2.0), 0.0, 0.0};
     const CVerlaufsstueck w{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, (s3 - z3) / (e * 24) / EI};
-    if (!Endlich(q) || !Endlich(m) || !Endlich(w)) m_singular = true;
+    if (!Endlich(q, m, w)) m_singular = true;
     Querkraftverlauf.VorErstemAnlegen(q);
     Momentenverlauf.VorErstemAnlegen(m);
     Biegelinie.VorErstemAnlegen(w);
@@ -231,7 +237,7 @@ void CTraeger::StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, do
     const CVerlaufsstueck qs{x, e, s3, -q, -g / 2.0, 0.0, 0.0, 0.0};
     const CVerlaufsstueck m{x, e, s2, s3, -q / 2.0, -g / 6.0, 0.0, 0.0};
     const CVerlaufsstueck w{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, q / 24.0 / EI, g / 120.0 / EI};
-    if (!Endlich(qs) || !Endlich(m) || !Endlich(w)) m_singular = true;
+    if (!Endlich(qs, m, w)) m_singular = true;
     Querkraftverlauf.VorErstemAnlegen(qs);
     Momentenverlauf.VorErstemAnlegen(m);
     Biegelinie.VorErstemAnlegen(w);

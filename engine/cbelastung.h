@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "cmatrix.h"
+#include "toleranz.h"
 
 namespace stavon {
 
@@ -52,8 +54,18 @@ public:
     static constexpr std::int32_t kTyp = 4;
     CPunktLast(double position, double wert) : CBelastung(kTyp, position, wert, 0.0) {}
 
-    double AbstandZumNaechstenPunkt(double x) const override;
-    int WirktImSchritt(double a, double s) const override;
+    double AbstandZumNaechstenPunkt(double x) const override
+    {
+        if (AufLager) return -1.0;
+        const double d = x - Position;
+        if (std::fabs(d) < kLageToleranz) return 0.0;
+        if (d < kLageToleranz) return Position - x;
+        return -1.0;
+    }
+    int WirktImSchritt(double a, double s) const override
+    {
+        return !AufLager && s < kLageToleranz && std::fabs(a - Position) < kLageToleranz ? 1 : 0;
+    }
     const CMatrix& Lastvektor(double s) override;
 };
 
@@ -64,10 +76,34 @@ public:
     CGleichLast(double position, double wert, double lastlaenge) : CBelastung(kTyp, position, wert, lastlaenge) {}
 
     double Ende() const { return Position + Lastlaenge; }
-    double AbstandZumNaechstenPunkt(double x) const override;
-    int WirktImSchritt(double a, double s) const override;
+    double AbstandZumNaechstenPunkt(double x) const override
+    {
+        const double ende = Ende();
+        if (std::fabs(x - Position) < kLageToleranz) return Lastlaenge;
+        if (std::fabs(x - ende) < kLageToleranz || x > ende) return -1.0;
+        if (x < Position) return Position - x;
+        return ende - x;
+    }
+    // Acts on a step longer than the tolerance from a place a at the load's start (within the
+    // tolerance) or past it, while the load's end lies at least the tolerance ahead. The
+    // distances are formed as AbstandZumNaechstenPunkt forms them, so that the two never
+    // disagree: a load that announces no point beyond a does not act from a, even where a
+    // stands a rounding error away from the end minus the tolerance.
+    int WirktImSchritt(double a, double s) const override
+    {
+        return s > kLageToleranz && Position - a < kLageToleranz && Ende() - a >= kLageToleranz ? 1 : 0;
+    }
     const CMatrix& Lastvektor(double s) override;
     void IntensitaetAddieren(double a, double& wert, double& steigung) const override;
+    // The terms Lastvektor hands out for a step of length l, into t (w, phi, M, Q).
+    void Glieder(double l, double* t) const
+    {
+        const double q = Wert;
+        t[3] = q * l * -1.0;
+        t[2] = q * l * l * -1.0 * 0.5;
+        t[1] = q * l * l * l / 6.0;
+        t[0] = l * l * l * l * q / 24.0;
+    }
 
 protected:
     CGleichLast(std::int32_t typ, double position, double wert, double lastlaenge)
@@ -82,8 +118,19 @@ public:
     static constexpr std::int32_t kTyp = 6;
     CPunktMoment(double position, double wert) : CBelastung(kTyp, position, wert, 0.0) {}
 
-    double AbstandZumNaechstenPunkt(double x) const override;
-    int WirktImSchritt(double a, double s) const override;
+    // The same places as a point load's: the walk stops at the couple and applies it on a
+    // step of zero length.
+    double AbstandZumNaechstenPunkt(double x) const override
+    {
+        const double d = x - Position;
+        if (std::fabs(d) < kLageToleranz) return 0.0;
+        if (d < kLageToleranz) return Position - x;
+        return -1.0;
+    }
+    int WirktImSchritt(double a, double s) const override
+    {
+        return s < kLageToleranz && std::fabs(a - Position) < kLageToleranz ? 1 : 0;
+    }
     const CMatrix& Lastvektor(double s) override;
 };
 
@@ -108,6 +155,19 @@ public:
     const CMatrix& LastvektorAb(double a, double s) override;
     void IntensitaetAddieren(double a, double& wert, double& steigung) const override;
     bool IstVeraenderlich() const override { return true; }
+    // The terms LastvektorAb hands out for the step of length l from a, into t (w, phi, M, Q).
+    // With q(t) = q + g t over the step (t from 0 to l), they are the integrals of the load
+    // carried to the step's end: Q -(q l + g l^2/2), M -(q l^2/2 + g l^3/6), and for slope and
+    // deflection (to be divided by EI) q l^3/6 + g l^4/24 and q l^4/24 + g l^5/120.
+    void GliederAb(double a, double l, double* t) const
+    {
+        const double q = WertBei(a);
+        const double g = Steigung();
+        t[3] = -(l * (q + g * l / 2.0));
+        t[2] = -(l * l * (q / 2.0 + g * l / 6.0));
+        t[1] = l * l * l * (q / 6.0 + g * l / 24.0);
+        t[0] = l * l * l * l * (q / 24.0 + g * l / 120.0);
+    }
 };
 
 // Whether the load is spread over a length (uniform or linearly varying).

@@ -16,13 +16,38 @@ constexpr double kNahBereich = 2 * kLageToleranz;
 
 bool IstHinter(const CBelastung& last, double a) { return a - last.Position >= kLageToleranz; }
 
+// The walk asks every load near each step these questions, so they are answered by the
+// load's type without a virtual call, by the same functions (a type of load the engine does
+// not know is asked the virtual way).
+double Abstand(const CBelastung& last, double x)
+{
+    switch (last.Typ) {
+    case CPunktLast::kTyp: return static_cast<const CPunktLast&>(last).CPunktLast::AbstandZumNaechstenPunkt(x);
+    case CGleichLast::kTyp:
+    case CVeraenderlicheLast::kTyp: return static_cast<const CGleichLast&>(last).CGleichLast::AbstandZumNaechstenPunkt(x);
+    case CPunktMoment::kTyp: return static_cast<const CPunktMoment&>(last).CPunktMoment::AbstandZumNaechstenPunkt(x);
+    default: return last.AbstandZumNaechstenPunkt(x);
+    }
+}
+
+int Wirkt(const CBelastung& last, double a, double s)
+{
+    switch (last.Typ) {
+    case CPunktLast::kTyp: return static_cast<const CPunktLast&>(last).CPunktLast::WirktImSchritt(a, s);
+    case CGleichLast::kTyp:
+    case CVeraenderlicheLast::kTyp: return static_cast<const CGleichLast&>(last).CGleichLast::WirktImSchritt(a, s);
+    case CPunktMoment::kTyp: return static_cast<const CPunktMoment&>(last).CPunktMoment::WirktImSchritt(a, s);
+    default: return last.WirktImSchritt(a, s);
+    }
+}
+
 // A load at least kNahBereich ahead of a that announces no point beyond a: one without a
 // position, a point load on a bearing, or a distributed load of negative length whose end
 // lies behind a. That stays so as a grows (until the load comes near), so the search for the
 // nearest load ahead passes over it for good.
 bool KannNichtBegrenzen(const CBelastung& last, double a)
 {
-    const double d = last.AbstandZumNaechstenPunkt(a);
+    const double d = Abstand(last, a);
     return std::isnan(d) || std::fabs(d + 1.0) < kLageToleranz;
 }
 
@@ -31,9 +56,9 @@ bool KannNichtBegrenzen(const CBelastung& last, double a)
 // not act on a step from a of any length above the tolerance.
 bool IstVorbei(const CBelastung& last, double a)
 {
-    const double d = last.AbstandZumNaechstenPunkt(a);
+    const double d = Abstand(last, a);
     const bool keinPunkt = std::isnan(d) || std::fabs(d + 1.0) < kLageToleranz;
-    return keinPunkt && !last.WirktImSchritt(a, kNahBereich);
+    return keinPunkt && !Wirkt(last, a, kNahBereich);
 }
 
 // One candidate distance d of the step-length rule, applied to the step so far.
@@ -52,7 +77,7 @@ void Erwaege(double d, int flag, double& schritt)
 // stop (only a point load can: a distributed load never acts on a zero step).
 bool WirktNeu(const CBelastung& last, double a, double s, double previousStop)
 {
-    return last.WirktImSchritt(a, s) && !last.WirktImSchritt(previousStop, 0.0);
+    return Wirkt(last, a, s) && !Wirkt(last, previousStop, 0.0);
 }
 
 void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLastzeiger::Intensitaet* intensitaet)
@@ -67,10 +92,27 @@ void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLas
             intensitaet->veraenderlich = true;
         }
     }
-    CMatrix v = last.Typ == CVeraenderlicheLast::kTyp ? last.LastvektorAb(a, s) : last.Lastvektor(s);
-    v(0, 0) = v(0, 0) / ei;
-    v(1, 0) = v(1, 0) / ei;
-    acc += v;
+    // The terms as Lastvektor (LastvektorAb for a varying load) hands them out, added as a
+    // 4x1 matrix is added; a point load or couple has a single term, the others being 0.
+    double t[4] = {0.0, 0.0, 0.0, 0.0};
+    if (last.Typ == CGleichLast::kTyp) {
+        static_cast<const CGleichLast&>(last).Glieder(s, t);
+    } else if (last.Typ == CVeraenderlicheLast::kTyp) {
+        static_cast<const CVeraenderlicheLast&>(last).GliederAb(a, s, t);
+    } else if (last.Typ == CPunktMoment::kTyp) {
+        t[2] = last.Wert;
+    } else if (last.Typ == CPunktLast::kTyp && !last.AufLager) {
+        t[3] = last.Wert * -1.0;
+    } else {
+        const CMatrix& v = last.Lastvektor(s);
+        if (v.Zeilen() != 4 || v.Spalten() != 1) return;
+        for (int i = 0; i < 4; ++i) t[i] = v(i, 0);
+    }
+    if (acc.Zeilen() != 4 || acc.Spalten() != 1) return;
+    acc(0, 0) = acc(0, 0) + t[0] / ei;
+    acc(1, 0) = acc(1, 0) + t[1] / ei;
+    acc(2, 0) = acc(2, 0) + t[2];
+    acc(3, 0) = acc(3, 0) + t[3];
 }
 
 }  // namespace
@@ -119,15 +161,15 @@ double CLastzeiger::Schrittweite(const CListe<CBelastung>& lasten, double a, dou
     if (lasten.IstLeer()) return schritt;
     Vorruecken(lasten, a);
 
-    for (CBelastung* last : m_aktiv) Erwaege(last->AbstandZumNaechstenPunkt(a), flag, schritt);
+    for (CBelastung* last : m_aktiv) Erwaege(Abstand(*last, a), flag, schritt);
     const std::size_t nahEnde = NahEnde(a);
-    for (std::size_t i = m_naechster; i < nahEnde; ++i) Erwaege(m_lasten[i]->AbstandZumNaechstenPunkt(a), flag, schritt);
+    for (std::size_t i = m_naechster; i < nahEnde; ++i) Erwaege(Abstand(*m_lasten[i], a), flag, schritt);
 
     // The nearest load further ahead that announces a point: every load after it in the list
     // starts at least as far ahead, and a load that starts ahead of a announces its start.
     m_vorne = std::max(m_vorne, nahEnde);
     while (m_vorne < m_lasten.size() && KannNichtBegrenzen(*m_lasten[m_vorne], a)) ++m_vorne;
-    if (m_vorne < m_lasten.size()) Erwaege(m_lasten[m_vorne]->AbstandZumNaechstenPunkt(a), flag, schritt);
+    if (m_vorne < m_lasten.size()) Erwaege(Abstand(*m_lasten[m_vorne], a), flag, schritt);
     return schritt;
 }
 

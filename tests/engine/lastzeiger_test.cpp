@@ -94,14 +94,22 @@ bool GleicheBits(double x, double y)
     return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y) || (std::isnan(x) && std::isnan(y));
 }
 
+// A number as text; every value that is not a number reads "nan", whatever its sign bit (as
+// GleicheBits counts them equal: the sign of a NaN that arithmetic hands on is not defined).
+std::string Zahl(double x)
+{
+    if (std::isnan(x)) return "nan";
+    std::ostringstream text;
+    text.precision(17);
+    text << x;
+    return text.str();
+}
+
 // One answer of a walk, as text, so that two walks compare and print as lists of lines.
 std::string Zeile(const char* was, double a, double e, const CMatrix& acc)
 {
-    std::ostringstream text;
-    text.precision(17);
-    text << was << " at " << a << ": step " << e << ", terms " << acc(0, 0) << " " << acc(1, 0) << " " << acc(2, 0) << " "
-         << acc(3, 0);
-    return text.str();
+    return std::string(was) + " at " + Zahl(a) + ": step " + Zahl(e) + ", terms " + Zahl(acc(0, 0)) + " " +
+           Zahl(acc(1, 0)) + " " + Zahl(acc(2, 0)) + " " + Zahl(acc(3, 0));
 }
 
 bool ZeilenGleich(const std::vector<double>& x, const std::vector<double>& y)
