@@ -1,7 +1,9 @@
 // The solver (boundary values by the transfer-matrix method with intermediate conditions)
 // and the sweep that turns them into the three result curves.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -123,8 +125,11 @@ int CTraeger::Berechnen()
     if (!rechts) StuetzungEinfuegen("FREIES_ENDE", Laenge);
     GelenkeEinordnen();
     m_singular = false;
+    if (SchritteNachspielen) m_schritte.Beginnen();
     UnbekannteBestimmen();
+    m_schritte.Beenden();
     Verlaeufe();
+    m_schritte.Leeren();
     if (!m_singular) m_singular = !ErgebnisEndlich();  // the pieces were checked as they were made
     return 0;
 }
@@ -243,10 +248,34 @@ void CTraeger::StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, do
     Biegelinie.VorErstemAnlegen(w);
 }
 
+// Whether the sweep, standing at x at the start of a span with the previous stop vorher, the
+// flag and the state zustand, takes the very steps the solver took there: it starts where the
+// solver's walk started, with the same previous stop (so the same loads count as applied),
+// and the walk was complete. The flag only decides whether the walk stops right at x for a
+// step of length 0; at a support inside the beam (vorher = x) such a step applies no load
+// (each acted at the previous stop already) and adds 0 to the state, which changes nothing as
+// long as neither x nor the state holds a -0 (x + 0 and -0 + 0 give +0). At the walk's first
+// place the flags must agree.
+bool CTraeger::Nachspielbar(const CSchrittProtokoll::Feld& feld, double x, double vorher, int flag,
+                            const FixedMatrix<4, 1>& zustand) const
+{
+    const auto gleich = [](double u, double v) { return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v); };
+    const auto minusNull = [](double v) { return v == 0.0 && std::signbit(v); };
+    if (!feld.vollstaendig || !gleich(x, feld.anfang) || std::isnan(x) || minusNull(x)) return false;
+    if (std::isnan(vorher) != std::isnan(feld.vorher)) return false;
+    if (std::isnan(vorher) ? flag != feld.flag : !gleich(vorher, feld.vorher)) return false;
+    for (double w : zustand.Werte) {
+        if (minusNull(w)) return false;
+    }
+    return true;
+}
+
 // Walks from the left end to the right end, one load point at a time, and records one piece
 // per curve for every step longer than the tolerance. At each support the state restarts
 // from the values the solver found just right of it (zero deflection at a bearing; the
-// shear includes the support's jump), so rounding cannot pile up from span to span.
+// shear includes the support's jump), so rounding cannot pile up from span to span. A span
+// whose steps the solver's walk took alike (Nachspielbar) takes them from the solver's
+// record; any other is walked with the load cursor.
 void CTraeger::Verlaeufe()
 {
     FixedMatrix<4, 1> start;
@@ -257,26 +286,47 @@ void CTraeger::Verlaeufe()
     for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
         const CStuetzung& stuetzung = *k->Element;
         const double p = stuetzung.Position;
-        while (p > x) {
-            const double e = Schrittweite(x, p, flag);
-            flag = e >= kLageToleranz ? 1 : 0;
-            if (e > kLageToleranz) FeldUebertragen(e, zustand);
-            CMatrix summe(4, 1);
-            CLastzeiger::Intensitaet intensitaet;
-            Lastglieder(x, e, summe, vorher, &intensitaet);
-            vorher = x;
-            zustand += summe;
-            if (e > kLageToleranz) {
-                if (intensitaet.veraenderlich) StueckeAnlegen(x, e, start, intensitaet.wert, intensitaet.steigung);
-                else StueckeAnlegen(x, e, start, zustand);
+        CSchrittProtokoll::Feld feld{};
+        const bool protokolliert = k != Stuetzungen.Erster && m_schritte.NaechstesFeld(feld);
+        if (protokolliert && Nachspielbar(feld, x, vorher, flag, zustand)) {
+            for (std::size_t i = 0; i < feld.schritte; ++i) {
+                const CSchrittProtokoll::Schritt& schritt = m_schritte.NaechsterSchritt();
+                const double e = schritt.e;
+                flag = e >= kLageToleranz ? 1 : 0;
+                if (e > kLageToleranz) FeldUebertragen(e, zustand);
+                vorher = x;
+                for (int j = 0; j < 4; ++j) zustand.Werte[j] = zustand.Werte[j] + schritt.summe[j];
+                if (e > kLageToleranz) {
+                    if (schritt.veraenderlich) StueckeAnlegen(x, e, start, schritt.wert, schritt.steigung);
+                    else StueckeAnlegen(x, e, start, zustand);
+                }
+                const double weiter = x + e;
+                x = weiter > x || e <= 0.0 ? weiter : p;
+                start = zustand;
             }
-            const double weiter = x + e;
-            x = weiter > x || e <= 0.0 ? weiter : p;
-            if (std::isnan(x)) {
-                m_singular = true;  // the walk lost its place: the curves are incomplete
-                return;
+        } else {
+            if (protokolliert) m_schritte.Ueberspringen(feld.schritte);
+            while (p > x) {
+                const double e = Schrittweite(x, p, flag);
+                flag = e >= kLageToleranz ? 1 : 0;
+                if (e > kLageToleranz) FeldUebertragen(e, zustand);
+                CMatrix summe(4, 1);
+                CLastzeiger::Intensitaet intensitaet;
+                Lastglieder(x, e, summe, vorher, &intensitaet);
+                vorher = x;
+                zustand += summe;
+                if (e > kLageToleranz) {
+                    if (intensitaet.veraenderlich) StueckeAnlegen(x, e, start, intensitaet.wert, intensitaet.steigung);
+                    else StueckeAnlegen(x, e, start, zustand);
+                }
+                const double weiter = x + e;
+                x = weiter > x || e <= 0.0 ? weiter : p;
+                if (std::isnan(x)) {
+                    m_singular = true;  // the walk lost its place: the curves are incomplete
+                    return;
+                }
+                start = zustand;
             }
-            start = zustand;
         }
         if (x < kLageToleranz) {
             // The solver's walk starts here afresh, with no stop before it.

@@ -55,6 +55,10 @@ void CFeld::Uebertragen()
     // standing on it acts on the beam.
     int flag = LinkeStuetzung->IstLager() && !(ersteStuetzung && Traeger.MomentAmAnfang()) ? 0 : 1;
     double vorher = ersteStuetzung ? CTraeger::kNoStop : a;
+    // While the model solves, the steps are kept for the sweep (CSchrittProtokoll).
+    CSchrittProtokoll& protokoll = Traeger.Schritte();
+    const bool protokollieren = protokoll.Aktiv();
+    if (protokollieren) protokoll.FeldBeginnen(a, vorher, flag);
     while (b > a) {
         const double e = Traeger.Schrittweite(a, b, flag);
         flag = e >= kLageToleranz ? 1 : 0;
@@ -62,7 +66,17 @@ void CFeld::Uebertragen()
             Traeger.FeldUebertragen(e, Unbekanntenanteil);
             Traeger.FeldUebertragen(e, Lastanteil);
         }
-        Traeger.Lastglieder(a, e, Lastanteil, vorher);
+        if (protokollieren) {
+            CSchrittProtokoll::Schritt schritt{a, e, {0.0, 0.0, 0.0, 0.0}, 0.0, 0.0, false};
+            CLastzeiger::Intensitaet intensitaet;
+            Traeger.Lastglieder(a, e, Lastanteil, vorher, &intensitaet, schritt.summe);
+            schritt.wert = intensitaet.wert;
+            schritt.steigung = intensitaet.steigung;
+            schritt.veraenderlich = intensitaet.veraenderlich;
+            protokoll.SchrittAnhaengen(schritt);
+        } else {
+            Traeger.Lastglieder(a, e, Lastanteil, vorher);
+        }
         vorher = a;
         const double weiter = a + e;
         // A step too small to move a at this magnitude (or not a number) ends the span
@@ -70,6 +84,7 @@ void CFeld::Uebertragen()
         a = weiter > a || e <= 0.0 ? weiter : b;
         if (std::isnan(a)) break;
     }
+    if (protokollieren) protokoll.FeldBeenden(!std::isnan(a));
     Traeger.Lastglieder(a, 0.0, Lastanteil, vorher);
 }
 

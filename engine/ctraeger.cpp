@@ -245,9 +245,10 @@ double CTraeger::Fakultaet(int n)
 
 double CTraeger::Schrittweite(double a, double b, int flag) { return m_lastzeiger.Schrittweite(Lasten, a, b, flag); }
 
-void CTraeger::Lastglieder(double a, double s, CMatrix& acc, double previousStop, CLastzeiger::Intensitaet* intensitaet)
+void CTraeger::Lastglieder(double a, double s, CMatrix& acc, double previousStop, CLastzeiger::Intensitaet* intensitaet,
+                           double* summe)
 {
-    m_lastzeiger.Lastglieder(Lasten, a, s, previousStop, EI, acc, intensitaet);
+    m_lastzeiger.Lastglieder(Lasten, a, s, previousStop, EI, acc, intensitaet, summe);
 }
 
 }  // namespace stavon

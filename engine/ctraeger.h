@@ -15,6 +15,7 @@
 #include "cverlaufsstueck.h"
 #include "fixedmatrix.h"
 #include "lastzeiger.h"
+#include "schrittprotokoll.h"
 
 namespace stavon {
 
@@ -79,6 +80,10 @@ public:
 
     // Solves the model and fills the result lists. Always returns 0. Runs once per model.
     int Berechnen();
+    // Whether the sweep that writes the result lists may take the solver's steps where they
+    // are its own (the same numbers, without asking the load cursor again); false walks every
+    // span with the cursor, which the tests compare with.
+    bool SchritteNachspielen = true;
 
     // Whether the last Berechnen met a beam it cannot solve; its curves then mean nothing.
     // True when
@@ -125,8 +130,12 @@ public:
     // place of the walk within the position tolerance of it, even when several places lie
     // within the tolerance of it (points closer together than the tolerance, a short last
     // step to a support, the last call of a span at its end).
+    // With summe (four numbers, the sweep's sum of the step's terms), the terms are also
+    // added there.
     void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop,
-                     CLastzeiger::Intensitaet* intensitaet = nullptr);
+                     CLastzeiger::Intensitaet* intensitaet = nullptr, double* summe = nullptr);
+    // The solver's steps, kept for the sweep while Berechnen runs.
+    CSchrittProtokoll& Schritte() { return m_schritte; }
     bool MomentAmAnfang() const { return m_momentAmAnfang; }
     // previousStop of a walk's first place.
     static constexpr double kNoStop = std::numeric_limits<double>::quiet_NaN();
@@ -182,6 +191,11 @@ private:
     CListe<CBelastung>::Knoten* m_firstLoad = nullptr;
     CListe<CBelastung>::Knoten* m_lastLoad = nullptr;
     CLastzeiger m_lastzeiger;
+    CSchrittProtokoll m_schritte;
+    // Whether the sweep may take a span's steps from the solver's walk, standing at x with
+    // the previous stop vorher, its flag and the state zustand (see Verlaeufe).
+    bool Nachspielbar(const CSchrittProtokoll::Feld& feld, double x, double vorher, int flag,
+                      const FixedMatrix<4, 1>& zustand) const;
     // Positions of the hinges, in the order given; placed by Berechnen.
     std::vector<double> m_gelenke;
     // A couple stands on the first support and acts on the beam there (see Uebertragen).

@@ -80,7 +80,8 @@ bool WirktNeu(const CBelastung& last, double a, double s, double previousStop)
     return Wirkt(last, a, s) && !Wirkt(last, previousStop, 0.0);
 }
 
-void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLastzeiger::Intensitaet* intensitaet)
+void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLastzeiger::Intensitaet* intensitaet,
+             double* summe)
 {
     // The sweep's question, answered by type without a virtual call: only distributed loads
     // have an intensity.
@@ -109,6 +110,12 @@ void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLas
         for (int i = 0; i < 4; ++i) t[i] = v(i, 0);
     }
     if (acc.Zeilen() != 4 || acc.Spalten() != 1) return;
+    if (summe != nullptr) {
+        summe[0] = summe[0] + t[0] / ei;
+        summe[1] = summe[1] + t[1] / ei;
+        summe[2] = summe[2] + t[2];
+        summe[3] = summe[3] + t[3];
+    }
     acc(0, 0) = acc(0, 0) + t[0] / ei;
     acc(1, 0) = acc(1, 0) + t[1] / ei;
     acc(2, 0) = acc(2, 0) + t[2];
@@ -174,16 +181,16 @@ double CLastzeiger::Schrittweite(const CListe<CBelastung>& lasten, double a, dou
 }
 
 void CLastzeiger::Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei,
-                              CMatrix& acc, Intensitaet* intensitaet)
+                              CMatrix& acc, Intensitaet* intensitaet, double* summe)
 {
     if (lasten.IstLeer()) return;
     Vorruecken(lasten, a);
     for (CBelastung* last : m_aktiv) {
-        if (WirktNeu(*last, a, s, previousStop)) Addiere(*last, a, s, ei, acc, intensitaet);
+        if (WirktNeu(*last, a, s, previousStop)) Addiere(*last, a, s, ei, acc, intensitaet, summe);
     }
     const std::size_t nahEnde = NahEnde(a);
     for (std::size_t i = m_naechster; i < nahEnde; ++i) {
-        if (WirktNeu(*m_lasten[i], a, s, previousStop)) Addiere(*m_lasten[i], a, s, ei, acc, intensitaet);
+        if (WirktNeu(*m_lasten[i], a, s, previousStop)) Addiere(*m_lasten[i], a, s, ei, acc, intensitaet, summe);
     }
 }
 

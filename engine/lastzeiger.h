@@ -33,8 +33,9 @@ public:
     // previous stop of the walk (CTraeger::Lastglieder).
     // The previous stop of the walk (CTraeger::Lastglieder). With intensitaet, also sums the
     // distributed load on the step.
+    // With summe (four numbers), also adds the terms there, as they are added to acc.
     void Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei, CMatrix& acc,
-                     Intensitaet* intensitaet = nullptr);
+                     Intensitaet* intensitaet = nullptr, double* summe = nullptr);
 
 private:
     void Vorruecken(const CListe<CBelastung>& lasten, double a);

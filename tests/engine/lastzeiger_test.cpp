@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modell.h"
@@ -326,6 +327,52 @@ TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModels) { VergleicheMitDemW
 TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModelsOfEveryKind)
 {
     VergleicheMitDemWoertlichenLauf(20261216, 3000, true);
+}
+
+// The sweep that writes the result lists takes the solver's steps where they are its own: for
+// thousands of hostile models of every kind (and the benchmark's regular beam), its pieces,
+// start vector and verdict are bit for bit those of the sweep that asks the load cursor at
+// every step.
+TEST(Lastzeiger, TheSweepTakesTheSolversStepsExactly)
+{
+    const auto gleich = [](const CListe<CVerlaufsstueck>& a, const CListe<CVerlaufsstueck>& b) {
+        if (a.Anzahl() != b.Anzahl()) return false;
+        for (auto *x = a.Erster, *y = b.Erster; x; x = x->Naechster, y = y->Naechster) {
+            const CVerlaufsstueck& p = *x->Element;
+            const CVerlaufsstueck& q = *y->Element;
+            for (auto [u, v] : {std::pair{p.Anfang, q.Anfang}, {p.Stuecklaenge, q.Stuecklaenge}, {p.K0, q.K0}, {p.K1, q.K1},
+                                {p.K2, q.K2}, {p.K3, q.K3}, {p.K4, q.K4}, {p.K5, q.K5}}) {
+                if (!GleicheBits(u, v)) return false;
+            }
+        }
+        return true;
+    };
+    Feindlich feindlich(20261217, true);
+    std::vector<Balken> balken;
+    for (int fall = 0; fall < 3000; ++fall) balken.push_back(feindlich.Balken_());
+    Balken regelmaessig;
+    regelmaessig.laenge = 50.0;
+    for (int i = 0; i <= 10; ++i) regelmaessig.elemente.push_back({i == 0 ? Element::Einspannung : Element::Auflager, 5.0 * i});
+    for (int i = 0; i < 10; ++i) {
+        regelmaessig.elemente.push_back({Element::Punkt, 5.0 * i + 1.5, 10.0});
+        regelmaessig.elemente.push_back({Element::Gleich, 5.0 * i + 2.0, 4.0, 2.5});
+        regelmaessig.elemente.push_back({Element::Moment, 5.0 * i, 3.0});
+    }
+    balken.push_back(regelmaessig);
+    for (std::size_t fall = 0; fall < balken.size(); ++fall) {
+        auto nachgespielt = Bauen(balken[fall]);
+        auto gegangen = Bauen(balken[fall]);
+        gegangen->SchritteNachspielen = false;
+        nachgespielt->Berechnen();
+        gegangen->Berechnen();
+        ASSERT_EQ(nachgespielt->IsSingular(), gegangen->IsSingular()) << "model " << fall << Lasten(*gegangen);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(GleicheBits(nachgespielt->Anfangsvektor(i, 0), gegangen->Anfangsvektor(i, 0))) << "model " << fall;
+        }
+        ASSERT_TRUE(gleich(nachgespielt->Querkraftverlauf, gegangen->Querkraftverlauf)) << "model " << fall << Lasten(*gegangen);
+        ASSERT_TRUE(gleich(nachgespielt->Momentenverlauf, gegangen->Momentenverlauf)) << "model " << fall << Lasten(*gegangen);
+        ASSERT_TRUE(gleich(nachgespielt->Biegelinie, gegangen->Biegelinie)) << "model " << fall << Lasten(*gegangen);
+    }
 }
 
 // The fault that showed it: a distributed load of negative length ahead of the walk hid the
