@@ -290,7 +290,7 @@ void CTraeger::Verlaeufe()
         const bool protokolliert = k != Stuetzungen.Erster && m_schritte.NaechstesFeld(feld);
         if (protokolliert && Nachspielbar(feld, x, vorher, flag, zustand)) {
             for (std::size_t i = 0; i < feld.schritte; ++i) {
-                const CSchrittProtokoll::Schritt& schritt = m_schritte.NaechsterSchritt();
+                const CSchrittProtokoll::Schritt schritt = m_schritte.NaechsterSchritt();
                 const double e = schritt.e;
                 flag = e >= kLageToleranz ? 1 : 0;
                 if (e > kLageToleranz) FeldUebertragen(e, zustand);

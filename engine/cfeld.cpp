@@ -67,13 +67,15 @@ void CFeld::Uebertragen()
             Traeger.FeldUebertragen(e, Lastanteil);
         }
         if (protokollieren) {
-            CSchrittProtokoll::Schritt schritt{a, e, {0.0, 0.0, 0.0, 0.0}, 0.0, 0.0, false};
+            // The sweep's sum of the step's terms starts from +0 and stays so where no load
+            // acts (a sum of numbers never comes to -0 from +0): then it is not kept, and the
+            // sweep adds +0 in its place.
+            double summe[4] = {0.0, 0.0, 0.0, 0.0};
             CLastzeiger::Intensitaet intensitaet;
-            Traeger.Lastglieder(a, e, Lastanteil, vorher, &intensitaet, schritt.summe);
-            schritt.wert = intensitaet.wert;
-            schritt.steigung = intensitaet.steigung;
-            schritt.veraenderlich = intensitaet.veraenderlich;
-            protokoll.SchrittAnhaengen(schritt);
+            Traeger.Lastglieder(a, e, Lastanteil, vorher, &intensitaet, summe);
+            const bool null = summe[0] == 0.0 && summe[1] == 0.0 && summe[2] == 0.0 && summe[3] == 0.0;
+            protokoll.SchrittAnhaengen(e, null ? nullptr : summe, intensitaet.wert, intensitaet.steigung,
+                                       intensitaet.veraenderlich);
         } else {
             Traeger.Lastglieder(a, e, Lastanteil, vorher);
         }
