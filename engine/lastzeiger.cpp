@@ -124,7 +124,7 @@ void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLas
 
 }  // namespace
 
-void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
+void CLastzeiger::Platzieren(const CListe<CBelastung>& lasten, double a)
 {
     if (!m_gueltig) {
         m_lasten.clear();
@@ -152,7 +152,11 @@ void CLastzeiger::Vorruecken(const CListe<CBelastung>& lasten, double a)
     }
     // Distributed loads that neither announce a point beyond a nor act on a step from a never
     // do either again: both end once a passes the load's end.
-    if (!m_aktiv.empty()) std::erase_if(m_aktiv, [a](CBelastung* last) { return IstVorbei(*last, a); });
+    std::size_t bleiben = 0;
+    for (CBelastung* last : m_aktiv) {
+        if (!IstVorbei(*last, a)) m_aktiv[bleiben++] = last;
+    }
+    m_aktiv.resize(bleiben);
 }
 
 std::size_t CLastzeiger::NahEnde(double a) const

@@ -38,7 +38,13 @@ public:
                      Intensitaet* intensitaet = nullptr, double* summe = nullptr);
 
 private:
-    void Vorruecken(const CListe<CBelastung>& lasten, double a);
+    // Places the cursor at a; at the place of the last question (the load terms follow the
+    // step length at one place) nothing is to be done.
+    void Vorruecken(const CListe<CBelastung>& lasten, double a)
+    {
+        if (!(m_gueltig && m_begonnen && a == m_a)) Platzieren(lasten, a);
+    }
+    void Platzieren(const CListe<CBelastung>& lasten, double a);
     // End (exclusive) of the loads whose position lies close enough to a to need the general
     // rules: everything from m_naechster with position - a below kNahBereich.
     std::size_t NahEnde(double a) const;
