@@ -248,22 +248,25 @@ void CTraeger::StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, do
     Biegelinie.VorErstemAnlegen(w);
 }
 
-// Whether the sweep, standing at x at the start of a span with the previous stop vorher, the
-// flag and the state zustand, takes the very steps the solver took there: it starts where the
-// solver's walk started, with the same previous stop (so the same loads count as applied),
-// and the walk was complete. The flag only decides whether the walk stops right at x for a
+// Whether the sweep, standing at x at the start of the span from the support links with the
+// previous stop vorher, the flag and the state zustand, takes the very steps the solver took
+// there: it starts where the solver's walk started (at the support), with the same previous
+// stop (so the same loads count as applied; none before the first support), and the walk was
+// complete. The flag only decides whether the walk stops right at x for a
 // step of length 0; at a support inside the beam (vorher = x) such a step applies no load
 // (each acted at the previous stop already) and adds 0 to the state, which changes nothing as
 // long as neither x nor the state holds a -0 (x + 0 and -0 + 0 give +0). At the walk's first
 // place the flags must agree.
-bool CTraeger::Nachspielbar(const CSchrittProtokoll::Feld& feld, double x, double vorher, int flag,
-                            const FixedMatrix<4, 1>& zustand) const
+bool CTraeger::Nachspielbar(const CSchrittProtokoll::Feld& feld, const CListe<CStuetzung>::Knoten& links, double x,
+                            double vorher, int flag, const FixedMatrix<4, 1>& zustand) const
 {
+    const double anfang = links.Element->Position;
+    const double vorherDort = &links == Stuetzungen.Erster ? kNoStop : anfang;
     const auto gleich = [](double u, double v) { return std::bit_cast<std::uint64_t>(u) == std::bit_cast<std::uint64_t>(v); };
     const auto minusNull = [](double v) { return v == 0.0 && std::signbit(v); };
-    if (!feld.vollstaendig || !gleich(x, feld.anfang) || std::isnan(x) || minusNull(x)) return false;
-    if (std::isnan(vorher) != std::isnan(feld.vorher)) return false;
-    if (std::isnan(vorher) ? flag != feld.flag : !gleich(vorher, feld.vorher)) return false;
+    if (!feld.vollstaendig || !gleich(x, anfang) || std::isnan(x) || minusNull(x)) return false;
+    if (std::isnan(vorher) != std::isnan(vorherDort)) return false;
+    if (std::isnan(vorher) ? flag != feld.flag : !gleich(vorher, vorherDort)) return false;
     for (double w : zustand.Werte) {
         if (minusNull(w)) return false;
     }
@@ -288,7 +291,7 @@ void CTraeger::Verlaeufe()
         const double p = stuetzung.Position;
         CSchrittProtokoll::Feld feld{};
         const bool protokolliert = k != Stuetzungen.Erster && m_schritte.NaechstesFeld(feld);
-        if (protokolliert && Nachspielbar(feld, x, vorher, flag, zustand)) {
+        if (protokolliert && Nachspielbar(feld, *k->Vorheriger, x, vorher, flag, zustand)) {
             for (std::size_t i = 0; i < feld.schritte; ++i) {
                 const CSchrittProtokoll::Schritt schritt = m_schritte.NaechsterSchritt();
                 const double e = schritt.e;

@@ -58,7 +58,7 @@ void CFeld::Uebertragen()
     // While the model solves, the steps are kept for the sweep (CSchrittProtokoll).
     CSchrittProtokoll& protokoll = Traeger.Schritte();
     const bool protokollieren = protokoll.Aktiv();
-    if (protokollieren) protokoll.FeldBeginnen(a, vorher, flag);
+    if (protokollieren) protokoll.FeldBeginnen(flag);
     while (b > a) {
         const double e = Traeger.Schrittweite(a, b, flag);
         flag = e >= kLageToleranz ? 1 : 0;

@@ -192,10 +192,11 @@ private:
     CListe<CBelastung>::Knoten* m_lastLoad = nullptr;
     CLastzeiger m_lastzeiger;
     CSchrittProtokoll m_schritte;
-    // Whether the sweep may take a span's steps from the solver's walk, standing at x with
-    // the previous stop vorher, its flag and the state zustand (see Verlaeufe).
-    bool Nachspielbar(const CSchrittProtokoll::Feld& feld, double x, double vorher, int flag,
-                      const FixedMatrix<4, 1>& zustand) const;
+    // Whether the sweep may take the steps of the span from the support links from the
+    // solver's walk, standing at x with the previous stop vorher, its flag and the state
+    // zustand (see Verlaeufe).
+    bool Nachspielbar(const CSchrittProtokoll::Feld& feld, const CListe<CStuetzung>::Knoten& links, double x,
+                      double vorher, int flag, const FixedMatrix<4, 1>& zustand) const;
     // Positions of the hinges, in the order given; placed by Berechnen.
     std::vector<double> m_gelenke;
     // A couple stands on the first support and acts on the beam there (see Uebertragen).

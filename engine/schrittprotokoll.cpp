@@ -1,17 +1,10 @@
 #include "schrittprotokoll.h"
 
-#include <bit>
 #include <new>
 
 #include "blockmemory.h"
 
 namespace stavon {
-
-namespace {
-
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
-
-}  // namespace
 
 // Heads each block; the words follow it.
 struct CSchrittProtokoll::Block {
@@ -65,13 +58,10 @@ void CSchrittProtokoll::NeuerBlock()
     m_schreibenEnde = m_schreiben + block->Kapazitaet();
 }
 
-void CSchrittProtokoll::FeldBeginnen(double anfang, double vorher, int flag)
+void CSchrittProtokoll::FeldBeginnen(int flag)
 {
-    std::uint64_t* w = Schreiben(4);
-    w[0] = kKopf | (flag != 0 ? kFlag : 0);
-    w[1] = Bits(anfang);
-    w[2] = Bits(vorher);
-    w[3] = 0;
+    std::uint64_t* w = Schreiben(1);
+    *w = kKopf | (flag != 0 ? kFlag : 0);
     m_kopf = w;
 }
 
@@ -104,9 +94,7 @@ bool CSchrittProtokoll::NaechstesFeld(Feld& feld)
     if ((art & kKopf) == 0) return false;  // steps left unread: the reader lost its place
     feld.flag = (art & kFlag) != 0 ? 1 : 0;
     feld.vollstaendig = (art & kVollstaendig) != 0;
-    feld.anfang = Zahl();
-    feld.vorher = Zahl();
-    feld.schritte = static_cast<std::size_t>(Wort());
+    feld.schritte = static_cast<std::size_t>(art / kZaehler);
     return true;
 }
 

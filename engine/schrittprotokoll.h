@@ -28,12 +28,11 @@ public:
         double steigung = 0.0;
         bool veraenderlich = false;
     };
-    // A span's walk: where it started, the walk's previous stop there (NaN at the walk's
-    // first place) and its flag (whether it stops at a load point right there), whether it
-    // reached the span's end, and how many steps it took.
+    // A span's walk: its flag where it started (whether it stops at a load point right
+    // there), whether it reached the span's end, and how many steps it took. (Where it started
+    // and the walk's previous stop there follow from the supports: the span's left support,
+    // and no stop before the first support.)
     struct Feld {
-        double anfang = 0.0;
-        double vorher = 0.0;
         int flag = 0;
         bool vollstaendig = false;
         std::size_t schritte = 0;
@@ -51,7 +50,7 @@ public:
     bool Aktiv() const { return m_aktiv; }
 
     // Writing: a span begins, its steps follow, and it ends.
-    void FeldBeginnen(double anfang, double vorher, int flag);
+    void FeldBeginnen(int flag);
     // With summe null, the sum is 0 (+0 in each of its four numbers).
     void SchrittAnhaengen(double e, const double* summe, double wert, double steigung, bool veraenderlich);
     void FeldBeenden(bool vollstaendig);
@@ -68,11 +67,12 @@ public:
 private:
     struct Block;
     // The first word of an entry: what it is and what follows it.
-    static constexpr std::uint64_t kKopf = 1;           // a span's head: anfang, vorher, then the count
+    static constexpr std::uint64_t kKopf = 1;           // a span's head, its count of steps above kZaehler
     static constexpr std::uint64_t kSumme = 2;           // a step with load terms: four words follow e
     static constexpr std::uint64_t kVeraenderlich = 4;   // and wert and steigung after them
     static constexpr std::uint64_t kVollstaendig = 8;    // a head: the walk reached the span's end
     static constexpr std::uint64_t kFlag = 16;           // a head: the walk's flag was 1
+    static constexpr std::uint64_t kZaehler = 256;       // a head: one step more
 
     // Room for an entry of the given length; an entry never runs over the end of a block.
     std::uint64_t* Schreiben(std::size_t worte)
@@ -116,7 +116,7 @@ inline void CSchrittProtokoll::SchrittAnhaengen(double e, const double* summe, d
         *w++ = std::bit_cast<std::uint64_t>(wert);
         *w++ = std::bit_cast<std::uint64_t>(steigung);
     }
-    if (m_kopf != nullptr) ++m_kopf[3];
+    if (m_kopf != nullptr) *m_kopf += kZaehler;
 }
 
 inline CSchrittProtokoll::Schritt CSchrittProtokoll::NaechsterSchritt()
