@@ -121,11 +121,16 @@ struct JsonText {
 OutputBuffer& operator<<(OutputBuffer& out, JsonText quoted)
 {
     out << '"';
-    std::string_view rest = quoted.text;
-    for (std::size_t i; (i = rest.find_first_of("\"\\")) != std::string_view::npos; rest.remove_prefix(i + 1)) {
-        out << rest.substr(0, i) << '\\' << rest[i];
+    // Scanned character by character: the names are short, and a search for either of two
+    // characters would ask for each character of the text whether it is one of them.
+    std::size_t from = 0;
+    const std::string_view text = quoted.text;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '"' && text[i] != '\\') continue;
+        out << text.substr(from, i - from) << '\\' << text[i];
+        from = i + 1;
     }
-    return out << rest << '"';
+    return out << text.substr(from) << '"';
 }
 
 // A number in a JSON text, formatted straight into the output buffer.

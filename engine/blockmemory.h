@@ -43,7 +43,7 @@ public:
 // to kLargestBlock from there. `previous` is the size of the store's last block (0 for none).
 inline constexpr std::size_t kFirstBlock = std::size_t{4} << 10;
 inline constexpr std::size_t kLargestSmallBlock = std::size_t{128} << 10;
-inline constexpr std::size_t kLargestBlock = std::size_t{8} << 20;
+inline constexpr std::size_t kLargestBlock = std::size_t{2} << 20;
 constexpr std::size_t NextBlockSize(std::size_t previous)
 {
     if (previous == 0) return kFirstBlock;
