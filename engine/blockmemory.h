@@ -41,6 +41,9 @@ public:
 // Size in bytes of the next block of a store that grows: doubling from kFirstBlock, with a
 // jump to kLargeBlock once the heap blocks have reached kLargestSmallBlock, and doubling up
 // to kLargestBlock from there. `previous` is the size of the store's last block (0 for none).
+// The largest blocks are one huge page: all stores then end in blocks of one size, so that a
+// block freed by one store while an analysis runs (the span records, the solver's step log)
+// serves the next block of any other (the result pieces) instead of fresh memory.
 inline constexpr std::size_t kFirstBlock = std::size_t{4} << 10;
 inline constexpr std::size_t kLargestSmallBlock = std::size_t{128} << 10;
 inline constexpr std::size_t kLargestBlock = std::size_t{2} << 20;
