@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,24 @@ QLineEdit* Field(CDialog* dialog, int id)
     auto* field = qobject_cast<QLineEdit*>(dialog->GetDlgItem(id));
     EXPECT_NE(field, nullptr) << "no edit field " << id;
     return field;
+}
+
+void ExpectDialogLayout(CDialog& dialog, const std::string& title, int cx, int cy, const std::vector<int>& fields)
+{
+    EXPECT_EQ(dialog.windowTitle().toStdString(), title);
+    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(0, 0, cx, cy).size());
+    for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(dialog.rect().contains(child->geometry()))
+            << child->metaObject()->className() << " " << child->objectName().toStdString();
+    }
+    auto* ok = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+        QWidget* next = dialog.GetDlgItem(fields[i])->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        EXPECT_EQ(next, dialog.GetDlgItem(fields[i + 1]));
+    }
 }
 
 void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields)

@@ -70,6 +70,11 @@ QLineEdit* Field(CDialog* dialog, int id);
 // Sets the fields (id, text) and presses OK.
 void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields);
 
+// A dialog's layout as its template gives it: the title, the size of cx by cy dialog units,
+// every control inside the dialog, OK the default button, and the fields (control ids)
+// following one another in the tab chain in the order given.
+void ExpectDialogLayout(CDialog& dialog, const std::string& title, int cx, int cy, const std::vector<int>& fields);
+
 // The title a window shows: Qt's "[*]" placeholder becomes "*" while the window is marked
 // modified and disappears otherwise.
 QString ShownTitle(const QWidget* window);

@@ -52,25 +52,12 @@ TEST(Dialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         std::unique_ptr<CDialog> dialog = c.make();
-        EXPECT_EQ(dialog->windowTitle().toStdString(), c.title);
         const QSize base = dialog->DialogBaseUnits();
         // A font of 8 points gives a few pixels per unit, never zero.
         EXPECT_GE(base.width(), 4);
         EXPECT_GE(base.height(), 10);
-        EXPECT_EQ(dialog->size(), dialog->MapDialogRect(0, 0, c.cx, c.cy).size());
-        for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            EXPECT_TRUE(dialog->rect().contains(child->geometry()))
-                << child->metaObject()->className() << " " << child->objectName().toStdString();
-        }
-        auto* ok = qobject_cast<QPushButton*>(dialog->GetDlgItem(IDOK));
-        ASSERT_NE(ok, nullptr);
-        EXPECT_TRUE(ok->isDefault());
-        // The fields follow one another in the tab chain, in template order.
-        for (std::size_t i = 0; i + 1 < c.fields.size(); ++i) {
-            QWidget* next = dialog->GetDlgItem(c.fields[i])->nextInFocusChain();
-            while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-            EXPECT_EQ(next, dialog->GetDlgItem(c.fields[i + 1]));
-        }
+        // Title, size in dialog units, controls inside, OK the default, fields in tab order.
+        testing::ExpectDialogLayout(*dialog, c.title, c.cx, c.cy, c.fields);
     }
 }
 

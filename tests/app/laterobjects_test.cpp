@@ -106,20 +106,7 @@ TEST(LaterDialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         std::unique_ptr<CDialog> dialog = c.make();
-        EXPECT_EQ(dialog->windowTitle().toStdString(), c.title);
-        EXPECT_EQ(dialog->size(), dialog->MapDialogRect(0, 0, c.cx, c.cy).size());
-        for (QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            EXPECT_TRUE(dialog->rect().contains(child->geometry()))
-                << child->metaObject()->className() << " " << child->objectName().toStdString();
-        }
-        auto* ok = qobject_cast<QPushButton*>(dialog->GetDlgItem(IDOK));
-        ASSERT_NE(ok, nullptr);
-        EXPECT_TRUE(ok->isDefault());
-        for (std::size_t i = 0; i + 1 < c.fields.size(); ++i) {
-            QWidget* next = dialog->GetDlgItem(c.fields[i])->nextInFocusChain();
-            while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-            EXPECT_EQ(next, dialog->GetDlgItem(c.fields[i + 1]));
-        }
+        testing::ExpectDialogLayout(*dialog, c.title, c.cx, c.cy, c.fields);
     }
 }
 
