@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <set>
 
 #include "document/hinge.h"
@@ -37,34 +36,27 @@ int SupportValue(ObjectKind kind)
 // 1e-6 m the one given first (the engine drops a later support at an occupied place).
 std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<ObjectCast>>& objects)
 {
-    std::vector<const SupportCast*> supports;
-    // Supports listed from left to right (as files mostly list them) need only be compared
-    // with the one kept before; the first that is not further right than it sends the whole
-    // list through the ordered set of kept places instead.
-    double last = -std::numeric_limits<double>::infinity();
-    bool ascending = true;
+    std::vector<const SupportCast*> placed;
     for (const auto& entry : objects) {
         if (!entry || !IsSupport(entry->Kind())) continue;
         const auto* support = static_cast<const SupportCast*>(entry.get());
-        const double x = support->Position();
-        if (!std::isfinite(x)) continue;
-        if (!(x > last)) {
-            ascending = false;
-            break;
-        }
-        if (!supports.empty() && x - last < kLageToleranz) continue;
-        last = x;
-        supports.push_back(support);
+        if (std::isfinite(support->Position())) placed.push_back(support);
     }
-    if (ascending) return supports;
-
-    supports.clear();
+    // Supports listed from left to right (as files mostly list them) need only be compared
+    // with the one kept before; any other order goes through the ordered set of kept places.
+    const bool ascending = std::adjacent_find(placed.begin(), placed.end(), [](const SupportCast* a, const SupportCast* b) {
+                               return !(b->Position() > a->Position());
+                           }) == placed.end();
+    std::vector<const SupportCast*> supports;
+    if (ascending) {
+        for (const SupportCast* support : placed) {
+            if (supports.empty() || support->Position() - supports.back()->Position() >= kLageToleranz) supports.push_back(support);
+        }
+        return supports;
+    }
     std::set<double> taken;
-    for (const auto& entry : objects) {
-        if (!entry || !IsSupport(entry->Kind())) continue;
-        const auto* support = static_cast<const SupportCast*>(entry.get());
+    for (const SupportCast* support : placed) {
         const double x = support->Position();
-        if (!std::isfinite(x)) continue;
         auto next = taken.lower_bound(x);
         if (next != taken.end() && *next - x < kLageToleranz) continue;
         if (next != taken.begin() && x - *std::prev(next) < kLageToleranz) continue;

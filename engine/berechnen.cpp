@@ -273,6 +273,31 @@ bool CTraeger::Nachspielbar(const CSchrittProtokoll::Feld& feld, const CListe<CS
     return true;
 }
 
+// One step of the sweep from x, of length e toward the support at p: carries the state over
+// it, adds the step's load terms (summe, four numbers), records the step's pieces when it is
+// longer than the tolerance and moves x on. Returns false (the model then counts as
+// singular) when the walk lost its place.
+bool CTraeger::SchrittGehen(double& x, double e, double p, const double* summe, const CLastzeiger::Intensitaet& intensitaet,
+                       int& flag, double& vorher, FixedMatrix<4, 1>& start, FixedMatrix<4, 1>& zustand)
+{
+    flag = e >= kLageToleranz ? 1 : 0;
+    if (e > kLageToleranz) FeldUebertragen(e, zustand);
+    vorher = x;
+    for (int j = 0; j < 4; ++j) zustand.Werte[j] = zustand.Werte[j] + summe[j];
+    if (e > kLageToleranz) {
+        if (intensitaet.veraenderlich) StueckeAnlegen(x, e, start, intensitaet.wert, intensitaet.steigung);
+        else StueckeAnlegen(x, e, start, zustand);
+    }
+    const double weiter = x + e;
+    x = weiter > x || e <= 0.0 ? weiter : p;
+    if (std::isnan(x)) {
+        m_singular = true;  // the walk lost its place: the curves are incomplete
+        return false;
+    }
+    start = zustand;
+    return true;
+}
+
 // Walks from the left end to the right end, one load point at a time, and records one piece
 // per curve for every step longer than the tolerance. At each support the state restarts
 // from the values the solver found just right of it (zero deflection at a bearing; the
@@ -294,41 +319,17 @@ void CTraeger::Verlaeufe()
         if (protokolliert && Nachspielbar(feld, *k->Vorheriger, x, vorher, flag, zustand)) {
             for (std::size_t i = 0; i < feld.schritte; ++i) {
                 const CSchrittProtokoll::Schritt schritt = m_schritte.NaechsterSchritt();
-                const double e = schritt.e;
-                flag = e >= kLageToleranz ? 1 : 0;
-                if (e > kLageToleranz) FeldUebertragen(e, zustand);
-                vorher = x;
-                for (int j = 0; j < 4; ++j) zustand.Werte[j] = zustand.Werte[j] + schritt.summe[j];
-                if (e > kLageToleranz) {
-                    if (schritt.veraenderlich) StueckeAnlegen(x, e, start, schritt.wert, schritt.steigung);
-                    else StueckeAnlegen(x, e, start, zustand);
-                }
-                const double weiter = x + e;
-                x = weiter > x || e <= 0.0 ? weiter : p;
-                start = zustand;
+                const CLastzeiger::Intensitaet intensitaet{schritt.wert, schritt.steigung, schritt.veraenderlich};
+                if (!SchrittGehen(x, schritt.e, p, schritt.summe, intensitaet, flag, vorher, start, zustand)) return;
             }
         } else {
             if (protokolliert) m_schritte.Ueberspringen(feld.schritte);
             while (p > x) {
                 const double e = Schrittweite(x, p, flag);
-                flag = e >= kLageToleranz ? 1 : 0;
-                if (e > kLageToleranz) FeldUebertragen(e, zustand);
                 CMatrix summe(4, 1);
                 CLastzeiger::Intensitaet intensitaet;
                 Lastglieder(x, e, summe, vorher, &intensitaet);
-                vorher = x;
-                zustand += summe;
-                if (e > kLageToleranz) {
-                    if (intensitaet.veraenderlich) StueckeAnlegen(x, e, start, intensitaet.wert, intensitaet.steigung);
-                    else StueckeAnlegen(x, e, start, zustand);
-                }
-                const double weiter = x + e;
-                x = weiter > x || e <= 0.0 ? weiter : p;
-                if (std::isnan(x)) {
-                    m_singular = true;  // the walk lost its place: the curves are incomplete
-                    return;
-                }
-                start = zustand;
+                if (!SchrittGehen(x, e, p, &summe(0, 0), intensitaet, flag, vorher, start, zustand)) return;
             }
         }
         if (x < kLageToleranz) {

@@ -155,6 +155,9 @@ private:
     template <typename L, typename... Args>
     void LastEinordnen(double x, Args... args);
     void Verlaeufe();
+    // One step of the sweep, whether the solver's step log or the load cursor gave it.
+    bool SchrittGehen(double& x, double e, double p, const double* summe, const CLastzeiger::Intensitaet& intensitaet,
+                      int& flag, double& vorher, FixedMatrix<4, 1>& start, FixedMatrix<4, 1>& zustand);
     // Whether the start vector and the supports' jumps and states are finite.
     bool ErgebnisEndlich() const;
     // The field entries for length x. A beam repeats the same few step lengths over and

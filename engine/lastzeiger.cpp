@@ -110,16 +110,14 @@ void Addiere(CBelastung& last, double a, double s, double ei, CMatrix& acc, CLas
         for (int i = 0; i < 4; ++i) t[i] = v(i, 0);
     }
     if (acc.Zeilen() != 4 || acc.Spalten() != 1) return;
-    if (summe != nullptr) {
-        summe[0] = summe[0] + t[0] / ei;
-        summe[1] = summe[1] + t[1] / ei;
-        summe[2] = summe[2] + t[2];
-        summe[3] = summe[3] + t[3];
-    }
-    acc(0, 0) = acc(0, 0) + t[0] / ei;
-    acc(1, 0) = acc(1, 0) + t[1] / ei;
-    acc(2, 0) = acc(2, 0) + t[2];
-    acc(3, 0) = acc(3, 0) + t[3];
+    const auto addieren = [&t, ei](double* z) {
+        z[0] = z[0] + t[0] / ei;
+        z[1] = z[1] + t[1] / ei;
+        z[2] = z[2] + t[2];
+        z[3] = z[3] + t[3];
+    };
+    if (summe != nullptr) addieren(summe);
+    addieren(&acc(0, 0));
 }
 
 }  // namespace

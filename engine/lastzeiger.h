@@ -29,11 +29,10 @@ public:
     void Ungueltig() { m_gueltig = false; }
 
     double Schrittweite(const CListe<CBelastung>& lasten, double a, double b, int flag);
-    // The load terms of the loads that act on the step [a, a + s] and did not act at the
-    // previous stop of the walk (CTraeger::Lastglieder).
-    // The previous stop of the walk (CTraeger::Lastglieder). With intensitaet, also sums the
-    // distributed load on the step.
-    // With summe (four numbers), also adds the terms there, as they are added to acc.
+    // Adds to acc the load terms of the loads that act on the step [a, a + s] and did not act
+    // at previousStop, the previous stop of the walk (CTraeger::Lastglieder). With
+    // intensitaet, also sums the distributed load on the step; with summe (four numbers),
+    // also adds the terms there, as they are added to acc.
     void Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei, CMatrix& acc,
                      Intensitaet* intensitaet = nullptr, double* summe = nullptr);
 
