@@ -154,7 +154,7 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 
 void CDialog::accept()
 {
-    if (UpdateData(true)) done(IDOK);
+    if (UpdateData(true) && CheckAccepted()) done(IDOK);
 }
 
 void CDialog::reject()

@@ -75,6 +75,9 @@ protected:
     // the first tab stop take the focus.
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX);
+    // On OK, after every field was read: false keeps the dialog open (the override has
+    // told the user why).
+    virtual bool CheckAccepted() { return true; }
 
 private:
     void CreateControls(const DialogTemplate& dialogTemplate);

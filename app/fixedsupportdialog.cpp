@@ -23,7 +23,7 @@ constexpr DialogTemplate kTemplate{"Fixed Support", 12, 29, 161, 76, kControls};
 
 }  // namespace
 
-FixedSupportDialog::FixedSupportDialog(QWidget* parent) : CDialog(kTemplate, parent)
+FixedSupportDialog::FixedSupportDialog(QWidget* parent) : ObjectDialog(kTemplate, parent)
 {
     auto* left = static_cast<QRadioButton*>(GetDlgItem(IDC_LEFT_END));
     auto* right = static_cast<QRadioButton*>(GetDlgItem(IDC_RIGHT_END));
@@ -35,6 +35,17 @@ bool FixedSupportDialog::OnInitDialog()
 {
     static_cast<QRadioButton*>(GetDlgItem(m_leftEnd == 1 ? IDC_LEFT_END : IDC_RIGHT_END))->setChecked(true);
     return true;
+}
+
+std::vector<double> FixedSupportDialog::Values() const
+{
+    return {m_leftEnd == 1 ? 0.0 : m_beamLength};
+}
+
+void FixedSupportDialog::SetValues(std::span<const double> values, double beamLength)
+{
+    m_leftEnd = values[0] == 0.0 ? 1 : 0;
+    m_beamLength = beamLength;
 }
 
 }  // namespace stavon

@@ -1,7 +1,6 @@
 #include "app/hingedialog.h"
 
 #include "app/dataexchange.h"
-#include "engine/toleranz.h"
 
 namespace stavon {
 
@@ -23,15 +22,29 @@ constexpr DialogTemplate kTemplate{"Hinge", 12, 29, 163, 76, kControls};
 
 }  // namespace
 
-HingeDialog::HingeDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+HingeDialog::HingeDialog(QWidget* parent) : ObjectDialog(kTemplate, parent) {}
 
 void HingeDialog::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_HINGE_POSITION, m_hingePosition);
-    DDV_Check(pDX, IDC_HINGE_POSITION,
-              m_hingePosition >= kLageToleranz && m_beamLength - m_hingePosition >= kLageToleranz,
-              QStringLiteral("A hinge must stand inside the beam, between 0 and %1 m, not at an end.")
-                  .arg(FormatDialogDouble(m_beamLength)));
+}
+
+std::vector<double> HingeDialog::Values() const
+{
+    return {m_hingePosition};
+}
+
+void HingeDialog::SetValues(std::span<const double> values, double)
+{
+    m_hingePosition = values[0];
+}
+
+int HingeDialog::FieldControl(int field) const
+{
+    switch (field) {
+    case 0: return IDC_HINGE_POSITION;
+    default: return 0;
+    }
 }
 
 }  // namespace stavon

@@ -1,18 +1,20 @@
 #pragma once
 
-#include "app/cdialog.h"
+#include "app/objectdialog.h"
 
 namespace stavon {
 
 // Hinge: the position of an internal hinge, which must stand inside the beam and 1e-6 m or
 // more from both ends; a position outside is refused in the dialog.
-class HingeDialog : public CDialog {
+class HingeDialog : public ObjectDialog {
     Q_OBJECT
 
 public:
+    std::vector<double> Values() const override;
+    void SetValues(std::span<const double> values, double beamLength) override;
+    int FieldControl(int field) const override;
     explicit HingeDialog(QWidget* parent = nullptr);
 
-    double m_beamLength = 10.0;     // m, for the range check
     double m_hingePosition = 0.0;   // m from the left end
 
 protected:

@@ -30,13 +30,35 @@ constexpr DialogTemplate kTemplate{"Linear Distributed Load", 12, 22, 156, 92, k
 
 }  // namespace
 
-LinearDistributedLoadDialog::LinearDistributedLoadDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+LinearDistributedLoadDialog::LinearDistributedLoadDialog(QWidget* parent) : ObjectDialog(kTemplate, parent) {}
 
 void LinearDistributedLoadDialog::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
     DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue);
     DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength);
+}
+
+std::vector<double> LinearDistributedLoadDialog::Values() const
+{
+    return {m_loadPosition, m_loadLength, m_loadValue};
+}
+
+void LinearDistributedLoadDialog::SetValues(std::span<const double> values, double)
+{
+    m_loadPosition = values[0];
+    m_loadLength = values[1];
+    m_loadValue = values[2];
+}
+
+int LinearDistributedLoadDialog::FieldControl(int field) const
+{
+    switch (field) {
+    case 0: return IDC_LOAD_POSITION;
+    case 1: return IDC_LOAD_LENGTH;
+    case 2: return IDC_LOAD_VALUE;
+    default: return 0;
+    }
 }
 
 }  // namespace stavon

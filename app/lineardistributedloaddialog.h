@@ -1,14 +1,17 @@
 #pragma once
 
-#include "app/cdialog.h"
+#include "app/objectdialog.h"
 
 namespace stavon {
 
 // Linear Distributed Load: start, intensity and length of a load of constant intensity.
-class LinearDistributedLoadDialog : public CDialog {
+class LinearDistributedLoadDialog : public ObjectDialog {
     Q_OBJECT
 
 public:
+    std::vector<double> Values() const override;
+    void SetValues(std::span<const double> values, double beamLength) override;
+    int FieldControl(int field) const override;
     explicit LinearDistributedLoadDialog(QWidget* parent = nullptr);
 
     double m_loadPosition = 0.0;  // m from the left end to the start of the load

@@ -2,21 +2,45 @@
 
 #include <memory>
 
-#include <QString>
-
 #include "app/fixedsupportdialog.h"
 #include "app/hingedialog.h"
 #include "app/hingedsupportdialog.h"
 #include "app/lineardistributedloaddialog.h"
-#include "app/messagebox.h"
 #include "app/pointloaddialog.h"
 #include "app/pointmomentdialog.h"
 #include "app/rollersupportdialog.h"
 #include "app/springsupportdialog.h"
 #include "app/varyingdistributedloaddialog.h"
+#include "document/kinddescription.h"
 #include "view/commandids.h"
 
 namespace stavon {
+
+namespace {
+
+template <class Dialog>
+std::unique_ptr<ObjectDialog> Make(QWidget* owner)
+{
+    return std::make_unique<Dialog>(owner);
+}
+
+// The dialog of each kind: one line per kind.
+const struct {
+    ObjectKind kind;
+    std::unique_ptr<ObjectDialog> (*make)(QWidget* owner);
+} kDialogs[] = {
+    {ObjectKind::FixedSupport, &Make<FixedSupportDialog>},
+    {ObjectKind::HingedSupport, &Make<HingedSupportDialog>},
+    {ObjectKind::RollerSupport, &Make<RollerSupportDialog>},
+    {ObjectKind::PointLoad, &Make<PointLoadDialog>},
+    {ObjectKind::LinearDistributedLoad, &Make<LinearDistributedLoadDialog>},
+    {ObjectKind::VaryingDistributedLoad, &Make<VaryingDistributedLoadDialog>},
+    {ObjectKind::PointMoment, &Make<PointMomentDialog>},
+    {ObjectKind::Hinge, &Make<HingeDialog>},
+    {ObjectKind::SpringSupport, &Make<SpringSupportDialog>},
+};
+
+}  // namespace
 
 AppObjectDialogs& AppObjectDialogs::Instance()
 {
@@ -24,107 +48,19 @@ AppObjectDialogs& AppObjectDialogs::Instance()
     return dialogs;
 }
 
-bool AppObjectDialogs::AskFixedSupport(QWidget* owner, int* leftEnd)
+bool AppObjectDialogs::AskObject(QWidget* owner, const KindDescription& kind, double beamLength,
+                                 std::vector<double>* values, const Check& check)
 {
-    FixedSupportDialog dialog(owner);
-    dialog.m_leftEnd = *leftEnd;
-    if (dialog.DoModal() != IDOK) return false;
-    *leftEnd = dialog.m_leftEnd;
-    return true;
-}
-
-bool AppObjectDialogs::AskSupportPosition(QWidget* owner, bool roller, double* position)
-{
-    std::unique_ptr<SupportPositionDialog> dialog;
-    if (roller) dialog = std::make_unique<RollerSupportDialog>(owner);
-    else dialog = std::make_unique<HingedSupportDialog>(owner);
-    dialog->m_supportPosition = *position;
-    if (dialog->DoModal() != IDOK) return false;
-    *position = dialog->m_supportPosition;
-    return true;
-}
-
-bool AppObjectDialogs::AskPointLoad(QWidget* owner, double* position, double* value)
-{
-    PointLoadDialog dialog(owner);
-    dialog.m_loadPosition = *position;
-    dialog.m_loadValue = *value;
-    if (dialog.DoModal() != IDOK) return false;
-    *position = dialog.m_loadPosition;
-    *value = dialog.m_loadValue;
-    return true;
-}
-
-bool AppObjectDialogs::AskDistributedLoad(QWidget* owner, double* position, double* value, double* length)
-{
-    LinearDistributedLoadDialog dialog(owner);
-    dialog.m_loadPosition = *position;
-    dialog.m_loadValue = *value;
-    dialog.m_loadLength = *length;
-    if (dialog.DoModal() != IDOK) return false;
-    *position = dialog.m_loadPosition;
-    *value = dialog.m_loadValue;
-    *length = dialog.m_loadLength;
-    return true;
-}
-
-bool AppObjectDialogs::AskVaryingLoad(QWidget* owner, double beamLength, double* position, double* length,
-                                      double* startValue, double* endValue)
-{
-    VaryingDistributedLoadDialog dialog(owner);
-    dialog.m_beamLength = beamLength;
-    dialog.m_loadPosition = *position;
-    dialog.m_loadLength = *length;
-    dialog.m_startValue = *startValue;
-    dialog.m_endValue = *endValue;
-    if (dialog.DoModal() != IDOK) return false;
-    *position = dialog.m_loadPosition;
-    *length = dialog.m_loadLength;
-    *startValue = dialog.m_startValue;
-    *endValue = dialog.m_endValue;
-    return true;
-}
-
-bool AppObjectDialogs::AskPointMoment(QWidget* owner, double beamLength, double* position, double* value)
-{
-    PointMomentDialog dialog(owner);
-    dialog.m_beamLength = beamLength;
-    dialog.m_momentPosition = *position;
-    dialog.m_momentValue = *value;
-    if (dialog.DoModal() != IDOK) return false;
-    *position = dialog.m_momentPosition;
-    *value = dialog.m_momentValue;
-    return true;
-}
-
-bool AppObjectDialogs::AskHinge(QWidget* owner, double beamLength, double* position)
-{
-    HingeDialog dialog(owner);
-    dialog.m_beamLength = beamLength;
-    dialog.m_hingePosition = *position;
-    if (dialog.DoModal() != IDOK) return false;
-    *position = dialog.m_hingePosition;
-    return true;
-}
-
-bool AppObjectDialogs::AskSpringSupport(QWidget* owner, double beamLength, double* position, double* stiffness,
-                                        double* rotationalStiffness)
-{
-    SpringSupportDialog dialog(owner);
-    dialog.m_beamLength = beamLength;
-    dialog.m_supportPosition = *position;
-    dialog.m_stiffness = *stiffness;
-    dialog.m_rotationalStiffness = *rotationalStiffness;
-    if (dialog.DoModal() != IDOK) return false;
-    *position = dialog.m_supportPosition;
-    *stiffness = dialog.m_stiffness;
-    *rotationalStiffness = dialog.m_rotationalStiffness;
-    return true;
-}
-
-void AppObjectDialogs::Refuse(QWidget* owner, const QString& message)
-{
-    ErrorMessageBox(owner, message);
+    for (const auto& entry : kDialogs) {
+        if (entry.kind != kind.kind) continue;
+        const std::unique_ptr<ObjectDialog> dialog = entry.make(owner);
+        dialog->SetValues(*values, beamLength);
+        dialog->SetCheck(check);
+        if (dialog->DoModal() != IDOK) return false;
+        *values = dialog->Values();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace stavon

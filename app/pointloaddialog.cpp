@@ -26,12 +26,32 @@ constexpr DialogTemplate kTemplate{"Point Load", 18, 22, 153, 93, kControls};
 
 }  // namespace
 
-PointLoadDialog::PointLoadDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+PointLoadDialog::PointLoadDialog(QWidget* parent) : ObjectDialog(kTemplate, parent) {}
 
 void PointLoadDialog::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
     DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue);
+}
+
+std::vector<double> PointLoadDialog::Values() const
+{
+    return {m_loadPosition, m_loadValue};
+}
+
+void PointLoadDialog::SetValues(std::span<const double> values, double)
+{
+    m_loadPosition = values[0];
+    m_loadValue = values[1];
+}
+
+int PointLoadDialog::FieldControl(int field) const
+{
+    switch (field) {
+    case 0: return IDC_LOAD_POSITION;
+    case 1: return IDC_LOAD_VALUE;
+    default: return 0;
+    }
 }
 
 }  // namespace stavon

@@ -1,6 +1,5 @@
 #include "app/pointmomentdialog.h"
 
-#include <cmath>
 
 #include "app/dataexchange.h"
 
@@ -28,16 +27,32 @@ constexpr DialogTemplate kTemplate{"Point Moment", 18, 22, 160, 93, kControls};
 
 }  // namespace
 
-PointMomentDialog::PointMomentDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+PointMomentDialog::PointMomentDialog(QWidget* parent) : ObjectDialog(kTemplate, parent) {}
 
 void PointMomentDialog::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_MOMENT_POSITION, m_momentPosition);
-    DDV_Check(pDX, IDC_MOMENT_POSITION, m_momentPosition >= 0.0 && m_momentPosition <= m_beamLength,
-              QStringLiteral("The moment must stand on the beam, between 0 and %1 m.")
-                  .arg(FormatDialogDouble(m_beamLength)));
     DDX_Text(pDX, IDC_MOMENT_VALUE, m_momentValue);
-    DDV_Check(pDX, IDC_MOMENT_VALUE, std::isfinite(m_momentValue), QStringLiteral("The value must be a finite number."));
+}
+
+std::vector<double> PointMomentDialog::Values() const
+{
+    return {m_momentPosition, m_momentValue};
+}
+
+void PointMomentDialog::SetValues(std::span<const double> values, double)
+{
+    m_momentPosition = values[0];
+    m_momentValue = values[1];
+}
+
+int PointMomentDialog::FieldControl(int field) const
+{
+    switch (field) {
+    case 0: return IDC_MOMENT_POSITION;
+    case 1: return IDC_MOMENT_VALUE;
+    default: return 0;
+    }
 }
 
 }  // namespace stavon

@@ -34,14 +34,14 @@ QString Remedy(const AnalysisResult& result)
 {
     switch (result.Status()) {
     case AnalysisStatus::TooFewSupports:
-        return QStringLiteral("Add supports: they score %1 of the 3 a beam needs (fixed 3, hinged 2, roller 1).")
-            .arg(result.SupportScore());
+        return QStringLiteral("Add supports: %1.").arg(QString::fromStdString(result.SupportScoreShortfall()));
     case AnalysisStatus::NoLength: return QStringLiteral("Give the beam a positive length.");
     case AnalysisStatus::NoStiffness:
         return QStringLiteral("Enter a positive modulus of elasticity and moment of inertia under Edit > Properties.");
     case AnalysisStatus::CannotStand:
         return QStringLiteral("Add a support or move one: the supports must hold the beam at two places, or clamp it.");
     case AnalysisStatus::TooLarge: return QStringLiteral("Use smaller loads or a stiffer beam.");
+    case AnalysisStatus::LoadNotFinite: return QStringLiteral("Give every load finite numbers.");
     case AnalysisStatus::Analysed: break;
     }
     return {};

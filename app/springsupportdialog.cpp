@@ -1,6 +1,5 @@
 #include "app/springsupportdialog.h"
 
-#include <cmath>
 
 #include "app/dataexchange.h"
 
@@ -30,29 +29,37 @@ constexpr DialogControl kControls[] = {
 
 constexpr DialogTemplate kTemplate{"Spring Support", 12, 29, 190, 96, kControls};
 
-bool UsableStiffness(double value)
-{
-    return std::isfinite(value) && value >= 0.0;
-}
-
 }  // namespace
 
-SpringSupportDialog::SpringSupportDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+SpringSupportDialog::SpringSupportDialog(QWidget* parent) : ObjectDialog(kTemplate, parent) {}
 
 void SpringSupportDialog::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_SUPPORT_POSITION, m_supportPosition);
-    DDV_Check(pDX, IDC_SUPPORT_POSITION, m_supportPosition >= 0.0 && m_supportPosition <= m_beamLength,
-              QStringLiteral("The support must stand on the beam, between 0 and %1 m.")
-                  .arg(FormatDialogDouble(m_beamLength)));
     DDX_Text(pDX, IDC_STIFFNESS, m_stiffness);
-    DDV_Check(pDX, IDC_STIFFNESS, UsableStiffness(m_stiffness),
-              QStringLiteral("The stiffness must be a finite number, 0 or more."));
     DDX_Text(pDX, IDC_ROTATIONAL_STIFFNESS, m_rotationalStiffness);
-    DDV_Check(pDX, IDC_ROTATIONAL_STIFFNESS, UsableStiffness(m_rotationalStiffness),
-              QStringLiteral("The rotational stiffness must be a finite number, 0 or more."));
-    DDV_Check(pDX, IDC_STIFFNESS, m_stiffness > 0.0 || m_rotationalStiffness > 0.0,
-              QStringLiteral("A spring support needs a stiffness or a rotational stiffness above 0."));
+}
+
+std::vector<double> SpringSupportDialog::Values() const
+{
+    return {m_supportPosition, m_stiffness, m_rotationalStiffness};
+}
+
+void SpringSupportDialog::SetValues(std::span<const double> values, double)
+{
+    m_supportPosition = values[0];
+    m_stiffness = values[1];
+    m_rotationalStiffness = values[2];
+}
+
+int SpringSupportDialog::FieldControl(int field) const
+{
+    switch (field) {
+    case 0: return IDC_SUPPORT_POSITION;
+    case 1: return IDC_STIFFNESS;
+    case 2: return IDC_ROTATIONAL_STIFFNESS;
+    default: return 0;
+    }
 }
 
 }  // namespace stavon

@@ -21,13 +21,31 @@ constexpr DialogControl kControls[] = {
 }  // namespace
 
 SupportPositionDialog::SupportPositionDialog(const char* title, QWidget* parent)
-    : CDialog(DialogTemplate{title, 12, 29, 163, 76, kControls}, parent)
+    : ObjectDialog(DialogTemplate{title, 12, 29, 163, 76, kControls}, parent)
 {
 }
 
 void SupportPositionDialog::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_SUPPORT_POSITION, m_supportPosition);
+}
+
+std::vector<double> SupportPositionDialog::Values() const
+{
+    return {m_supportPosition};
+}
+
+void SupportPositionDialog::SetValues(std::span<const double> values, double)
+{
+    m_supportPosition = values[0];
+}
+
+int SupportPositionDialog::FieldControl(int field) const
+{
+    switch (field) {
+    case 0: return IDC_SUPPORT_POSITION;
+    default: return 0;
+    }
 }
 
 }  // namespace stavon

@@ -1,6 +1,5 @@
 #include "app/varyingdistributedloaddialog.h"
 
-#include <cmath>
 
 #include "app/dataexchange.h"
 
@@ -36,21 +35,38 @@ constexpr DialogTemplate kTemplate{"Varying Distributed Load", 12, 22, 156, 110,
 
 }  // namespace
 
-VaryingDistributedLoadDialog::VaryingDistributedLoadDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+VaryingDistributedLoadDialog::VaryingDistributedLoadDialog(QWidget* parent) : ObjectDialog(kTemplate, parent) {}
 
 void VaryingDistributedLoadDialog::DoDataExchange(CDataExchange* pDX)
 {
-    const QString beamRange = QStringLiteral("The load must lie on the beam, between 0 and %1 m.")
-                                  .arg(FormatDialogDouble(m_beamLength));
     DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
-    DDV_Check(pDX, IDC_LOAD_POSITION, m_loadPosition >= 0.0 && m_loadPosition <= m_beamLength, beamRange);
     DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength);
-    DDV_Check(pDX, IDC_LOAD_LENGTH, m_loadLength >= 0.0, QStringLiteral("The load length must be 0 or more."));
-    DDV_Check(pDX, IDC_LOAD_LENGTH, m_loadPosition + m_loadLength <= m_beamLength, beamRange);
     DDX_Text(pDX, IDC_START_VALUE, m_startValue);
-    DDV_Check(pDX, IDC_START_VALUE, std::isfinite(m_startValue), QStringLiteral("The value must be a finite number."));
     DDX_Text(pDX, IDC_END_VALUE, m_endValue);
-    DDV_Check(pDX, IDC_END_VALUE, std::isfinite(m_endValue), QStringLiteral("The value must be a finite number."));
+}
+
+std::vector<double> VaryingDistributedLoadDialog::Values() const
+{
+    return {m_loadPosition, m_loadLength, m_startValue, m_endValue};
+}
+
+void VaryingDistributedLoadDialog::SetValues(std::span<const double> values, double)
+{
+    m_loadPosition = values[0];
+    m_loadLength = values[1];
+    m_startValue = values[2];
+    m_endValue = values[3];
+}
+
+int VaryingDistributedLoadDialog::FieldControl(int field) const
+{
+    switch (field) {
+    case 0: return IDC_LOAD_POSITION;
+    case 1: return IDC_LOAD_LENGTH;
+    case 2: return IDC_START_VALUE;
+    case 3: return IDC_END_VALUE;
+    default: return 0;
+    }
 }
 
 }  // namespace stavon

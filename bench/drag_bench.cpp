@@ -25,15 +25,10 @@ using namespace stavon;
 // A drag never asks: no dialogs.
 class NoDialogs : public ObjectDialogs {
 public:
-    bool AskFixedSupport(QWidget*, int*) override { return false; }
-    bool AskSupportPosition(QWidget*, bool, double*) override { return false; }
-    bool AskPointLoad(QWidget*, double*, double*) override { return false; }
-    bool AskDistributedLoad(QWidget*, double*, double*, double*) override { return false; }
-    bool AskVaryingLoad(QWidget*, double, double*, double*, double*, double*) override { return false; }
-    bool AskPointMoment(QWidget*, double, double*, double*) override { return false; }
-    bool AskHinge(QWidget*, double, double*) override { return false; }
-    bool AskSpringSupport(QWidget*, double, double*, double*, double*) override { return false; }
-    void Refuse(QWidget*, const QString&) override {}
+    bool AskObject(QWidget*, const KindDescription&, double, std::vector<double>*, const Check&) override
+    {
+        return false;
+    }
 };
 
 void BM_DragFrame(benchmark::State& state)

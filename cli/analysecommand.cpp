@@ -14,11 +14,7 @@
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
 #include "document/document.h"
-#include "document/hinge.h"
-#include "document/loadcast.h"
-#include "document/springsupport.h"
-#include "document/supportcast.h"
-#include "document/varyingdistributedload.h"
+#include "document/kinddescription.h"
 
 namespace stavon {
 
@@ -151,26 +147,10 @@ void WriteJsonObjects(const Document& doc, OutputBuffer& out)
         if (!entry) continue;
         out << (first ? "" : ", ") << "{\"kind\": " << JsonText{entry->ClassName()};
         first = false;
-        const ObjectKind kind = entry->Kind();
-        if (kind == ObjectKind::SpringSupport) {
-            const auto& spring = static_cast<const SpringSupport&>(*entry);
-            out << ", \"position\": " << Json{spring.Position()} << ", \"stiffness\": " << Json{spring.Stiffness()}
-                << ", \"rotational_stiffness\": " << Json{spring.RotationalStiffness()};
-        } else if (IsSupport(kind)) {
-            out << ", \"position\": " << Json{static_cast<const SupportCast&>(*entry).Position()};
-        } else if (kind == ObjectKind::Hinge) {
-            out << ", \"position\": " << Json{static_cast<const Hinge&>(*entry).Position()};
-        } else if (kind == ObjectKind::VaryingDistributedLoad) {
-            const auto& l = static_cast<const VaryingDistributedLoad&>(*entry);
-            out << ", \"position\": " << Json{l.Position()} << ", \"length\": " << Json{l.Length()}
-                << ", \"start\": " << Json{l.StartValue()} << ", \"end\": " << Json{l.EndValue()};
-        } else if (kind == ObjectKind::PointLoad || kind == ObjectKind::PointMoment) {
-            const auto& l = static_cast<const LoadCast&>(*entry);
-            out << ", \"position\": " << Json{l.Position()} << ", \"value\": " << Json{l.Value()};
-        } else if (kind == ObjectKind::LinearDistributedLoad) {
-            const auto& l = static_cast<const LoadCast&>(*entry);
-            out << ", \"position\": " << Json{l.Position()} << ", \"length\": " << Json{l.Length()}
-                << ", \"value\": " << Json{l.Value()};
+        if (const KindDescription* description = entry->Description()) {
+            for (const FieldDescription& field : description->fields) {
+                out << ", \"" << field.key << "\": " << Json{field.get(*entry)};
+            }
         }
         out << "}";
     }
@@ -283,31 +263,28 @@ void WriteText(const Document& doc, const Options& options, const AnalysisResult
     for (const auto& entry : doc.Objects()) {
         if (!entry) continue;
         const std::string kind(entry->ClassName());
-        const ObjectKind k = entry->Kind();
-        if (k == ObjectKind::SpringSupport) {
-            const auto& spring = static_cast<const SpringSupport&>(*entry);
-            objects.push_back({kind, NumberText(spring.Position()), "",
-                               "k " + NumberText(spring.Stiffness()) + " kN/m, kphi " + NumberText(spring.RotationalStiffness()) + " kNm"});
-        } else if (IsSupport(k)) {
-            objects.push_back({kind, NumberText(static_cast<const SupportCast&>(*entry).Position()), "", ""});
-        } else if (k == ObjectKind::Hinge) {
-            objects.push_back({kind, NumberText(static_cast<const Hinge&>(*entry).Position()), "", ""});
-        } else if (k == ObjectKind::VaryingDistributedLoad) {
-            const auto& l = static_cast<const VaryingDistributedLoad&>(*entry);
-            objects.push_back({kind, NumberText(l.Position()), NumberText(l.Length()),
-                               NumberText(l.StartValue()) + " to " + NumberText(l.EndValue()) + " kN/m"});
-        } else if (k == ObjectKind::PointMoment) {
-            const auto& l = static_cast<const LoadCast&>(*entry);
-            objects.push_back({kind, NumberText(l.Position()), "", NumberText(l.Value()) + " kNm"});
-        } else if (k == ObjectKind::PointLoad) {
-            const auto& l = static_cast<const LoadCast&>(*entry);
-            objects.push_back({kind, NumberText(l.Position()), "", NumberText(l.Value()) + " kN"});
-        } else if (k == ObjectKind::LinearDistributedLoad) {
-            const auto& l = static_cast<const LoadCast&>(*entry);
-            objects.push_back({kind, NumberText(l.Position()), NumberText(l.Length()), NumberText(l.Value()) + " kN/m"});
-        } else {
+        const KindDescription* description = entry->Description();
+        if (description == nullptr) {
             objects.push_back({kind, "", "", ""});
+            continue;
         }
+        // Position and length have columns of their own; the other numbers share the last,
+        // each with its unit, named when there are several.
+        std::string length;
+        std::string values;
+        const std::size_t others = description->fields.size() - (description->HasLength() ? 2 : 1);
+        for (std::size_t i = 1; i < description->fields.size(); ++i) {
+            const FieldDescription& field = description->fields[i];
+            const std::string number = NumberText(field.get(*entry));
+            if (field.quantity == Quantity::Length) {
+                length = number;
+                continue;
+            }
+            if (!values.empty()) values += ", ";
+            if (others > 1) values += std::string(field.words) + " ";
+            values += number + " " + ModelUnit(field.quantity);
+        }
+        objects.push_back({kind, NumberText(PlaceOf(*entry)), length, values});
     }
     out << "\nObjects:\n";
     WriteTable(objects, out);
@@ -377,8 +354,7 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
     const AnalysisResult& result = doc.Analysis();
     switch (result.Status()) {
     case AnalysisStatus::TooFewSupports:
-        err << "stavon-cli analyse: the beam cannot be analysed: its supports score " << result.SupportScore()
-            << ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1)\n";
+        err << "stavon-cli analyse: the beam cannot be analysed: " << result.SupportScoreShortfall() << "\n";
         return 3;
     case AnalysisStatus::Analysed:
         if (!result.ShearForce().empty()) break;
@@ -388,6 +364,7 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
             << " m gives no curves\n";
         return 3;
     case AnalysisStatus::NoStiffness:
+    case AnalysisStatus::LoadNotFinite:
     case AnalysisStatus::CannotStand:
     case AnalysisStatus::TooLarge:
         err << "stavon-cli analyse: the beam cannot be analysed: " << result.Notice() << "\n";

@@ -203,9 +203,8 @@ int RunRenderCommand(int argc, char** argv)
     if (!diagramShown) return 0;
     const AnalysisResult& result = document.Analysis();
     if (result.Status() == AnalysisStatus::TooFewSupports) {
-        std::cerr << "stavon-cli render: the beam cannot be analysed: its supports score " << result.SupportScore()
-                  << ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1);"
-                     " the picture shows no diagrams\n";
+        std::cerr << "stavon-cli render: the beam cannot be analysed: " << result.SupportScoreShortfall()
+                  << "; the picture shows no diagrams\n";
         return 3;
     }
     if (result.Notice() != nullptr && result.Status() != AnalysisStatus::NoLength) {

@@ -8,6 +8,12 @@
 
 namespace stavon {
 
+std::string AnalysisResult::SupportScoreShortfall() const
+{
+    return "its supports score " + std::to_string(m_supportScore) +
+           ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1)";
+}
+
 const char* AnalysisResult::Notice() const
 {
     switch (m_status) {
@@ -15,6 +21,7 @@ const char* AnalysisResult::Notice() const
     case AnalysisStatus::NoStiffness: return kBeamStiffnessNotice;
     case AnalysisStatus::CannotStand: return kBeamCannotStandNotice;
     case AnalysisStatus::TooLarge: return kBeamTooLargeNotice;
+    case AnalysisStatus::LoadNotFinite: return kLoadNotFiniteNotice;
     case AnalysisStatus::Analysed:
     case AnalysisStatus::TooFewSupports: break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "document/curvequeries.h"
@@ -14,6 +15,7 @@ inline constexpr const char* kBeamLengthNotice = "The beam length must be positi
 inline constexpr const char* kBeamStiffnessNotice = "The beam's stiffness must be positive.";
 inline constexpr const char* kBeamCannotStandNotice = "The beam cannot stand: it needs more supports.";
 inline constexpr const char* kBeamTooLargeNotice = "The beam's numbers are too large to analyse.";
+inline constexpr const char* kLoadNotFiniteNotice = "A load's value or place is not a finite number.";
 
 // Whether a beam could be analysed, and if not, the first reason found in this order.
 enum class AnalysisStatus {
@@ -22,6 +24,7 @@ enum class AnalysisStatus {
                      // roller 1)
     NoLength,        // the length is not a positive finite number
     NoStiffness,     // E * I is not a positive finite number
+    LoadNotFinite,   // a number of a load (place, length or value) is NaN or infinite
     CannotStand,     // the solver met a singular system (a mechanism), a spring's values break
                      // the rule, or a couple stands on a hinge
     TooLarge,        // the results overflow: values that are not finite
@@ -64,6 +67,10 @@ public:
     // Sum over the supports the analysis keeps (of several at one place the first): fixed 3,
     // hinged 2, roller 1.
     int SupportScore() const { return m_supportScore; }
+    // The support-score rule and how this beam falls short of it, in words: "its supports
+    // score 1, and at least 3 are needed (a fixed support counts 3, a hinged support 2, a
+    // roller support 1)".
+    std::string SupportScoreShortfall() const;
 
     double BeamLength() const { return m_beamLength; }
     double BendingStiffness() const { return m_bendingStiffness; }  // EI, kNm^2
@@ -91,9 +98,6 @@ public:
     SidedValue SlopeAt(double x) const;
     std::optional<double> SlopeSampleAt(double x) const;
 
-private:
-    friend class BeamAnalysis;
-
     // A load as the analysis applied it: a point load (kN) or couple (kNm) at position, or a
     // distributed load over [position, position + length] from value to endValue (kN/m;
     // the same for a uniform load).
@@ -104,6 +108,10 @@ private:
         double length;
         double endValue;
     };
+
+private:
+    friend class BeamAnalysis;
+
 
     AnalysisStatus m_status = AnalysisStatus::TooFewSupports;
     int m_supportScore = 0;

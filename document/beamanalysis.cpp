@@ -5,13 +5,9 @@
 #include <iterator>
 #include <set>
 
-#include "document/hinge.h"
-#include "document/loadcast.h"
+#include "document/kinddescription.h"
 #include "document/objectcast.h"
-#include "document/pointmoment.h"
-#include "document/springsupport.h"
 #include "document/supportcast.h"
-#include "document/varyingdistributedload.h"
 #include "engine/ctraeger.h"
 #include "engine/toleranz.h"
 
@@ -22,16 +18,6 @@ namespace {
 // The score each kind of support adds; a beam can be analysed from a score of 3.
 constexpr int kScoreToAnalyse = 3;
 
-int SupportValue(ObjectKind kind)
-{
-    switch (kind) {
-    case ObjectKind::FixedSupport: return 3;
-    case ObjectKind::HingedSupport: return 2;
-    case ObjectKind::RollerSupport: return 1;
-    default: return 0;
-    }
-}
-
 // The supports the model keeps, in list order: finite positions, and of two closer than
 // 1e-6 m the one given first (the engine drops a later support at an occupied place).
 std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<ObjectCast>>& objects)
@@ -40,7 +26,7 @@ std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<O
     for (const auto& entry : objects) {
         if (!entry || !IsSupport(entry->Kind())) continue;
         const auto* support = static_cast<const SupportCast*>(entry.get());
-        if (std::isfinite(support->Position())) placed.push_back(support);
+        if (std::isfinite(PlaceOf(*support))) placed.push_back(support);
     }
     // Supports listed from left to right (as files mostly list them) need only be compared
     // with the one kept before; any other order goes through the ordered set of kept places.
@@ -83,30 +69,41 @@ bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
     });
 }
 
+// Whether every number of every load is finite: a load that is not cannot be left out
+// without a word, so the beam is not analysed.
+bool LoadsFinite(const std::vector<std::unique_ptr<ObjectCast>>& objects)
+{
+    for (const auto& entry : objects) {
+        if (!entry || !IsLoad(entry->Kind())) continue;
+        for (const FieldDescription& field : entry->Description()->fields) {
+            if (!std::isfinite(field.get(*entry))) return false;
+        }
+    }
+    return true;
+}
+
 // Whether the objects that only springs, hinges and couples bring allow an analysis: every
-// spring (with a finite position) has stiffnesses within the rule (finite, not negative, not
-// both 0), and no couple stands within 1e-6 m of a hinge (the moment there must be 0 on both
-// sides, which a couple would contradict).
+// spring (with a finite position) has values its kind allows, and nothing that rules out a
+// hinge (a couple, a clamp, a spring that holds against rotation) stands within 1e-6 m of a
+// hinge. A clamp or a rotational spring on a hinge the solver itself finds singular; a
+// couple there would contradict the moment 0 on both sides.
 bool NewObjectsAllowAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& objects)
 {
     std::vector<double> hinges;
     for (const auto& entry : objects) {
-        if (!entry) continue;
-        if (entry->Kind() == ObjectKind::SpringSupport) {
-            const auto& spring = static_cast<const SpringSupport&>(*entry);
-            if (std::isfinite(spring.Position()) && !spring.HasValidStiffness()) return false;
-        } else if (entry->Kind() == ObjectKind::Hinge) {
-            const double x = static_cast<const Hinge&>(*entry).Position();
-            if (std::isfinite(x)) hinges.push_back(x);
-        }
+        if (!entry || entry->Description() == nullptr) continue;
+        const KindDescription& description = *entry->Description();
+        const double x = PlaceOf(*entry);
+        if (!std::isfinite(x)) continue;
+        if (description.valueProblem != nullptr && description.valueProblem(*entry) != nullptr) return false;
+        if (description.kind == ObjectKind::Hinge) hinges.push_back(x);
     }
     if (hinges.empty()) return true;
     std::sort(hinges.begin(), hinges.end());
     for (const auto& entry : objects) {
         if (!entry || entry->Kind() != ObjectKind::PointMoment) continue;
-        const auto& moment = static_cast<const PointMoment&>(*entry);
-        const double x = moment.Position();
-        if (!std::isfinite(x) || !std::isfinite(moment.Value())) continue;
+        const double x = PlaceOf(*entry);
+        if (!std::isfinite(x)) continue;
         const auto next = std::lower_bound(hinges.begin(), hinges.end(), x);
         if (next != hinges.end() && *next - x < kLageToleranz) return false;
         if (next != hinges.begin() && x - *std::prev(next) < kLageToleranz) return false;
@@ -117,8 +114,21 @@ bool NewObjectsAllowAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& obj
 int ScoreOf(const std::vector<const SupportCast*>& supports)
 {
     int score = 0;
-    for (const SupportCast* support : supports) score += SupportValue(support->Kind());
+    for (const SupportCast* support : supports) score += support->Description()->supportScore;
     return score;
+}
+
+// A load as the analysis applied it, from its kind's fields: "value" or "start" and "end"
+// give the values, "length" the length.
+AnalysisResult::AppliedLoad AppliedLoadOf(const ObjectCast& load)
+{
+    const KindDescription& description = *load.Description();
+    const auto field = [&](const char* key, double otherwise) {
+        const int index = description.FieldIndex(key);
+        return index < 0 ? otherwise : description.fields[static_cast<std::size_t>(index)].get(load);
+    };
+    const double value = field("value", field("start", 0.0));
+    return {description.kind, PlaceOf(load), value, field("length", 0.0), field("end", value)};
 }
 
 }  // namespace
@@ -160,48 +170,21 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
         return result;
     }
 
+    if (!LoadsFinite(objects)) {
+        result.m_status = AnalysisStatus::LoadNotFinite;
+        return result;
+    }
+
     CTraeger model;
     model.Laenge = length;
     model.EI = result.m_bendingStiffness;
     for (const auto& entry : objects) {
-        if (!entry) continue;
-        const ObjectKind kind = entry->Kind();
-        if (IsSupport(kind)) {
-            const double position = static_cast<const SupportCast&>(*entry).Position();
-            if (!std::isfinite(position)) continue;
-            if (kind == ObjectKind::FixedSupport) {
-                model.EinspannungEinfuegen(position);
-            } else if (kind == ObjectKind::SpringSupport) {
-                const auto& spring = static_cast<const SpringSupport&>(*entry);
-                model.FederEinfuegen(position, spring.Stiffness(), spring.RotationalStiffness());
-            } else {
-                model.AuflagerEinfuegen(position);
-            }
-        } else if (kind == ObjectKind::Hinge) {
-            const double position = static_cast<const Hinge&>(*entry).Position();
-            if (std::isfinite(position)) model.GelenkEinfuegen(position);
-        } else if (kind == ObjectKind::PointLoad || kind == ObjectKind::PointMoment) {
-            const auto& load = static_cast<const LoadCast&>(*entry);
-            if (!std::isfinite(load.Position()) || !std::isfinite(load.Value())) continue;
-            if (kind == ObjectKind::PointLoad) model.PunktLastEinfuegen(load.Position(), load.Value());
-            else model.PunktMomentEinfuegen(load.Position(), load.Value());
-            result.m_loads.push_back({kind, load.Position(), load.Value(), 0.0, load.Value()});
-        } else if (kind == ObjectKind::LinearDistributedLoad) {
-            const auto& load = static_cast<const LoadCast&>(*entry);
-            if (!std::isfinite(load.Position()) || !std::isfinite(load.Value()) || !std::isfinite(load.Length())) {
-                continue;
-            }
-            model.GleichLastEinfuegen(load.Position(), load.Value(), load.Length());
-            result.m_loads.push_back({kind, load.Position(), load.Value(), load.Length(), load.Value()});
-        } else if (kind == ObjectKind::VaryingDistributedLoad) {
-            const auto& load = static_cast<const VaryingDistributedLoad&>(*entry);
-            if (!std::isfinite(load.Position()) || !std::isfinite(load.StartValue()) || !std::isfinite(load.EndValue()) ||
-                !std::isfinite(load.Length())) {
-                continue;
-            }
-            model.VeraenderlicheLastEinfuegen(load.Position(), load.StartValue(), load.EndValue(), load.Length());
-            result.m_loads.push_back({kind, load.Position(), load.StartValue(), load.Length(), load.EndValue()});
-        }
+        if (!entry || entry->Description() == nullptr) continue;
+        const KindDescription& description = *entry->Description();
+        // A support or hinge without a finite place stands nowhere; loads are all finite here.
+        if (!std::isfinite(PlaceOf(*entry))) continue;
+        description.feed(*entry, model, 0);
+        if (description.IsLoad()) result.m_loads.push_back(AppliedLoadOf(*entry));
     }
     model.Berechnen();
     const bool singular = model.IsSingular();

@@ -3,29 +3,14 @@
 #include <utility>
 
 #include "document/document.h"
-#include "document/hinge.h"
-#include "document/loadcast.h"
-#include "document/springsupport.h"
-#include "document/supportcast.h"
-#include "document/varyingdistributedload.h"
+#include "document/kinddescription.h"
 
 namespace stavon {
 
 std::string KindTitle(ObjectKind kind)
 {
-    switch (kind) {
-    case ObjectKind::FixedSupport: return "Fixed Support";
-    case ObjectKind::HingedSupport: return "Hinged Support";
-    case ObjectKind::RollerSupport: return "Roller Support";
-    case ObjectKind::PointLoad: return "Point Load";
-    case ObjectKind::LinearDistributedLoad: return "Linear Distributed Load";
-    case ObjectKind::VaryingDistributedLoad: return "Varying Distributed Load";
-    case ObjectKind::PointMoment: return "Point Moment";
-    case ObjectKind::Hinge: return "Hinge";
-    case ObjectKind::SpringSupport: return "Spring Support";
-    case ObjectKind::Other: break;
-    }
-    return "Object";
+    const KindDescription* description = DescriptionOf(kind);
+    return description != nullptr ? description->title : "Object";
 }
 
 InsertObjectCommand::InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object)
@@ -95,37 +80,9 @@ bool ReplaceObjectCommand::ChangesNothing(const Document& document) const
 
 bool SameObjectValues(const ObjectCast& a, const ObjectCast& b)
 {
-    if (a.Kind() != b.Kind()) return false;
-    // The values the later classes add to those of their bases.
-    switch (a.Kind()) {
-    case ObjectKind::Hinge:
-        return static_cast<const Hinge&>(a).Position() == static_cast<const Hinge&>(b).Position();
-    case ObjectKind::SpringSupport: {
-        const auto& springA = static_cast<const SpringSupport&>(a);
-        const auto& springB = static_cast<const SpringSupport&>(b);
-        if (springA.Stiffness() != springB.Stiffness() ||
-            springA.RotationalStiffness() != springB.RotationalStiffness()) {
-            return false;
-        }
-        break;
-    }
-    case ObjectKind::VaryingDistributedLoad:
-        if (static_cast<const VaryingDistributedLoad&>(a).EndValue() !=
-            static_cast<const VaryingDistributedLoad&>(b).EndValue()) {
-            return false;
-        }
-        break;
-    default: break;
-    }
-    const auto* supportA = dynamic_cast<const SupportCast*>(&a);
-    const auto* supportB = dynamic_cast<const SupportCast*>(&b);
-    if (supportA != nullptr || supportB != nullptr) {
-        return supportA != nullptr && supportB != nullptr && supportA->Position() == supportB->Position();
-    }
-    const auto* loadA = dynamic_cast<const LoadCast*>(&a);
-    const auto* loadB = dynamic_cast<const LoadCast*>(&b);
-    return loadA != nullptr && loadB != nullptr && loadA->Position() == loadB->Position() &&
-           loadA->Value() == loadB->Value() && loadA->Length() == loadB->Length();
+    if (a.Description() != b.Description()) return false;
+    if (a.Description() == nullptr) return a.ClassName() == b.ClassName();
+    return FieldValues(a) == FieldValues(b);
 }
 
 void ReplaceObjectCommand::Swap(Document& document)

@@ -12,11 +12,9 @@
 #include "document/beamanalysis.h"
 #include "document/beamclasses.h"
 #include "document/filemessages.h"
-#include "document/hinge.h"
+#include "document/kinddescription.h"
 #include "document/labelrows.h"
 #include "document/loadcast.h"
-#include "document/springsupport.h"
-#include "document/supportcast.h"
 #include "engine/toleranz.h"
 #include "platform/carchive.h"
 #include "platform/filebytes.h"
@@ -39,15 +37,7 @@ bool SameAtDialogPrecision(double a, double b)
 // Position of a support, or NaN for other objects.
 double SupportPosition(const ObjectCast& object)
 {
-    return IsSupport(object.Kind()) ? static_cast<const SupportCast&>(object).Position()
-                                    : std::numeric_limits<double>::quiet_NaN();
-}
-
-// Position of a hinge, or NaN for other objects.
-double HingePosition(const ObjectCast& object)
-{
-    return object.Kind() == ObjectKind::Hinge ? static_cast<const Hinge&>(object).Position()
-                                              : std::numeric_limits<double>::quiet_NaN();
+    return IsSupport(object.Kind()) ? PlaceOf(object) : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool IsHinge(const ObjectCast& object)
@@ -59,20 +49,16 @@ bool IsHinge(const ObjectCast& object)
 // rotation, a point moment. A hinge makes the bending moment 0, which none of them allows.
 bool ConflictsWithHinge(const ObjectCast& object)
 {
-    switch (object.Kind()) {
-    case ObjectKind::FixedSupport:
-    case ObjectKind::PointMoment: return true;
-    case ObjectKind::SpringSupport: return !(static_cast<const SpringSupport&>(object).RotationalStiffness() == 0.0);
-    default: return false;
-    }
+    const KindDescription* description = object.Description();
+    return description != nullptr && description->conflictsWithHinge != nullptr && description->conflictsWithHinge(object);
 }
 
-// Where an object acts (left end for a distributed load), or NaN for objects without a place.
-double PlaceOf(const ObjectCast& object)
+// "10", "2.5": a length in metres as a person reads it.
+std::string Metres(double value)
 {
-    if (IsSupport(object.Kind())) return SupportPosition(object);
-    if (IsLoad(object.Kind())) return static_cast<const LoadCast&>(object).Position();
-    return HingePosition(object);
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15).ptr;
+    return std::string(text, end);
 }
 
 }  // namespace
@@ -142,34 +128,29 @@ PlacementProblem Document::ReplaceObject(const ObjectCast* object, std::unique_p
 
 PlacementProblem Document::CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const
 {
-    const auto inBeam = [this](double x) { return x >= 0.0 && x <= m_beamLength; };
-    const ObjectKind kind = candidate.Kind();
-    if (IsSupport(kind) || kind == ObjectKind::Hinge) {
-        if (!inBeam(PlaceOf(candidate))) return PlacementProblem::OutsideBeam;
-    } else if (IsLoad(kind)) {
-        const auto& load = static_cast<const LoadCast&>(candidate);
-        if (kind == ObjectKind::LinearDistributedLoad || kind == ObjectKind::VaryingDistributedLoad) {
-            if (!(load.Length() >= 0.0 && load.Position() >= 0.0 && load.Position() + load.Length() <= m_beamLength)) {
-                return PlacementProblem::OutsideBeam;
-            }
-        } else if (!inBeam(load.Position())) {
-            return PlacementProblem::OutsideBeam;
-        }
+    const KindDescription* description = candidate.Description();
+    if (description == nullptr) return CheckRules(candidate, replacing);
+    for (const FieldDescription& field : description->fields) {
+        if (!std::isfinite(field.get(candidate))) return PlacementProblem::InvalidValue;
     }
+    const double place = PlaceOf(candidate);
+    const double farEnd = FarEndOf(candidate);
+    if (!(place >= 0.0 && farEnd >= place && farEnd <= m_beamLength)) return PlacementProblem::OutsideBeam;
     return CheckRules(candidate, replacing);
 }
 
 PlacementProblem Document::CheckRules(const ObjectCast& candidate, const ObjectCast* replacing) const
 {
-    const ObjectKind kind = candidate.Kind();
-    if (kind == ObjectKind::SpringSupport && !static_cast<const SpringSupport&>(candidate).HasValidStiffness()) {
+    const KindDescription* description = candidate.Description();
+    if (description == nullptr) return PlacementProblem::None;
+    if (description->valueProblem != nullptr && description->valueProblem(candidate) != nullptr) {
         return PlacementProblem::InvalidValue;
     }
-    if (IsSupport(kind) && SupportPlaceTaken(SupportPosition(candidate), replacing)) {
+    if (description->IsSupport() && SupportPlaceTaken(SupportPosition(candidate), replacing)) {
         return PlacementProblem::OccupiedPlace;
     }
-    if (kind == ObjectKind::Hinge) {
-        const double x = HingePosition(candidate);
+    if (description->kind == ObjectKind::Hinge) {
+        const double x = PlaceOf(candidate);
         if (!(x >= kLageToleranz && m_beamLength - x >= kLageToleranz)) return PlacementProblem::OutsideBeam;
         if (AnyNear(x, replacing, IsHinge)) return PlacementProblem::OccupiedPlace;
         if (AnyNear(x, replacing, ConflictsWithHinge)) return PlacementProblem::HingeConflict;
@@ -177,6 +158,65 @@ PlacementProblem Document::CheckRules(const ObjectCast& candidate, const ObjectC
         return PlacementProblem::HingeConflict;
     }
     return PlacementProblem::None;
+}
+
+std::pair<double, double> Document::PositionRange(const ObjectCast& object) const
+{
+    if (object.Kind() == ObjectKind::Hinge) return {kLageToleranz, std::max(kLageToleranz, m_beamLength - kLageToleranz)};
+    const double length = FarEndOf(object) - PlaceOf(object);
+    return {0.0, std::max(0.0, m_beamLength - (std::isfinite(length) ? length : 0.0))};
+}
+
+std::string Document::PlacementReason(const ObjectCast& candidate, const ObjectCast* replacing) const
+{
+    const KindDescription* description = candidate.Description();
+    if (description == nullptr) return {};
+    switch (CheckPlacement(candidate, replacing)) {
+    case PlacementProblem::None: return {};
+    case PlacementProblem::OutsideBeam:
+        if (description->kind == ObjectKind::Hinge) return description->outsideWords;
+        return std::string(description->outsideWords) + " The beam runs from 0 to " + Metres(m_beamLength) +
+               (description->HasLength() ? " m, and a load's length is 0 or more." : " m.");
+    case PlacementProblem::OccupiedPlace:
+        if (description->kind == ObjectKind::Hinge) return "There is a hinge at this place already.";
+        return "There is a support at this place already.";
+    case PlacementProblem::HingeConflict:
+        if (description->kind == ObjectKind::Hinge) {
+            return "A hinge cannot stand on a fixed support, on a spring support with rotational stiffness or on a "
+                   "point moment.";
+        }
+        if (description->kind == ObjectKind::PointMoment) return "A point moment cannot stand on a hinge.";
+        if (description->kind == ObjectKind::FixedSupport) return "A fixed support cannot stand on a hinge.";
+        return "A spring support with rotational stiffness cannot stand on a hinge.";
+    case PlacementProblem::InvalidValue:
+        for (const FieldDescription& field : description->fields) {
+            if (!std::isfinite(field.get(candidate))) return std::string("The ") + field.words + " must be a finite number.";
+        }
+        if (description->valueProblem != nullptr) {
+            if (const char* words = description->valueProblem(candidate)) return words;
+        }
+        return {};
+    }
+    return {};
+}
+
+int Document::ProblemField(const ObjectCast& candidate, const ObjectCast* replacing) const
+{
+    const KindDescription* description = candidate.Description();
+    if (description == nullptr) return 0;
+    const PlacementProblem problem = CheckPlacement(candidate, replacing);
+    if (problem == PlacementProblem::InvalidValue) {
+        for (std::size_t i = 0; i < description->fields.size(); ++i) {
+            if (!std::isfinite(description->fields[i].get(candidate))) return static_cast<int>(i);
+        }
+        // A spring's values: its stiffness first.
+        return description->fields.size() > 1 ? 1 : 0;
+    }
+    if (problem == PlacementProblem::OutsideBeam && description->HasLength()) {
+        const double place = PlaceOf(candidate);
+        if (place >= 0.0 && place <= m_beamLength) return description->FieldIndex("length");
+    }
+    return 0;
 }
 
 bool Document::AnyNear(double position, const ObjectCast* ignoring, bool (*test)(const ObjectCast&)) const

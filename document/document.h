@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/analysisresult.h"
@@ -28,7 +29,8 @@ enum class PlacementProblem {
     OccupiedPlace,  // a support less than 1e-6 m from another support, a hinge from a hinge
     HingeConflict,  // a hinge less than 1e-6 m from a fixed support, a spring support with
                     // rotational stiffness or a point moment (which a hinge cannot carry)
-    InvalidValue,   // a spring support whose stiffnesses are not finite and >= 0, or both 0
+    InvalidValue,   // a number that is not finite, or a spring support whose stiffnesses are
+                    // not >= 0, or both 0
 };
 
 // One beam: its length and cross-section values, the beam objects on it, the selection and
@@ -84,13 +86,26 @@ public:
     PlacementProblem ReplaceObject(const ObjectCast* object, std::unique_ptr<ObjectCast> replacement,
                                    const std::string& name, int mergeKey = 0);
     // Whether candidate may stand on the beam in place of replacing (null when adding):
-    // positions inside the beam, then CheckRules.
+    // every number finite, positions inside the beam, then CheckRules. The one guard of
+    // where objects may stand: dialogs, drags, keys and the create commands ask it.
     PlacementProblem CheckPlacement(const ObjectCast& candidate, const ObjectCast* replacing) const;
     // The rules between the objects, without the range of the positions: one support per
     // place and one hinge per place; a hinge at least 1e-6 m from both ends and not on a
     // fixed support, a spring support with rotational stiffness or a point moment; a spring
     // support's stiffnesses finite and >= 0, not both 0. Places are compared to 1e-6 m.
     PlacementProblem CheckRules(const ObjectCast& candidate, const ObjectCast* replacing) const;
+    // Where the object's position may lie on this beam, as far as its kind and the beam's
+    // length decide (not the other objects): a hinge keeps 1e-6 m from the ends, a load with
+    // a length ends on the beam. m, low <= high.
+    std::pair<double, double> PositionRange(const ObjectCast& object) const;
+    // CheckPlacement's answer in words for the user ("Point load not in beam range. The beam
+    // runs from 0 to 10 m."), empty when the object may stand there. Besides the rules,
+    // every number of the object must be finite.
+    std::string PlacementReason(const ObjectCast& candidate, const ObjectCast* replacing) const;
+    // The index of the field (in the kind's field order) that CheckPlacement's answer is
+    // about, for a dialog to select it: the first number that is not finite, a load's length
+    // when its start is on the beam but its end is not, otherwise the position (0).
+    int ProblemField(const ObjectCast& candidate, const ObjectCast* replacing) const;
 
     // E, I and A in the Properties dialog's units (N/mm^2, cm^4, cm^2).
     PropertiesValues GetProperties() const;

@@ -1,14 +1,43 @@
 #include "document/fixedsupport.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "engine/toleranz.h"
+#include "engine/ctraeger.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 
 namespace stavon {
 
 IMPLEMENT_SERIAL(FixedSupport, SupportCast, 3)
+
+namespace {
+
+constexpr FieldDescription kFields[] = {
+    {"position", "position", Quantity::Position, &FieldOf<FixedSupport, &FixedSupport::Position>},
+};
+
+}  // namespace
+
+const KindDescription FixedSupport::kDescription{
+    .kind = ObjectKind::FixedSupport,
+    .runtimeClass = RUNTIME_CLASS(FixedSupport),
+    .title = "Fixed Support",
+    .role = KindDescription::Role::Support,
+    .fields = kFields,
+    .make = [](std::span<const double> v) -> std::unique_ptr<ObjectCast> { return std::make_unique<FixedSupport>(v[0]); },
+    .propose = [](double) { return std::vector<double>{0.0}; },
+    .feed = [](const ObjectCast& object, CTraeger& model, int) {
+        const auto& o = static_cast<const FixedSupport&>(object);
+        model.EinspannungEinfuegen(o.Position());
+    },
+    .atEndsOnly = true,
+    .supportScore = 3,
+    .createRefusal = "Could not create fixed support.",
+    .conflictsWithHinge = [](const ObjectCast&) { return true; },
+};
 
 void FixedSupport::Serialize(CArchive& ar)
 {

@@ -16,7 +16,9 @@ public:
     void Serialize(CArchive& ar) override;
     // A wall seen edge-on, hatched on the side away from the beam.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
-    ObjectKind Kind() const override { return ObjectKind::FixedSupport; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     FixedSupport(const FixedSupport&) = default;

@@ -1,6 +1,9 @@
 #include "document/hinge.h"
 
+#include <vector>
+
 #include "document/symbolarc.h"
+#include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
@@ -13,6 +16,31 @@ constexpr int kRadius = 4;
 }  // namespace
 
 IMPLEMENT_SERIAL(Hinge, ObjectCast, 1)
+
+namespace {
+
+constexpr FieldDescription kFields[] = {
+    {"position", "position", Quantity::Position, &FieldOf<Hinge, &Hinge::Position>},
+};
+
+}  // namespace
+
+const KindDescription Hinge::kDescription{
+    .kind = ObjectKind::Hinge,
+    .runtimeClass = RUNTIME_CLASS(Hinge),
+    .title = "Hinge",
+    .role = KindDescription::Role::Hinge,
+    .fields = kFields,
+    .make = [](std::span<const double> v) -> std::unique_ptr<ObjectCast> { return std::make_unique<Hinge>(v[0]); },
+    // The middle of the beam: a hinge at 0, the others' proposal, is never allowed.
+    .propose = [](double beamLength) { return std::vector<double>{beamLength / 2.0}; },
+    .feed = [](const ObjectCast& object, CTraeger& model, int) {
+        const auto& o = static_cast<const Hinge&>(object);
+        model.GelenkEinfuegen(o.Position());
+    },
+    .supportScore = 0,
+    .outsideWords = "A hinge must stand inside the beam, not at an end.",
+};
 
 void Hinge::Serialize(CArchive& ar)
 {

@@ -21,7 +21,9 @@ public:
     void Serialize(CArchive& ar) override;
     // A small open circle on the beam axis.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
-    ObjectKind Kind() const override { return ObjectKind::Hinge; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     Hinge(const Hinge&) = default;

@@ -16,7 +16,9 @@ public:
     void Serialize(CArchive& ar) override;
     // A triangle under the beam with its tip on the axis.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
-    ObjectKind Kind() const override { return ObjectKind::HingedSupport; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     HingedSupport(const HingedSupport&) = default;

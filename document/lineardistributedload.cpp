@@ -1,5 +1,8 @@
 #include "document/lineardistributedload.h"
 
+#include <vector>
+
+#include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
@@ -7,6 +10,34 @@
 namespace stavon {
 
 IMPLEMENT_SERIAL(LinearDistributedLoad, LoadCast, 3)
+
+namespace {
+
+constexpr FieldDescription kFields[] = {
+    {"position", "position", Quantity::Position, &FieldOf<LinearDistributedLoad, &LinearDistributedLoad::Position>},
+    {"length", "length", Quantity::Length, &FieldOf<LinearDistributedLoad, &LinearDistributedLoad::Length>},
+    {"value", "value", Quantity::DistributedLoad, &FieldOf<LinearDistributedLoad, &LinearDistributedLoad::Value>},
+};
+
+}  // namespace
+
+const KindDescription LinearDistributedLoad::kDescription{
+    .kind = ObjectKind::LinearDistributedLoad,
+    .runtimeClass = RUNTIME_CLASS(LinearDistributedLoad),
+    .title = "Linear Distributed Load",
+    .role = KindDescription::Role::Load,
+    .fields = kFields,
+    .make = [](std::span<const double> v) -> std::unique_ptr<ObjectCast> { return std::make_unique<LinearDistributedLoad>(v[0], v[2], v[1]); },
+    .propose = [](double) { return std::vector<double>{0.0, 0.0, 1.0}; },
+    .feed = [](const ObjectCast& object, CTraeger& model, int group) {
+        const auto& o = static_cast<const LinearDistributedLoad&>(object);
+        model.GleichLastEinfuegen(o.Position(), o.Value(), o.Length());
+        (void)group;
+    },
+    .supportScore = 0,
+    .outsideWords = "Linear distributed load not in beam range.",
+    .createRefusal = "Could not create linear distributed load.",
+};
 
 void LinearDistributedLoad::Serialize(CArchive& ar)
 {

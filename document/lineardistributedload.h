@@ -19,7 +19,9 @@ public:
     // value to the right.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
     void GetLabelExtent(CDC* dc, double* start, double* width, double scale) const override;
-    ObjectKind Kind() const override { return ObjectKind::LinearDistributedLoad; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     LinearDistributedLoad(const LinearDistributedLoad&) = default;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "document/kinddescription.h"
 #include "document/objectkind.h"
 #include "platform/cobject.h"
 #include "platform/geometry.h"
@@ -29,7 +30,13 @@ public:
     // next to it). Returns the rectangle the symbol covers (device units), for hit-testing
     // and the selection frame.
     virtual CRect Draw(CDC* dc, int x, int y, double scale, int level) const;
-    virtual ObjectKind Kind() const { return ObjectKind::Other; }
+    // What kind of object this is; null for ObjectCast itself and the abstract bases.
+    virtual const KindDescription* Description() const { return nullptr; }
+    ObjectKind Kind() const
+    {
+        const KindDescription* description = Description();
+        return description != nullptr ? description->kind : ObjectKind::Other;
+    }
     // An equal object of the same class.
     virtual std::unique_ptr<ObjectCast> Clone() const;
 

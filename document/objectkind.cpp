@@ -1,22 +1,25 @@
 #include "document/objectkind.h"
 
+#include "document/kinddescription.h"
+
 namespace stavon {
 
 const char* KindName(ObjectKind kind)
 {
-    switch (kind) {
-    case ObjectKind::FixedSupport: return "FixedSupport";
-    case ObjectKind::HingedSupport: return "HingedSupport";
-    case ObjectKind::RollerSupport: return "RollerSupport";
-    case ObjectKind::PointLoad: return "PointLoad";
-    case ObjectKind::LinearDistributedLoad: return "LinearDistributedLoad";
-    case ObjectKind::VaryingDistributedLoad: return "VaryingDistributedLoad";
-    case ObjectKind::PointMoment: return "PointMoment";
-    case ObjectKind::Hinge: return "Hinge";
-    case ObjectKind::SpringSupport: return "SpringSupport";
-    case ObjectKind::Other: break;
-    }
-    return "ObjectCast";
+    const KindDescription* description = DescriptionOf(kind);
+    return description != nullptr ? description->ClassName() : "ObjectCast";
+}
+
+bool IsSupport(ObjectKind kind)
+{
+    const KindDescription* description = DescriptionOf(kind);
+    return description != nullptr && description->IsSupport();
+}
+
+bool IsLoad(ObjectKind kind)
+{
+    const KindDescription* description = DescriptionOf(kind);
+    return description != nullptr && description->IsLoad();
 }
 
 }  // namespace stavon

@@ -17,17 +17,10 @@ enum class ObjectKind {
     SpringSupport,
 };
 
-constexpr bool IsSupport(ObjectKind kind)
-{
-    return kind == ObjectKind::FixedSupport || kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport ||
-           kind == ObjectKind::SpringSupport;
-}
-
-constexpr bool IsLoad(ObjectKind kind)
-{
-    return kind == ObjectKind::PointLoad || kind == ObjectKind::LinearDistributedLoad ||
-           kind == ObjectKind::VaryingDistributedLoad || kind == ObjectKind::PointMoment;
-}
+// Whether a kind is a support (fixed, hinged, roller, spring) or a load (point, uniform,
+// varying, couple), as the kind describes itself.
+bool IsSupport(ObjectKind kind);
+bool IsLoad(ObjectKind kind);
 
 // The registered class name of a kind, e.g. "PointLoad"; "ObjectCast" for Other.
 const char* KindName(ObjectKind kind);

@@ -1,5 +1,8 @@
 #include "document/pointload.h"
 
+#include <vector>
+
+#include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
@@ -7,6 +10,33 @@
 namespace stavon {
 
 IMPLEMENT_SERIAL(PointLoad, LoadCast, 3)
+
+namespace {
+
+constexpr FieldDescription kFields[] = {
+    {"position", "position", Quantity::Position, &FieldOf<PointLoad, &PointLoad::Position>},
+    {"value", "value", Quantity::Force, &FieldOf<PointLoad, &PointLoad::Value>},
+};
+
+}  // namespace
+
+const KindDescription PointLoad::kDescription{
+    .kind = ObjectKind::PointLoad,
+    .runtimeClass = RUNTIME_CLASS(PointLoad),
+    .title = "Point Load",
+    .role = KindDescription::Role::Load,
+    .fields = kFields,
+    .make = [](std::span<const double> v) -> std::unique_ptr<ObjectCast> { return std::make_unique<PointLoad>(v[0], v[1]); },
+    .propose = [](double) { return std::vector<double>{0.0, 1.0}; },
+    .feed = [](const ObjectCast& object, CTraeger& model, int group) {
+        const auto& o = static_cast<const PointLoad&>(object);
+        model.PunktLastEinfuegen(o.Position(), o.Value());
+        (void)group;
+    },
+    .supportScore = 0,
+    .outsideWords = "Point load not in beam range.",
+    .createRefusal = "Could not create point load.",
+};
 
 void PointLoad::Serialize(CArchive& ar)
 {

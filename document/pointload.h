@@ -18,7 +18,9 @@ public:
     // An arrow pointing down onto the beam in row level, labelled with the value.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
     void GetLabelExtent(CDC* dc, double* start, double* width, double scale) const override;
-    ObjectKind Kind() const override { return ObjectKind::PointLoad; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     PointLoad(const PointLoad&) = default;

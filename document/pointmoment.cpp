@@ -1,9 +1,12 @@
 #include "document/pointmoment.h"
 
+#include <vector>
+
 #include <cmath>
 #include <numbers>
 
 #include "document/symbolarc.h"
+#include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
@@ -23,6 +26,33 @@ constexpr int kReachLeft = 13;
 }  // namespace
 
 IMPLEMENT_SERIAL(PointMoment, LoadCast, 1)
+
+namespace {
+
+constexpr FieldDescription kFields[] = {
+    {"position", "position", Quantity::Position, &FieldOf<PointMoment, &PointMoment::Position>},
+    {"value", "value", Quantity::Moment, &FieldOf<PointMoment, &PointMoment::Value>},
+};
+
+}  // namespace
+
+const KindDescription PointMoment::kDescription{
+    .kind = ObjectKind::PointMoment,
+    .runtimeClass = RUNTIME_CLASS(PointMoment),
+    .title = "Point Moment",
+    .role = KindDescription::Role::Load,
+    .fields = kFields,
+    .make = [](std::span<const double> v) -> std::unique_ptr<ObjectCast> { return std::make_unique<PointMoment>(v[0], v[1]); },
+    .propose = [](double) { return std::vector<double>{0.0, 1.0}; },
+    .feed = [](const ObjectCast& object, CTraeger& model, int group) {
+        const auto& o = static_cast<const PointMoment&>(object);
+        model.PunktMomentEinfuegen(o.Position(), o.Value());
+        (void)group;
+    },
+    .supportScore = 0,
+    .outsideWords = "Point moment not in beam range.",
+    .conflictsWithHinge = [](const ObjectCast&) { return true; },
+};
 
 void PointMoment::Serialize(CArchive& ar)
 {

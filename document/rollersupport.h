@@ -16,7 +16,9 @@ public:
     void Serialize(CArchive& ar) override;
     // The hinged support's triangle on a roller line.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
-    ObjectKind Kind() const override { return ObjectKind::RollerSupport; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     RollerSupport(const RollerSupport&) = default;

@@ -1,8 +1,11 @@
 #include "document/springsupport.h"
 
+#include <vector>
+
 #include <cmath>
 
 #include "document/symbolarc.h"
+#include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
@@ -10,6 +13,40 @@
 namespace stavon {
 
 IMPLEMENT_SERIAL(SpringSupport, SupportCast, 1)
+
+namespace {
+
+constexpr FieldDescription kFields[] = {
+    {"position", "position", Quantity::Position, &FieldOf<SpringSupport, &SpringSupport::Position>},
+    {"stiffness", "stiffness", Quantity::Stiffness, &FieldOf<SpringSupport, &SpringSupport::Stiffness>},
+    {"rotational_stiffness", "rotational stiffness", Quantity::RotationalStiffness, &FieldOf<SpringSupport, &SpringSupport::RotationalStiffness>},
+};
+
+}  // namespace
+
+const KindDescription SpringSupport::kDescription{
+    .kind = ObjectKind::SpringSupport,
+    .runtimeClass = RUNTIME_CLASS(SpringSupport),
+    .title = "Spring Support",
+    .role = KindDescription::Role::Support,
+    .fields = kFields,
+    .make = [](std::span<const double> v) -> std::unique_ptr<ObjectCast> { return std::make_unique<SpringSupport>(v[0], v[1], v[2]); },
+    .propose = [](double) { return std::vector<double>{0.0, 1000.0, 0.0}; },
+    .feed = [](const ObjectCast& object, CTraeger& model, int) {
+        const auto& o = static_cast<const SpringSupport&>(object);
+        model.FederEinfuegen(o.Position(), o.Stiffness(), o.RotationalStiffness());
+    },
+    .supportScore = 0,
+    .outsideWords = "Support position not in beam range.",
+    .conflictsWithHinge = [](const ObjectCast& object) {
+        return !(static_cast<const SpringSupport&>(object).RotationalStiffness() == 0.0);
+    },
+    .valueProblem = [](const ObjectCast& object) -> const char* {
+        return static_cast<const SpringSupport&>(object).HasValidStiffness()
+                   ? nullptr
+                   : "A spring support needs finite stiffnesses of 0 or more, not both 0.";
+    },
+};
 
 bool SpringSupport::HasValidStiffness() const
 {

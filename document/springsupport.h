@@ -29,7 +29,9 @@ public:
     // A zigzag under the beam standing on a ground line, unless the spring holds against
     // rotation only; a small arc around the axis point where it holds against rotation.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
-    ObjectKind Kind() const override { return ObjectKind::SpringSupport; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     SpringSupport(const SpringSupport&) = default;

@@ -1,8 +1,11 @@
 #include "document/varyingdistributedload.h"
 
+#include <vector>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
@@ -23,6 +26,35 @@ constexpr int kStartLabelGap = 5;
 }  // namespace
 
 IMPLEMENT_SERIAL(VaryingDistributedLoad, LoadCast, 1)
+
+namespace {
+
+constexpr FieldDescription kFields[] = {
+    {"position", "position", Quantity::Position, &FieldOf<VaryingDistributedLoad, &VaryingDistributedLoad::Position>},
+    {"length", "length", Quantity::Length, &FieldOf<VaryingDistributedLoad, &VaryingDistributedLoad::Length>},
+    {"start", "start value", Quantity::DistributedLoad, &FieldOf<VaryingDistributedLoad, &VaryingDistributedLoad::StartValue>},
+    {"end", "end value", Quantity::DistributedLoad, &FieldOf<VaryingDistributedLoad, &VaryingDistributedLoad::EndValue>},
+};
+
+}  // namespace
+
+const KindDescription VaryingDistributedLoad::kDescription{
+    .kind = ObjectKind::VaryingDistributedLoad,
+    .runtimeClass = RUNTIME_CLASS(VaryingDistributedLoad),
+    .title = "Varying Distributed Load",
+    .role = KindDescription::Role::Load,
+    .fields = kFields,
+    .make = [](std::span<const double> v) -> std::unique_ptr<ObjectCast> { return std::make_unique<VaryingDistributedLoad>(v[0], v[1], v[2], v[3]); },
+    // A triangle over the whole beam, rising to 1 kN/m.
+    .propose = [](double beamLength) { return std::vector<double>{0.0, beamLength, 0.0, 1.0}; },
+    .feed = [](const ObjectCast& object, CTraeger& model, int group) {
+        const auto& o = static_cast<const VaryingDistributedLoad&>(object);
+        model.VeraenderlicheLastEinfuegen(o.Position(), o.StartValue(), o.EndValue(), o.Length());
+        (void)group;
+    },
+    .supportScore = 0,
+    .outsideWords = "Varying distributed load not in beam range.",
+};
 
 void VaryingDistributedLoad::Serialize(CArchive& ar)
 {

@@ -27,7 +27,9 @@ public:
     // value labelled left of the left arrow, the end value right of the right one.
     CRect Draw(CDC* dc, int x, int y, double scale, int level) const override;
     void GetLabelExtent(CDC* dc, double* start, double* width, double scale) const override;
-    ObjectKind Kind() const override { return ObjectKind::VaryingDistributedLoad; }
+    const KindDescription* Description() const override { return &kDescription; }
+    // What the kind is: its names, its numbers, how it feeds the analysis.
+    static const KindDescription kDescription;
 
 private:
     VaryingDistributedLoad(const VaryingDistributedLoad&) = default;

@@ -5,6 +5,7 @@
 
 namespace stavon {
 
+class Document;
 class ObjectCast;
 
 // The part of an object that a drag holds: the whole object, or one end of a distributed
@@ -21,11 +22,13 @@ double SnapToGrid(double position, double step);
 // position, for an end the position of that end.
 double PartPosition(const ObjectCast& object, DragPart part);
 
-// A copy of object with its held part at position (m), held inside the beam: loads and
-// hinged, roller and spring supports stop at the ends, a hinge 1e-6 m short of them, a
-// fixed support goes to the nearer end, a distributed load's end stops at its other end
-// (a varying load keeps its values at its ends). Null for an object that cannot move.
-std::unique_ptr<ObjectCast> MovedObject(const ObjectCast& object, DragPart part, double position, double beamLength);
+// A copy of object with its held part at position (m), held where the document lets it
+// stand (Document::PositionRange): loads and hinged, roller and spring supports stop at the
+// ends, a hinge short of them, a fixed support goes to the nearer end, a distributed load's
+// end stops at its other end (a varying load keeps its values at its ends). Null for an
+// object that cannot move.
+std::unique_ptr<ObjectCast> MovedObject(const ObjectCast& object, DragPart part, double position,
+                                        const Document& document);
 
 // The history's name of such a change: "Move Point Load", "Resize Linear Distributed Load".
 std::string MoveName(const ObjectCast& object, DragPart part);

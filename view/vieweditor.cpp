@@ -12,16 +12,7 @@
 #include <QToolTip>
 
 #include "document/document.h"
-#include "document/fixedsupport.h"
-#include "document/hinge.h"
-#include "document/hingedsupport.h"
-#include "document/lineardistributedload.h"
-#include "document/loadcast.h"
-#include "document/pointload.h"
-#include "document/pointmoment.h"
-#include "document/rollersupport.h"
-#include "document/springsupport.h"
-#include "document/varyingdistributedload.h"
+#include "document/kinddescription.h"
 #include "view/commandids.h"
 #include "view/objectdialogs.h"
 #include "view/view.h"
@@ -30,36 +21,14 @@ namespace stavon {
 
 namespace {
 
-// Why a later object cannot stand where the user put it, in words.
-const char* PlacementMessage(ObjectKind kind, PlacementProblem problem)
+// The message for a refused object: the create command's own words before the document's
+// reason when creating; when editing, the reason alone for a place outside the beam (it
+// begins with the edit's own words), else the create words before it, as the create
+// command of that kind says them.
+QString RefusalMessage(const KindDescription& kind, PlacementProblem problem, const std::string& reason, bool creating)
 {
-    switch (problem) {
-    case PlacementProblem::OutsideBeam:
-        if (kind == ObjectKind::Hinge) return "A hinge must stand inside the beam, not at an end.";
-        if (kind == ObjectKind::PointMoment) return "Point moment not in beam range.";
-        if (kind == ObjectKind::VaryingDistributedLoad) return "Varying distributed load not in beam range.";
-        return "Support position not in beam range.";
-    case PlacementProblem::OccupiedPlace:
-        if (kind == ObjectKind::Hinge) return "There is a hinge at this place already.";
-        return "There is a support at this place already.";
-    case PlacementProblem::HingeConflict:
-        if (kind == ObjectKind::Hinge) {
-            return "A hinge cannot stand on a fixed support, on a spring support with rotational stiffness or on a "
-                   "point moment.";
-        }
-        if (kind == ObjectKind::PointMoment) return "A point moment cannot stand on a hinge.";
-        return "A spring support with rotational stiffness cannot stand on a hinge.";
-    case PlacementProblem::InvalidValue:
-        return "A spring support needs finite stiffnesses of 0 or more, not both 0.";
-    case PlacementProblem::None: break;
-    }
-    return "";
-}
-
-// Whether a position lies on a beam of length length (m); both ends count.
-bool InBeam(double position, double length)
-{
-    return position >= 0.0 && position <= length;
+    const bool prefixed = kind.createRefusal != nullptr && (creating || problem != PlacementProblem::OutsideBeam);
+    return QString::fromStdString(prefixed ? std::string(kind.createRefusal) + " " + reason : reason);
 }
 
 // A distributed load's end is held within this many pixels of it.
@@ -141,11 +110,6 @@ void ViewEditor::FinishEdit(std::uint64_t revisionBefore)
     Document* document = GetDocument();
     if (document != nullptr && document->Revision() == revisionBefore) document->UpdateAllViews();
     emit CommandStateChanged();
-}
-
-void ViewEditor::Refuse(const char* message)
-{
-    m_dialogs->Refuse(m_view, QString::fromLatin1(message));
 }
 
 bool ViewEditor::eventFilter(QObject* watched, QEvent* event)
@@ -233,8 +197,7 @@ std::optional<DragPart> ViewEditor::PartAt(QPoint point)
     if (!rect.PtInRect(picture)) return std::nullopt;
     int x0 = 0;
     double scale = 0.0;
-    const bool hasEnds = selection->Kind() == ObjectKind::LinearDistributedLoad ||
-                         selection->Kind() == ObjectKind::VaryingDistributedLoad;
+    const bool hasEnds = selection->Description() != nullptr && selection->Description()->HasLength();
     if (!hasEnds || !m_view->BeamScale(&x0, &scale)) {
         return DragPart::Body;
     }
@@ -271,16 +234,15 @@ void ViewEditor::OnMouseMove(QPoint point, bool free)
     const double length = document->BeamLength();
     const double step = GridStep(length);
     const double wanted = free ? *x - m_drag->grab : SnapToGrid(*x - m_drag->grab, step);
-    std::unique_ptr<ObjectCast> moved = MovedObject(*current, m_drag->part, wanted, length);
+    std::unique_ptr<ObjectCast> moved = MovedObject(*current, m_drag->part, wanted, *document);
     if (moved == nullptr || SameObjectValues(*moved, *current)) return;
     // A place the rules refuse (another support's place) leaves the object where it was.
     document->ReplaceObject(current, std::move(moved), MoveName(*current, m_drag->part), m_drag->mergeKey);
     const ObjectCast* now = document->Objects()[m_drag->index].get();
     m_dragText = QStringLiteral("x = %1 m").arg(PositionText(PartPosition(*now, m_drag->part), step, free));
-    if (now->Kind() == ObjectKind::LinearDistributedLoad || now->Kind() == ObjectKind::VaryingDistributedLoad) {
-        const auto* load = static_cast<const LoadCast*>(now);
+    if (now->Description() != nullptr && now->Description()->HasLength()) {
         m_dragText = QStringLiteral("x = %1 m, length %2 m")
-                         .arg(PositionText(load->Position(), step, free), PositionText(load->Length(), step, free));
+                         .arg(PositionText(PlaceOf(*now), step, free), PositionText(FarEndOf(*now) - PlaceOf(*now), step, free));
     }
     QToolTip::showText(m_view->viewport()->mapToGlobal(point), m_dragText, m_view->viewport());
     // Repaint now, not at the next idle moment: the diagrams follow every move.
@@ -319,7 +281,7 @@ void ViewEditor::MoveSelectionBy(int direction, bool fine, bool repeat)
     const double length = document->BeamLength();
     const double step = GridStep(length) / (fine ? 10.0 : 1.0);
     const double wanted = PartPosition(*selection, DragPart::Body) + direction * step;
-    std::unique_ptr<ObjectCast> moved = MovedObject(*selection, DragPart::Body, wanted, length);
+    std::unique_ptr<ObjectCast> moved = MovedObject(*selection, DragPart::Body, wanted, *document);
     if (moved != nullptr && !SameObjectValues(*moved, *selection)) {
         document->ReplaceObject(selection, std::move(moved), MoveName(*selection, DragPart::Body), m_keyMergeKey);
     }
@@ -384,76 +346,18 @@ void ViewEditor::OnLButtonDblClk(QPoint)
     EditSelection();
 }
 
-void ViewEditor::Replace(std::unique_ptr<ObjectCast> edited, const char* refusal)
+ObjectDialogs::Check ViewEditor::PlacementCheck(const KindDescription& kind, const ObjectCast* replacing) const
 {
-    Document* document = GetDocument();
-    const ObjectCast* selection = document->Selection();
-    const std::string name = "Edit " + KindTitle(selection->Kind());
-    if (document->ReplaceObject(selection, std::move(edited), name) != PlacementProblem::None) Refuse(refusal);
-}
-
-void ViewEditor::ReplaceChecked(std::unique_ptr<ObjectCast> edited)
-{
-    Document* document = GetDocument();
-    const ObjectCast* selection = document->Selection();
-    const ObjectKind kind = edited->Kind();
-    const std::string name = "Edit " + KindTitle(selection->Kind());
-    const PlacementProblem problem = document->ReplaceObject(selection, std::move(edited), name);
-    if (problem != PlacementProblem::None) Refuse(PlacementMessage(kind, problem));
-}
-
-bool ViewEditor::EditLaterObject(const ObjectCast* selection)
-{
-    Document* document = GetDocument();
-    const std::uint64_t revision = document->Revision();
-    const double length = document->BeamLength();
-    switch (selection->Kind()) {
-    case ObjectKind::Hinge: {
-        const double old = static_cast<const Hinge*>(selection)->Position();
-        double position = old;
-        if (!m_dialogs->AskHinge(DialogOwner(), length, &position)) return true;
-        if (position != old) ReplaceChecked(std::make_unique<Hinge>(position));
-        break;
-    }
-    case ObjectKind::SpringSupport: {
-        const auto* spring = static_cast<const SpringSupport*>(selection);
-        double position = spring->Position();
-        double k = spring->Stiffness();
-        double kphi = spring->RotationalStiffness();
-        if (!m_dialogs->AskSpringSupport(DialogOwner(), length, &position, &k, &kphi)) return true;
-        if (position != spring->Position() || k != spring->Stiffness() || kphi != spring->RotationalStiffness()) {
-            ReplaceChecked(std::make_unique<SpringSupport>(position, k, kphi));
-        }
-        break;
-    }
-    case ObjectKind::PointMoment: {
-        const auto* moment = static_cast<const PointMoment*>(selection);
-        double position = moment->Position();
-        double value = moment->Value();
-        if (!m_dialogs->AskPointMoment(DialogOwner(), length, &position, &value)) return true;
-        if (position != moment->Position() || value != moment->Value()) {
-            ReplaceChecked(std::make_unique<PointMoment>(position, value));
-        }
-        break;
-    }
-    case ObjectKind::VaryingDistributedLoad: {
-        const auto* load = static_cast<const VaryingDistributedLoad*>(selection);
-        double position = load->Position();
-        double loadLength = load->Length();
-        double q1 = load->StartValue();
-        double q2 = load->EndValue();
-        if (!m_dialogs->AskVaryingLoad(DialogOwner(), length, &position, &loadLength, &q1, &q2)) return true;
-        if (position != load->Position() || loadLength != load->Length() || q1 != load->StartValue() ||
-            q2 != load->EndValue()) {
-            ReplaceChecked(std::make_unique<VaryingDistributedLoad>(position, loadLength, q1, q2));
-        }
-        break;
-    }
-    default:
-        return false;
-    }
-    FinishEdit(revision);
-    return true;
+    return [this, &kind, replacing](std::span<const double> values) -> DialogRefusal {
+        const Document* document = GetDocument();
+        const std::unique_ptr<ObjectCast> candidate = kind.make(values);
+        // An edit that changes nothing is no change, whatever the object's place.
+        if (replacing != nullptr && SameObjectValues(*candidate, *replacing)) return {};
+        const std::string reason = document->PlacementReason(*candidate, replacing);
+        if (reason.empty()) return {};
+        const PlacementProblem problem = document->CheckPlacement(*candidate, replacing);
+        return {RefusalMessage(kind, problem, reason, replacing == nullptr), document->ProblemField(*candidate, replacing)};
+    };
 }
 
 void ViewEditor::EditSelection()
@@ -461,222 +365,78 @@ void ViewEditor::EditSelection()
     Document* document = GetDocument();
     const std::uint64_t revision = document->Revision();
     const ObjectCast* selection = document->Selection();
-    const double length = document->BeamLength();
-    const ObjectKind kind = selection->Kind();
-    if (EditLaterObject(selection)) return;
-
-    if (kind == ObjectKind::FixedSupport) {
-        const double old = static_cast<const SupportCast*>(selection)->Position();
-        int leftEnd = old == 0.0 ? 1 : 0;
-        if (m_dialogs->AskFixedSupport(DialogOwner(), &leftEnd)) {
-            const double position = leftEnd == 1 ? 0.0 : length;
-            if (position != old) Replace(std::make_unique<FixedSupport>(position), "Could not create fixed support.");
-        }
-        FinishEdit(revision);
+    const KindDescription* kind = selection->Description();
+    if (kind == nullptr) return;
+    std::vector<double> values = FieldValues(*selection);
+    if (!m_dialogs->AskObject(DialogOwner(), *kind, document->BeamLength(), &values, PlacementCheck(*kind, selection))) {
+        // The fixed support's dialog redraws after Cancel as after OK; the others only after OK.
+        if (kind->atEndsOnly) FinishEdit(revision);
         return;
     }
-    if (kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport) {
-        const bool roller = kind == ObjectKind::RollerSupport;
-        const double old = static_cast<const SupportCast*>(selection)->Position();
-        double position = old;
-        if (!m_dialogs->AskSupportPosition(DialogOwner(), roller, &position)) return;
-        if (!InBeam(position, length)) {
-            Refuse("Support position not in beam range.");
-            return;
-        }
-        if (position != old) {
-            if (roller) Replace(std::make_unique<RollerSupport>(position), "Could not create roller support.");
-            else Replace(std::make_unique<HingedSupport>(position), "Could not create hinged support.");
-        }
-        FinishEdit(revision);
-        return;
+    if (values != FieldValues(*selection)) {
+        document->ReplaceObject(selection, kind->make(values), "Edit " + std::string(kind->title));
     }
-    if (kind == ObjectKind::PointLoad) {
-        const auto* load = static_cast<const LoadCast*>(selection);
-        double position = load->Position();
-        double value = load->Value();
-        if (!m_dialogs->AskPointLoad(DialogOwner(), &position, &value)) return;
-        if (!InBeam(position, length)) {
-            Refuse("Point load not in beam range.");
-            return;
-        }
-        if (position != load->Position() || value != load->Value()) {
-            Replace(std::make_unique<PointLoad>(position, value), "Point load not in beam range.");
-        }
-        FinishEdit(revision);
-        return;
-    }
-    if (kind == ObjectKind::LinearDistributedLoad) {
-        const auto* load = static_cast<const LoadCast*>(selection);
-        double position = load->Position();
-        double value = load->Value();
-        double loadLength = load->Length();
-        if (!m_dialogs->AskDistributedLoad(DialogOwner(), &position, &value, &loadLength)) return;
-        if (!(loadLength >= 0.0 && position >= 0.0 && position + loadLength <= length)) {
-            Refuse("Linear distributed load not in beam range.");
-            return;
-        }
-        if (position != load->Position() || value != load->Value() || loadLength != load->Length()) {
-            Replace(std::make_unique<LinearDistributedLoad>(position, value, loadLength),
-                    "Linear distributed load not in beam range.");
-        }
-        FinishEdit(revision);
-    }
-}
-
-void ViewEditor::Offer(std::unique_ptr<ObjectCast> object, const char* refusal)
-{
-    Document* document = GetDocument();
-    const ObjectCast* raw = object.get();
-    if (document->AddObject(std::move(object))) {
-        document->SetSelection(raw);
-    } else {
-        Refuse(refusal);
-    }
-}
-
-void ViewEditor::OfferChecked(std::unique_ptr<ObjectCast> object)
-{
-    Document* document = GetDocument();
-    const PlacementProblem problem = document->CheckPlacement(*object, nullptr);
-    if (problem != PlacementProblem::None) {
-        Refuse(PlacementMessage(object->Kind(), problem));
-        return;
-    }
-    Offer(std::move(object), "");
-}
-
-void ViewEditor::CreateChecked(const std::function<std::unique_ptr<ObjectCast>(const Document&)>& ask)
-{
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    if (std::unique_ptr<ObjectCast> object = ask(*document)) OfferChecked(std::move(object));
     FinishEdit(revision);
 }
 
-void ViewEditor::OnCreateSpring()
+void ViewEditor::CreateObject(ObjectKind which)
 {
-    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
-        double position = 0.0;
-        double k = 1000.0;
-        double kphi = 0.0;
-        if (!m_dialogs->AskSpringSupport(DialogOwner(), document.BeamLength(), &position, &k, &kphi)) return nullptr;
-        return std::make_unique<SpringSupport>(position, k, kphi);
-    });
-}
-
-void ViewEditor::OnCreateHinge()
-{
-    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
-        // The middle of the beam: a hinge at 0, the others' proposal, is never allowed.
-        double position = document.BeamLength() / 2.0;
-        if (!m_dialogs->AskHinge(DialogOwner(), document.BeamLength(), &position)) return nullptr;
-        return std::make_unique<Hinge>(position);
-    });
-}
-
-void ViewEditor::OnCreateVaryingLoad()
-{
-    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
-        // A triangle over the whole beam, rising to 1 kN/m.
-        double position = 0.0;
-        double length = document.BeamLength();
-        double q1 = 0.0;
-        double q2 = 1.0;
-        if (!m_dialogs->AskVaryingLoad(DialogOwner(), document.BeamLength(), &position, &length, &q1, &q2)) {
-            return nullptr;
-        }
-        return std::make_unique<VaryingDistributedLoad>(position, length, q1, q2);
-    });
-}
-
-void ViewEditor::OnCreatePointMoment()
-{
-    CreateChecked([this](const Document& document) -> std::unique_ptr<ObjectCast> {
-        double position = 0.0;
-        double value = 1.0;
-        if (!m_dialogs->AskPointMoment(DialogOwner(), document.BeamLength(), &position, &value)) return nullptr;
-        return std::make_unique<PointMoment>(position, value);
-    });
+    Document* document = GetDocument();
+    const KindDescription* kind = DescriptionOf(which);
+    if (document == nullptr || kind == nullptr) return;
+    const std::uint64_t revision = document->Revision();
+    std::vector<double> values = kind->propose(document->BeamLength());
+    if (m_dialogs->AskObject(DialogOwner(), *kind, document->BeamLength(), &values, PlacementCheck(*kind, nullptr))) {
+        std::unique_ptr<ObjectCast> object = kind->make(values);
+        const ObjectCast* raw = object.get();
+        if (document->AddObject(std::move(object))) document->SetSelection(raw);
+    }
+    FinishEdit(revision);
 }
 
 void ViewEditor::OnCreateFixed()
 {
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    int leftEnd = 1;
-    if (m_dialogs->AskFixedSupport(DialogOwner(), &leftEnd)) {
-        const double position = leftEnd == 1 ? 0.0 : document->BeamLength();
-        Offer(std::make_unique<FixedSupport>(position), "Could not create fixed support.");
-    }
-    FinishEdit(revision);
-}
-
-void ViewEditor::CreateSupport(bool roller)
-{
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    const char* refusal = roller ? "Could not create roller support." : "Could not create hinged support.";
-    double position = 0.0;
-    if (m_dialogs->AskSupportPosition(DialogOwner(), roller, &position)) {
-        if (!InBeam(position, document->BeamLength())) {
-            Refuse(refusal);
-        } else if (roller) {
-            Offer(std::make_unique<RollerSupport>(position), refusal);
-        } else {
-            Offer(std::make_unique<HingedSupport>(position), refusal);
-        }
-    }
-    FinishEdit(revision);
+    CreateObject(ObjectKind::FixedSupport);
 }
 
 void ViewEditor::OnCreateHinged()
 {
-    CreateSupport(false);
+    CreateObject(ObjectKind::HingedSupport);
 }
 
 void ViewEditor::OnCreateRoller()
 {
-    CreateSupport(true);
+    CreateObject(ObjectKind::RollerSupport);
 }
 
 void ViewEditor::OnCreatePointLoad()
 {
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    double position = 0.0;
-    double value = 1.0;
-    if (m_dialogs->AskPointLoad(DialogOwner(), &position, &value)) {
-        if (!InBeam(position, document->BeamLength())) {
-            Refuse("Could not create point load.");
-        } else {
-            Offer(std::make_unique<PointLoad>(position, value), "Could not create point load.");
-        }
-    }
-    FinishEdit(revision);
+    CreateObject(ObjectKind::PointLoad);
 }
 
 void ViewEditor::OnCreateDistributedLoad()
 {
-    Document* document = GetDocument();
-    if (document == nullptr) return;
-    const std::uint64_t revision = document->Revision();
-    double position = 0.0;
-    double value = 1.0;
-    double length = 0.0;
-    if (m_dialogs->AskDistributedLoad(DialogOwner(), &position, &value, &length)) {
-        if (!(length >= 0.0 && position >= 0.0 && position + length <= document->BeamLength())) {
-            Refuse("Could not create linear distributed load.");
-        } else {
-            Offer(std::make_unique<LinearDistributedLoad>(position, value, length),
-                  "Could not create linear distributed load.");
-        }
-    }
-    FinishEdit(revision);
+    CreateObject(ObjectKind::LinearDistributedLoad);
+}
+
+void ViewEditor::OnCreateSpring()
+{
+    CreateObject(ObjectKind::SpringSupport);
+}
+
+void ViewEditor::OnCreateHinge()
+{
+    CreateObject(ObjectKind::Hinge);
+}
+
+void ViewEditor::OnCreateVaryingLoad()
+{
+    CreateObject(ObjectKind::VaryingDistributedLoad);
+}
+
+void ViewEditor::OnCreatePointMoment()
+{
+    CreateObject(ObjectKind::PointMoment);
 }
 
 bool ViewEditor::CanDelete() const

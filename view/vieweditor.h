@@ -12,6 +12,8 @@
 
 #include "view/displaymodes.h"
 #include "view/dragmove.h"
+#include "view/objectdialogs.h"
+#include "document/objectkind.h"
 
 class QAction;
 class QKeyEvent;
@@ -22,7 +24,7 @@ namespace stavon {
 
 class Document;
 class ObjectCast;
-class ObjectDialogs;
+struct KindDescription;
 class View;
 
 // The editing of one beam window: selection by click, editing by double click, the context
@@ -94,22 +96,14 @@ protected:
 
 private:
     QWidget* DialogOwner() const;
-    void Refuse(const char* message);
-    // Offers a new object to the document; selects it when taken, else reports refusal.
-    void Offer(std::unique_ptr<ObjectCast> object, const char* refusal);
-    // Replaces the selection by an edited copy; a support onto another support's place is
-    // refused with refusal. False when refused.
-    void Replace(std::unique_ptr<ObjectCast> edited, const char* refusal);
-    void CreateSupport(bool roller);
-    // For the later objects: offers a new object, or replaces the selection by an edited
-    // one, after the document's rules; a refusal names the rule broken.
-    void OfferChecked(std::unique_ptr<ObjectCast> object);
-    // A create command of a later kind: ask gives the new object from its dialog (null when
-    // cancelled); it is offered after the placement check, and the edit is finished.
-    void CreateChecked(const std::function<std::unique_ptr<ObjectCast>(const Document&)>& ask);
-    void ReplaceChecked(std::unique_ptr<ObjectCast> edited);
-    // Double-click editing of the later objects; false for the first five.
-    bool EditLaterObject(const ObjectCast* selection);
+    // The check a dialog runs on OK: the document's answer for an object of the kind with
+    // the typed values, standing in place of replacing (null when creating).
+    ObjectDialogs::Check PlacementCheck(const KindDescription& kind, const ObjectCast* replacing) const;
+    // A create command: the kind's dialog with its proposals, kept open until the document
+    // takes the values or the user cancels; the new object becomes the selection.
+    void CreateObject(ObjectKind kind);
+    // Double-click editing: the selection's dialog with its values, kept open until the
+    // document takes the values or the user cancels; the edit is one step of the history.
     void EditSelection();
     void ToggleMode(bool DisplayModes::*mode);
     void UpdateAllViews();

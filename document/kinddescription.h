@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "document/objectkind.h"
+#include "platform/cobject.h"
+
+namespace stavon {
+
+class CTraeger;
+struct CRuntimeClass;
+class ObjectCast;
+
+// The physical quantity a number of a beam object stands for. The model's unit of each is
+// fixed: m, m, kN, kNm, kN/m, kN/m, kNm/rad.
+enum class Quantity {
+    Position,             // m from the left end of the beam
+    Length,               // m along the beam
+    Force,                // kN, positive downward
+    Moment,               // kNm, positive: the bending moment jumps up by it from left to right
+    DistributedLoad,      // kN/m, positive downward
+    Stiffness,            // kN/m
+    RotationalStiffness,  // kNm/rad
+};
+
+// The model's unit of a quantity, as the command line and the files' readers write it.
+const char* ModelUnit(Quantity quantity);
+
+// One number of a beam object.
+struct FieldDescription {
+    const char* key;  // as files and the command line name it: "position", "value", ...
+    const char* words;  // for a person: "position", "load value", "stiffness k", ...
+    Quantity quantity;
+    double (*get)(const ObjectCast& object);
+};
+
+// What a beam object is, said once for each kind: its names, its numbers in file order,
+// how to make one from its numbers and how it feeds the analysis model. Everything that
+// treats objects alike (files, undo names, dialogs, the command line, the analysis, drags)
+// reads this; the rules of where an object may stand are the document's (Document::CheckPlacement).
+struct KindDescription {
+    enum class Role { Support, Load, Hinge };
+
+    ObjectKind kind;
+    const CRuntimeClass* runtimeClass;  // its registered class, named "PointLoad"
+    const char* title;      // for menus, dialog titles and undo steps: "Point Load"
+    Role role;
+    // Its numbers, in the order of its ".stv" fields and of the command line's JSON. The
+    // first is always its position; a load spread over a length has a field "length".
+    std::span<const FieldDescription> fields;
+    // An object of this kind with the given numbers (one per field, in field order).
+    std::unique_ptr<ObjectCast> (*make)(std::span<const double> values);
+    // What the create command proposes, for a beam of the given length (m).
+    std::vector<double> (*propose)(double beamLength);
+    // Puts the object into the analysis model; loads into the given load group. Called with
+    // finite numbers only.
+    void (*feed)(const ObjectCast& object, CTraeger& model, int group);
+    // Whether it stands at an end of the beam only (a fixed support: its dialog offers the
+    // left and the right end, and a drag takes it to the nearer one).
+    bool atEndsOnly = false;
+    // What the kind adds to the support score: fixed 3, hinged 2, roller 1, others 0.
+    int supportScore = 0;
+    // What the window says of a place outside the beam: "Point load not in beam range."
+    const char* outsideWords = "";
+    // The create command's message when the new object is refused, before the reason;
+    // null: the reason alone.
+    const char* createRefusal = nullptr;
+    // Whether the object makes a hinge at its place impossible (the bending moment must be
+    // 0 at a hinge): a clamp, a couple, a spring that holds against rotation. Null: never.
+    bool (*conflictsWithHinge)(const ObjectCast& object) = nullptr;
+    // Words for values the kind cannot take beyond being finite, or null when they hold.
+    const char* (*valueProblem)(const ObjectCast& object) = nullptr;
+
+    const char* ClassName() const { return runtimeClass->m_lpszClassName; }
+    bool IsSupport() const { return role == Role::Support; }
+    bool IsLoad() const { return role == Role::Load; }
+    // Index of the field with this key, or -1.
+    int FieldIndex(std::string_view key) const;
+    // Whether the kind is spread over a length (the field "length").
+    bool HasLength() const { return FieldIndex("length") >= 0; }
+};
+
+// A field's getter: the number a const member function of T gives.
+template <class T, auto Getter>
+double FieldOf(const ObjectCast& object)
+{
+    return (static_cast<const T&>(object).*Getter)();
+}
+
+// The nine kinds in the order the program knows them (the registration list).
+std::span<const KindDescription* const> AllKinds();
+// The description of a kind, or null for ObjectKind::Other.
+const KindDescription* DescriptionOf(ObjectKind kind);
+// The description of a registered class name, or null.
+const KindDescription* DescriptionOfClass(std::string_view className);
+
+// The numbers of an object in its kind's field order; empty for an object without a kind.
+std::vector<double> FieldValues(const ObjectCast& object);
+// A copy of the object with one field set to value (or null for an object without a kind).
+std::unique_ptr<ObjectCast> WithField(const ObjectCast& object, int index, double value);
+
+// Where an object acts: its position and its far end (the position for an object without a
+// length). NaN for an object without a kind.
+double PlaceOf(const ObjectCast& object);
+double FarEndOf(const ObjectCast& object);
+
+}  // namespace stavon
