@@ -10,7 +10,7 @@ namespace stavon {
 
 std::string AnalysisResult::SupportScoreShortfall() const
 {
-    return "its supports score " + std::to_string(m_supportScore) +
+    return "the supports score " + std::to_string(m_supportScore) +
            ", and at least 3 are needed (a fixed support counts 3, a hinged support 2, a roller support 1)";
 }
 

@@ -67,7 +67,7 @@ public:
     // Sum over the supports the analysis keeps (of several at one place the first): fixed 3,
     // hinged 2, roller 1.
     int SupportScore() const { return m_supportScore; }
-    // The support-score rule and how this beam falls short of it, in words: "its supports
+    // The support-score rule and how this beam falls short of it, in words: "the supports
     // score 1, and at least 3 are needed (a fixed support counts 3, a hinged support 2, a
     // roller support 1)".
     std::string SupportScoreShortfall() const;

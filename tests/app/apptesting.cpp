@@ -146,12 +146,29 @@ void ExpectDialogLayout(CDialog& dialog, const std::string& title, int cx, int c
     }
 }
 
-void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields)
+void FillAndPressOk(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields)
 {
     for (const auto& [id, text] : fields) {
         if (QLineEdit* field = Field(dialog, id)) field->setText(text);
     }
     dialog->accept();
+}
+
+void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields, RefusedOk* refused)
+{
+    FillAndPressOk(dialog, fields);
+    if (!dialog->isVisible()) return;
+    if (refused != nullptr) {
+        refused->refused = true;
+        if (auto* focused = qobject_cast<QLineEdit*>(dialog->focusWidget())) {
+            refused->focused = focused->objectName().toInt();
+            refused->selected = focused->selectedText();
+        }
+        for (const auto& [id, text] : fields) {
+            if (QLineEdit* field = Field(dialog, id)) refused->texts.emplace_back(id, field->text());
+        }
+    }
+    dialog->reject();
 }
 
 QString ShownTitle(const QWidget* window)

@@ -67,8 +67,19 @@ private:
 
 // The edit field with the given control id of a dialog.
 QLineEdit* Field(CDialog* dialog, int id);
-// Sets the fields (id, text) and presses OK.
-void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields);
+// Sets the fields (id, text) and presses OK; a refused dialog stays open.
+void FillAndPressOk(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields);
+// What a dialog showed when OK was refused: the focused field (its control id, 0 for none)
+// with its selected text, and the texts of every field, as typed.
+struct RefusedOk {
+    bool refused = false;
+    int focused = 0;
+    QString selected;
+    std::vector<std::pair<int, QString>> texts;
+};
+// Sets the fields (id, text) and presses OK. A dialog that stays open (its values refused)
+// is then cancelled, after what it showed was noted in *refused.
+void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields, RefusedOk* refused = nullptr);
 
 // A dialog's layout as its template gives it: the title, the size of cx by cy dialog units,
 // every control inside the dialog, OK the default button, and the fields (control ids)

@@ -27,6 +27,7 @@ namespace {
 using testing::AnswerMessageBox;
 using testing::Field;
 using testing::FillAndAccept;
+using testing::FillAndPressOk;
 using testing::MessageSeen;
 using testing::WhenModal;
 
@@ -80,7 +81,7 @@ TEST_P(NumberField, TakesALeadingNumberOrKeepsTheDialogOpen)
     WhenModal<CreateBeamDialog>([&](CreateBeamDialog* shown) {
         EXPECT_EQ(Field(shown, 1000)->text(), QStringLiteral("10"));
         if (!c.accepted) AnswerMessageBox(&seen);
-        FillAndAccept(shown, {{1000, QString::fromUtf8(c.text)}});
+        FillAndPressOk(shown, {{1000, QString::fromUtf8(c.text)}});
         stayedOpen = shown->isVisible();
         QLineEdit* field = Field(shown, 1000);
         focusedAndSelected = shown->focusWidget() == field && field->selectedText() == field->text();
@@ -189,7 +190,7 @@ TEST(Dialogs, PropertiesRefuseAStiffnessThatIsNotPositive)
         bool stayedOpen = false;
         WhenModal<PropertiesDialog>([&](PropertiesDialog* shown) {
             if (c.blamed != 0) AnswerMessageBox(&seen);
-            FillAndAccept(shown, {{1008, QString::fromLatin1(c.modulus)},
+            FillAndPressOk(shown, {{1008, QString::fromLatin1(c.modulus)},
                                   {1009, QString::fromLatin1(c.inertia)},
                                   {1010, QStringLiteral("0")}});
             stayedOpen = shown->isVisible();

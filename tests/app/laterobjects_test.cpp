@@ -1,3 +1,4 @@
+#include <algorithm>
 // The dialogs, create commands and editing of the objects added to the first five: spring
 // supports, hinges, varying distributed loads and point moments.
 #include <functional>
@@ -34,6 +35,7 @@ using testing::AppTest;
 using testing::Field;
 using testing::FillAndAccept;
 using testing::MessageSeen;
+using testing::RefusedOk;
 using testing::WhenModalWidget;
 
 using Fields = std::vector<std::pair<int, QString>>;
@@ -110,99 +112,6 @@ TEST(LaterDialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
     }
 }
 
-// A dialog on a 10 m beam, its fields as texts: OK either takes the values or keeps the
-// dialog open with one field blamed and selected and a message that says why.
-struct RangeCase {
-    const char* what;
-    std::function<std::unique_ptr<CDialog>()> make;
-    Fields fields;
-    int blamed;           // 0: accepted
-    const char* message;  // when refused
-};
-
-const char* const kHingeRange = "A hinge must stand inside the beam, between 0 and 10 m, not at an end.";
-const char* const kNeedsStiffness = "A spring support needs a stiffness or a rotational stiffness above 0.";
-const char* const kLoadRange = "The load must lie on the beam, between 0 and 10 m.";
-const char* const kFinite = "The value must be a finite number.";
-
-template <class T>
-std::function<std::unique_ptr<CDialog>()> Make()
-{
-    return [] {
-        auto dialog = std::make_unique<T>();
-        dialog->m_beamLength = 10.0;
-        return std::unique_ptr<CDialog>(std::move(dialog));
-    };
-}
-
-TEST(LaterDialogs, RefuseValuesOutsideTheirRangeWithTheFieldSelected)
-{
-    const RangeCase cases[] = {
-        {"hinge inside", Make<HingeDialog>(), {{1003, "5"}}, 0, nullptr},
-        {"hinge 1e-5 from the end", Make<HingeDialog>(), {{1003, "9.99999"}}, 0, nullptr},
-        {"hinge at the left end", Make<HingeDialog>(), {{1003, "0"}}, 1003, kHingeRange},
-        {"hinge at the right end", Make<HingeDialog>(), {{1003, "10"}}, 1003, kHingeRange},
-        {"hinge 1e-7 from the end", Make<HingeDialog>(), {{1003, "9.9999999"}}, 1003, kHingeRange},
-        {"hinge without a number", Make<HingeDialog>(), {{1003, "x"}}, 1003, "Please enter a number."},
-        {"spring", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "1000"}, {1012, "0"}}, 0, nullptr},
-        {"rotational spring at the end", Make<SpringSupportDialog>(), {{1003, "10"}, {1011, "0"}, {1012, "2.5e4"}}, 0,
-         nullptr},
-        {"spring past the end", Make<SpringSupportDialog>(), {{1003, "10.5"}, {1011, "1"}, {1012, "0"}}, 1003,
-         "The support must stand on the beam, between 0 and 10 m."},
-        {"spring of negative stiffness", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "-1"}, {1012, "1"}}, 1011,
-         "The stiffness must be a finite number, 0 or more."},
-        {"spring of infinite rotational stiffness", Make<SpringSupportDialog>(),
-         {{1003, "5"}, {1011, "1"}, {1012, "inf"}}, 1012, "The rotational stiffness must be a finite number, 0 or more."},
-        {"spring of NaN stiffness", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "nan"}, {1012, "1"}}, 1011,
-         "The stiffness must be a finite number, 0 or more."},
-        {"spring without stiffness", Make<SpringSupportDialog>(), {{1003, "5"}, {1011, "0"}, {1012, "0"}}, 1011,
-         kNeedsStiffness},
-        {"point moment at the end", Make<PointMomentDialog>(), {{1003, "10"}, {1009, "-3"}}, 0, nullptr},
-        {"point moment past the end", Make<PointMomentDialog>(), {{1003, "10.5"}, {1009, "1"}}, 1003,
-         "The moment must stand on the beam, between 0 and 10 m."},
-        {"point moment of infinite value", Make<PointMomentDialog>(), {{1003, "5"}, {1009, "-inf"}}, 1009, kFinite},
-        {"varying load over the beam", Make<VaryingDistributedLoadDialog>(),
-         {{1003, "0"}, {1005, "10"}, {1009, "0"}, {1010, "4"}}, 0, nullptr},
-        {"varying load past the end", Make<VaryingDistributedLoadDialog>(),
-         {{1003, "2"}, {1005, "8.5"}, {1009, "1"}, {1010, "1"}}, 1005, kLoadRange},
-        {"varying load before the start", Make<VaryingDistributedLoadDialog>(),
-         {{1003, "-1"}, {1005, "1"}, {1009, "1"}, {1010, "1"}}, 1003, kLoadRange},
-        {"varying load of negative length", Make<VaryingDistributedLoadDialog>(),
-         {{1003, "2"}, {1005, "-1"}, {1009, "1"}, {1010, "1"}}, 1005, "The load length must be 0 or more."},
-        {"varying load of NaN start", Make<VaryingDistributedLoadDialog>(),
-         {{1003, "2"}, {1005, "1"}, {1009, "nan"}, {1010, "1"}}, 1009, kFinite},
-        {"varying load of infinite end", Make<VaryingDistributedLoadDialog>(),
-         {{1003, "2"}, {1005, "1"}, {1009, "1"}, {1010, "inf"}}, 1010, kFinite},
-    };
-    for (const RangeCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<CDialog> dialog = c.make();
-        MessageSeen seen;
-        bool stayedOpen = false;
-        QString selected;
-        int focused = 0;
-        WhenModalWidget(IsDialog,
-                        [&](QWidget* widget) {
-                            auto* shown = static_cast<CDialog*>(widget);
-                            if (c.blamed != 0) AnswerMessageBox(&seen);
-                            FillAndAccept(shown, c.fields);
-                            stayedOpen = shown->isVisible();
-                            if (!stayedOpen) return;
-                            focused = shown->focusWidget()->objectName().toInt();
-                            selected = Field(shown, focused)->selectedText();
-                            shown->reject();
-                        },
-                        "dialog");
-        const int result = dialog->DoModal();
-        EXPECT_EQ(result, c.blamed == 0 ? IDOK : IDCANCEL);
-        EXPECT_EQ(stayedOpen, c.blamed != 0);
-        if (c.blamed == 0) continue;
-        EXPECT_EQ(seen.text.toStdString(), c.message);
-        EXPECT_EQ(focused, c.blamed);
-        EXPECT_EQ(selected, Field(dialog.get(), c.blamed)->text());
-    }
-}
-
 class LaterObjects : public AppTest {
 protected:
     void SetUp() override
@@ -221,6 +130,97 @@ protected:
     BeamWindow* window = nullptr;
     Document* document = nullptr;
 };
+
+// Every create dialog on a 10 m beam with a roller at 8 m: OK with values the document
+// refuses keeps the dialog open with what was typed, the blamed field selected, and a
+// message with the command's words and the document's reason.
+TEST_F(LaterObjects, ARefusedCreateKeepsTheDialogOpenWithWhatWasTyped)
+{
+    const char* const outside = " The beam runs from 0 to 10 m.";
+    const char* const loadOutside = " The beam runs from 0 to 10 m, and a load's length is 0 or more.";
+    const struct {
+        const char* what;
+        int command;
+        Fields fields;
+        int blamed;  // 0: accepted
+        std::string message;
+    } cases[] = {
+        {"roller before the start", ID_CREATE_ROLLER, {{1003, "-1"}}, 1003,
+         std::string("Could not create roller support. Support position not in beam range.") + outside},
+        {"roller past the end", ID_CREATE_ROLLER, {{1003, "12"}}, 1003,
+         std::string("Could not create roller support. Support position not in beam range.") + outside},
+        {"roller on the roller", ID_CREATE_ROLLER, {{1003, "8"}}, 1003,
+         "Could not create roller support. There is a support at this place already."},
+        {"roller at 1e400", ID_CREATE_ROLLER, {{1003, "1e400"}}, 1003,
+         "Could not create roller support. The position must be a finite number."},
+        {"hinged support past the end", ID_CREATE_HINGED, {{1003, "10.001"}}, 1003,
+         std::string("Could not create hinged support. Support position not in beam range.") + outside},
+        {"point load past the end", ID_CREATE_POINT_LOAD, {{1003, "12"}, {1009, "5"}}, 1003,
+         std::string("Could not create point load. Point load not in beam range.") + outside},
+        {"point load of 1e400", ID_CREATE_POINT_LOAD, {{1003, "5"}, {1009, "1e400"}}, 1009,
+         "Could not create point load. The value must be a finite number."},
+        {"uniform load of negative length", ID_CREATE_DISTRIBUTED_LOAD, {{1003, "2"}, {1005, "-2"}, {1009, "1"}}, 1005,
+         std::string("Could not create linear distributed load. Linear distributed load not in beam range.") +
+             loadOutside},
+        {"uniform load of NaN value", ID_CREATE_DISTRIBUTED_LOAD, {{1003, "2"}, {1005, "2"}, {1009, "nan"}}, 1009,
+         "Could not create linear distributed load. The value must be a finite number."},
+        {"hinge inside", ID_CREATE_HINGE, {{1003, "5"}}, 0, ""},
+        {"hinge 1e-5 from the end", ID_CREATE_HINGE, {{1003, "9.99999"}}, 0, ""},
+        {"hinge at the left end", ID_CREATE_HINGE, {{1003, "0"}}, 1003, "A hinge must stand inside the beam, not at an end."},
+        {"hinge 1e-7 from the end", ID_CREATE_HINGE, {{1003, "9.9999999"}}, 1003,
+         "A hinge must stand inside the beam, not at an end."},
+        {"hinge without a number", ID_CREATE_HINGE, {{1003, "x"}}, 1003, "Please enter a number."},
+        {"rotational spring at the end", ID_CREATE_SPRING, {{1003, "10"}, {1011, "0"}, {1012, "2.5e4"}}, 0, ""},
+        {"spring past the end", ID_CREATE_SPRING, {{1003, "10.5"}, {1011, "1"}, {1012, "0"}}, 1003,
+         std::string("Support position not in beam range.") + outside},
+        {"spring of negative stiffness", ID_CREATE_SPRING, {{1003, "5"}, {1011, "-1"}, {1012, "1"}}, 1011,
+         "A spring support needs finite stiffnesses of 0 or more, not both 0."},
+        {"spring without stiffness", ID_CREATE_SPRING, {{1003, "5"}, {1011, "0"}, {1012, "0"}}, 1011,
+         "A spring support needs finite stiffnesses of 0 or more, not both 0."},
+        {"spring of infinite rotational stiffness", ID_CREATE_SPRING, {{1003, "5"}, {1011, "1"}, {1012, "inf"}}, 1012,
+         "The rotational stiffness must be a finite number."},
+        {"point moment at the end", ID_CREATE_POINT_MOMENT, {{1003, "10"}, {1009, "-3"}}, 0, ""},
+        {"point moment past the end", ID_CREATE_POINT_MOMENT, {{1003, "10.5"}, {1009, "1"}}, 1003,
+         std::string("Point moment not in beam range.") + outside},
+        {"point moment of infinite value", ID_CREATE_POINT_MOMENT, {{1003, "5"}, {1009, "-inf"}}, 1009,
+         "The value must be a finite number."},
+        {"varying load past the end", ID_CREATE_VARYING_LOAD, {{1003, "2"}, {1005, "8.5"}, {1009, "1"}, {1010, "1"}},
+         1005, std::string("Varying distributed load not in beam range.") + loadOutside},
+        {"varying load before the start", ID_CREATE_VARYING_LOAD,
+         {{1003, "-1"}, {1005, "1"}, {1009, "1"}, {1010, "1"}}, 1003,
+         std::string("Varying distributed load not in beam range.") + loadOutside},
+        {"varying load of NaN start", ID_CREATE_VARYING_LOAD, {{1003, "2"}, {1005, "1"}, {1009, "nan"}, {1010, "1"}},
+         1009, "The start value must be a finite number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reload(test::BeamBuilder().Roller(8.0));
+        document->SetModified(false);
+        MessageSeen seen;
+        RefusedOk refused;
+        WhenModalWidget(IsDialog,
+                        [&, fields = c.fields, blamed = c.blamed](QWidget* widget) {
+                            if (blamed != 0) AnswerMessageBox(&seen);
+                            FillAndAccept(static_cast<CDialog*>(widget), fields, &refused);
+                        },
+                        "dialog");
+        Command(c.command);
+        Settle();
+        EXPECT_EQ(refused.refused, c.blamed != 0);
+        EXPECT_EQ(document->Objects().size(), c.blamed == 0 ? 2u : 1u);
+        if (c.blamed == 0) continue;
+        EXPECT_EQ(seen.text.toStdString(), c.message);
+        EXPECT_EQ(refused.focused, c.blamed);
+        for (const auto& [id, text] : refused.texts) {
+            const auto typed = std::find_if(c.fields.begin(), c.fields.end(), [id = id](const auto& f) { return f.first == id; });
+            EXPECT_EQ(text, typed->second) << "field " << id;
+            if (id == c.blamed) {
+                EXPECT_EQ(refused.selected, text);
+            }
+        }
+        EXPECT_FALSE(document->IsModified());
+    }
+}
 
 TEST_F(LaterObjects, CreateCommandsProposeValuesAndMakeTheObject)
 {

@@ -86,8 +86,9 @@ TEST_F(Results, ThePaneFollowsChangesAndTheActiveWindowAndSaysWhatWouldMakeTheBe
     BeamWindow* known = OpenKnownBeam();
     NewBeam();  // no supports
     EXPECT_EQ(ShownRows(), (std::vector<std::string>{
-        "To analyse it /  / Add supports: they score 0 of the 3 a beam needs (fixed 3, hinged 2, roller 1). / "}));
-    EXPECT_TRUE(Window()->Results()->Rows()[0].valueText.contains(QStringLiteral("score 0 of the 3")));
+        "To analyse it /  / Add supports: the supports score 0, and at least 3 are needed (a fixed support counts 3, a "
+        "hinged support 2, a roller support 1). / "}));
+    EXPECT_TRUE(Window()->Results()->Rows()[0].valueText.contains(QStringLiteral("score 0, and at least 3")));
 
     Window()->MdiArea()->setActiveSubWindow(known);
     EXPECT_EQ(ShownRows().at(4), std::string("Bending moment max / 3.250 / 46.41 / kNm"));
@@ -106,7 +107,8 @@ TEST_F(Results, ThePaneFollowsChangesAndTheActiveWindowAndSaysWhatWouldMakeTheBe
     EXPECT_TRUE(asked.shown);
     EXPECT_EQ(Window()->Results()->ShownView(), Active()->GetView());
     EXPECT_EQ(ShownRows(), (std::vector<std::string>{
-        "To analyse it /  / Add supports: they score 0 of the 3 a beam needs (fixed 3, hinged 2, roller 1). / "}));
+        "To analyse it /  / Add supports: the supports score 0, and at least 3 are needed (a fixed support counts 3, a "
+        "hinged support 2, a roller support 1). / "}));
 }
 
 TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)

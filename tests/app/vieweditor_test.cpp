@@ -115,27 +115,27 @@ TEST_F(Editing, CreateCommandsCheckTheRangeAndTheFreePlace)
     } cases[] = {
         {"fixed, left", Empty, ID_CREATE_FIXED, {}, 0, nullptr, "FixedSupport 0.000000"},
         {"fixed, right", Empty, ID_CREATE_FIXED, {}, 1002, nullptr, "FixedSupport 10.000000"},
-        {"fixed where a support stands", HingedAtZero, ID_CREATE_FIXED, {}, 0, "Could not create fixed support.", ""},
+        {"fixed where a support stands", HingedAtZero, ID_CREATE_FIXED, {}, 0, "Could not create fixed support. There is a support at this place already.", ""},
         {"hinged at the right end", Empty, ID_CREATE_HINGED, {{1003, "10"}}, 0, nullptr, "HingedSupport 10.000000"},
-        {"hinged past the end", Empty, ID_CREATE_HINGED, {{1003, "10.001"}}, 0, "Could not create hinged support.", ""},
-        {"hinged before the start", Empty, ID_CREATE_HINGED, {{1003, "-0.5"}}, 0, "Could not create hinged support.", ""},
+        {"hinged past the end", Empty, ID_CREATE_HINGED, {{1003, "10.001"}}, 0, "Could not create hinged support. Support position not in beam range. The beam runs from 0 to 10 m.", ""},
+        {"hinged before the start", Empty, ID_CREATE_HINGED, {{1003, "-0.5"}}, 0, "Could not create hinged support. Support position not in beam range. The beam runs from 0 to 10 m.", ""},
         {"hinged on a roller", RollerAtFour, ID_CREATE_HINGED, {{1003, "4.0000005"}}, 0,
-         "Could not create hinged support.", ""},
+         "Could not create hinged support. There is a support at this place already.", ""},
         {"roller at the start", Empty, ID_CREATE_ROLLER, {{1003, "0"}}, 0, nullptr, "RollerSupport 0.000000"},
-        {"roller past the end", Empty, ID_CREATE_ROLLER, {{1003, "11"}}, 0, "Could not create roller support.", ""},
+        {"roller past the end", Empty, ID_CREATE_ROLLER, {{1003, "11"}}, 0, "Could not create roller support. Support position not in beam range. The beam runs from 0 to 10 m.", ""},
         {"point load at the end", Empty, ID_CREATE_POINT_LOAD, {{1003, "10"}, {1009, "-3"}}, 0, nullptr,
          "PointLoad 10.000000 -3.000000"},
         {"point load on a support", RollerAtFour, ID_CREATE_POINT_LOAD, {{1003, "4"}}, 0, nullptr,
          "PointLoad 4.000000 1.000000"},
-        {"point load outside", Empty, ID_CREATE_POINT_LOAD, {{1003, "-1"}}, 0, "Could not create point load.", ""},
+        {"point load outside", Empty, ID_CREATE_POINT_LOAD, {{1003, "-1"}}, 0, "Could not create point load. Point load not in beam range. The beam runs from 0 to 10 m.", ""},
         {"distributed load of length 0", Empty, ID_CREATE_DISTRIBUTED_LOAD, {{1003, "3"}}, 0, nullptr,
          "LinearDistributedLoad 3.000000 1.000000 0.000000"},
         {"distributed load to the end", Empty, ID_CREATE_DISTRIBUTED_LOAD, {{1003, "2"}, {1005, "8"}, {1009, "5"}}, 0,
          nullptr, "LinearDistributedLoad 2.000000 5.000000 8.000000"},
         {"distributed load past the end", Empty, ID_CREATE_DISTRIBUTED_LOAD, {{1003, "2"}, {1005, "8.5"}}, 0,
-         "Could not create linear distributed load.", ""},
+         "Could not create linear distributed load. Linear distributed load not in beam range. The beam runs from 0 to 10 m, and a load's length is 0 or more.", ""},
         {"distributed load of negative length", Empty, ID_CREATE_DISTRIBUTED_LOAD, {{1003, "5"}, {1005, "-1"}}, 0,
-         "Could not create linear distributed load.", ""},
+         "Could not create linear distributed load. Linear distributed load not in beam range. The beam runs from 0 to 10 m, and a load's length is 0 or more.", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,23 +295,23 @@ TEST_F(Editing, DoubleClickEditsTheObjectInItsDialog)
              Add<RollerSupport>(d, 6.0);
              return Add<HingedSupport>(d, 2.0);
          },
-         {{1003, "2"}}, {{1003, "6"}}, 0, "Could not create hinged support.", "HingedSupport 2.000000"},
+         {{1003, "2"}}, {{1003, "6"}}, 0, "Could not create hinged support. There is a support at this place already.", "HingedSupport 2.000000"},
         {"fixed support onto a roller at the other end", [](Document* d) {
              Add<RollerSupport>(d, 10.0);
              return Add<FixedSupport>(d, 0.0);
          },
-         {}, {}, 1002, "Could not create fixed support.", "FixedSupport 0.000000"},
+         {}, {}, 1002, "Could not create fixed support. There is a support at this place already.", "FixedSupport 0.000000"},
         {"roller support outside", [](Document* d) { return Add<RollerSupport>(d, 2.0); }, {{1003, "2"}},
-         {{1003, "12"}}, 0, "Support position not in beam range.", "RollerSupport 2.000000"},
+         {{1003, "12"}}, 0, "Support position not in beam range. The beam runs from 0 to 10 m.", "RollerSupport 2.000000"},
         {"point load", [](Document* d) { return Add<PointLoad>(d, 1.5, 0.1 + 0.2); },
          {{1003, "1.5"}, {1009, "0.3"}}, {{1003, "0"}, {1009, "7"}}, 0, nullptr, "PointLoad 0.000000 7.000000"},
         {"point load outside", [](Document* d) { return Add<PointLoad>(d, 1.5, 2.0); }, {},
-         {{1003, "-0.1"}, {1009, "7"}}, 0, "Point load not in beam range.", "PointLoad 1.500000 2.000000"},
+         {{1003, "-0.1"}, {1009, "7"}}, 0, "Point load not in beam range. The beam runs from 0 to 10 m.", "PointLoad 1.500000 2.000000"},
         {"distributed load to length 0", [](Document* d) { return Add<LinearDistributedLoad>(d, 1.0, 2.0, 3.0); },
          {{1003, "1"}, {1005, "3"}, {1009, "2"}}, {{1005, "0"}}, 0, nullptr,
          "LinearDistributedLoad 1.000000 2.000000 0.000000"},
         {"distributed load past the end", [](Document* d) { return Add<LinearDistributedLoad>(d, 1.0, 2.0, 3.0); },
-         {}, {{1003, "5"}, {1005, "6"}}, 0, "Linear distributed load not in beam range.",
+         {}, {{1003, "5"}, {1005, "6"}}, 0, "Linear distributed load not in beam range. The beam runs from 0 to 10 m, and a load's length is 0 or more.",
          "LinearDistributedLoad 1.000000 2.000000 3.000000"},
     };
     for (const auto& c : cases) {

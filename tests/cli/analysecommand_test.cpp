@@ -468,8 +468,8 @@ TEST_F(AnalyseCommand, NewObjectsInTheJson)
 
     const Outcome table = Analyse({path, "--pieces"});
     ASSERT_EQ(table.status, 0) << table.err;
-    EXPECT_NE(table.out.find("k 4000 kN/m, kphi 1500 kNm"), std::string::npos) << table.out;
-    EXPECT_NE(table.out.find("2 to 6 kN/m"), std::string::npos);
+    EXPECT_NE(table.out.find("stiffness 4000 kN/m, rotational stiffness 1500 kNm/rad"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("start value 2 kN/m, end value 6 kN/m"), std::string::npos);
     EXPECT_NE(table.out.find("-3 kNm"), std::string::npos);
     EXPECT_NE(table.out.find("k0 + k1 t + ... + k5 t^5"), std::string::npos);
     EXPECT_NE(table.out.find("k0 + k1 t + ... + k4 t^4"), std::string::npos);  // shear and moment

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -154,7 +155,7 @@ const RuleCase kRuleCases[] = {
     {"hinge 1e-6 from the left end", {}, [] { return Joint(1e-6); }, PlacementProblem::None},
     {"hinge 5e-7 from the right end", {}, [] { return Joint(10.0 - 5e-7); }, PlacementProblem::OutsideBeam},
     {"hinge past the right end", {}, [] { return Joint(11.0); }, PlacementProblem::OutsideBeam},
-    {"hinge at NaN", {}, [] { return Joint(kNaN); }, PlacementProblem::OutsideBeam},
+    {"hinge at NaN", {}, [] { return Joint(kNaN); }, PlacementProblem::InvalidValue},
     {"second hinge 5e-7 away", {[] { return Joint(4.0); }}, [] { return Joint(4.0000005); },
      PlacementProblem::OccupiedPlace},
     {"second hinge 2e-6 away", {[] { return Joint(4.0); }}, [] { return Joint(4.000002); }, PlacementProblem::None},
@@ -486,45 +487,57 @@ TEST(Document, RunAnalysisCopiesTheCurvesFromLeftToRight)
     EXPECT_EQ(cantilever.SolveCount(), solved);
 }
 
-TEST(Document, RunAnalysisLeavesOutObjectsWithNonFiniteNumbers)
+// Supports without a finite place stand nowhere and are left out; a load with a number
+// that is not finite is never left out silently: the beam is not analysed and says why.
+TEST(Document, NonFiniteSupportsAreLeftOutAndNonFiniteLoadsStopTheAnalysis)
 {
-    auto base = [](Document& doc) {
-        UseTextbookSection(doc);
-        doc.AddObject(Support<HingedSupport>(0.0));
-        doc.AddObject(Support<HingedSupport>(10.0));
-        doc.AddObject(Band(2.0, 3.0, 4.0));
-        doc.AddObject(Point(7.0, 5.0));
+    auto base = [] {
+        std::vector<std::unique_ptr<ObjectCast>> objects;
+        objects.push_back(Support<HingedSupport>(0.0));
+        objects.push_back(Support<HingedSupport>(10.0));
+        objects.push_back(Band(2.0, 3.0, 4.0));
+        objects.push_back(Point(7.0, 5.0));
+        return objects;
     };
     Document clean;
-    base(clean);
-    clean.RunAnalysis();
+    LoadObjects(clean, base(), 10.0, 2.1e8, 1e-4);
 
     Document hostile;
-    std::vector<std::unique_ptr<ObjectCast>> objects;
-    objects.push_back(Support<HingedSupport>(0.0));
-    objects.push_back(Support<HingedSupport>(10.0));
-    objects.push_back(Band(2.0, 3.0, 4.0));
-    objects.push_back(Point(7.0, 5.0));
+    std::vector<std::unique_ptr<ObjectCast>> objects = base();
     objects.push_back(Support<FixedSupport>(kNaN));
     objects.push_back(Support<HingedSupport>(kInf));
     objects.push_back(Support<RollerSupport>(-kInf));
-    objects.push_back(Point(kNaN, 1.0));
-    objects.push_back(Point(5.0, kInf));
-    objects.push_back(Band(kNaN, 1.0, 1.0));
-    objects.push_back(Band(1.0, kNaN, 1.0));
-    objects.push_back(Band(1.0, 1.0, kInf));
     LoadObjects(hostile, std::move(objects), 10.0, 2.1e8, 1e-4);
-    hostile.RunAnalysis();
 
     const auto& h = hostile.Analysis();
     const auto& c = clean.Analysis();
+    ASSERT_EQ(c.ShearForce().size(), 4u);
+    EXPECT_NEAR(c.ShearForce()[0].K0, 8.7, 1e-9);
     ASSERT_EQ(h.ShearForce().size(), c.ShearForce().size());
     for (std::size_t i = 0; i < c.ShearForce().size(); ++i) {
         EXPECT_EQ(h.ShearForce()[i].K0, c.ShearForce()[i].K0);
         EXPECT_EQ(h.Displacement()[i].K4, c.Displacement()[i].K4);
     }
-    ASSERT_EQ(c.ShearForce().size(), 4u);
-    EXPECT_NEAR(c.ShearForce()[0].K0, 8.7, 1e-9);
+
+    const std::function<std::unique_ptr<ObjectCast>()> badLoads[] = {
+        [] { return Point(kNaN, 1.0); },
+        [] { return Point(5.0, kInf); },
+        [] { return Band(kNaN, 1.0, 1.0); },
+        [] { return Band(1.0, kNaN, 1.0); },
+        [] { return Band(1.0, 1.0, -kInf); },
+        [] { return Moment(5.0, kNaN); },
+        [] { return std::unique_ptr<ObjectCast>(new VaryingDistributedLoad(1.0, 2.0, 1.0, kInf)); },
+        [] { return std::unique_ptr<ObjectCast>(new VaryingDistributedLoad(1.0, kNaN, 1.0, 1.0)); },
+    };
+    for (const auto& bad : badLoads) {
+        Document doc;
+        std::vector<std::unique_ptr<ObjectCast>> withBad = base();
+        withBad.push_back(bad());
+        LoadObjects(doc, std::move(withBad), 10.0, 2.1e8, 1e-4);
+        EXPECT_EQ(doc.Analysis().Status(), AnalysisStatus::LoadNotFinite);
+        EXPECT_STREQ(doc.Analysis().Notice(), "A load's value or place is not a finite number.");
+        EXPECT_TRUE(doc.Analysis().ShearForce().empty());
+    }
 }
 
 TEST(Document, RunAnalysisOfABeamWithoutUsableLengthGivesNoCurves)

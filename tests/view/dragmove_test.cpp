@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/beamedits.h"
+#include "document/document.h"
 #include "document/hinge.h"
 #include "document/pointmoment.h"
 #include "document/springsupport.h"
@@ -17,6 +18,7 @@ namespace {
 // rules allow it.
 TEST(DragMove, TheLaterObjectsKeepTheirValuesAndStayOnTheBeam)
 {
+    const Document beam;  // 10 m
     const SpringSupport spring(4.0, 250.0, 12.5);
     const Hinge hinge(4.0);
     const PointMoment moment(4.0, -3.0);
@@ -45,7 +47,7 @@ TEST(DragMove, TheLaterObjectsKeepTheirValuesAndStayOnTheBeam)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::unique_ptr<ObjectCast> moved = MovedObject(*c.object, c.part, c.to, 10.0);
+        const std::unique_ptr<ObjectCast> moved = MovedObject(*c.object, c.part, c.to, beam);
         ASSERT_NE(moved, nullptr);
         EXPECT_TRUE(SameObjectValues(*moved, *c.expected));
     }
