@@ -24,15 +24,10 @@ OpenDocument::OpenDocument(std::unique_ptr<Document> document, const QString& ti
 {
     // Every command that changes the beam ends by updating the views: the marker follows.
     m_listenerId = m_document->AddUpdateListener([this] { UpdateTitles(); });
-    m_document->SetHistory([this](std::unique_ptr<DocumentCommand> command) {
-        m_undoStack.push(new UndoStep(m_document.get(), std::move(command)));
-    });
-    // Applying, undoing and redoing a command each mark the beam modified; back at the
-    // clean entry it is the saved beam again.
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, [this] {
-        m_document->SetModified(!m_undoStack.isClean());
-        UpdateTitles();
-    });
+    m_document->SetHistory(this);
+    // Applying, undoing and redoing a command each move the stack away from or back to its
+    // clean entry: the modified marker follows.
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] { UpdateTitles(); });
 }
 
 OpenDocument::~OpenDocument()
@@ -46,6 +41,11 @@ OpenDocument::~OpenDocument()
     m_document->SetHistory(nullptr);
     m_undoStack.disconnect(this);
     m_undoStack.clear();
+}
+
+void OpenDocument::Push(std::unique_ptr<DocumentCommand> command)
+{
+    m_undoStack.push(new UndoStep(m_document.get(), std::move(command)));
 }
 
 bool OpenDocument::Shows(const BeamWindow* window) const
@@ -119,7 +119,6 @@ bool OpenDocument::SaveTo(const QString& path)
         AfxMessageBox(DialogOwner(), QString::fromStdString(error), SaveFailureDetail(path));
         return false;
     }
-    m_undoStack.setClean();
     m_path = RecentFileList::Normalize(path);
     m_title = DocumentTemplate::TitleForPath(path);
     RememberFolderOf(m_path);

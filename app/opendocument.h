@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "document/document.h"
+#include "document/documenthistory.h"
 
 class QWidget;
 
@@ -20,7 +21,7 @@ class BeamWindow;
 // read from or saved to, its title, the automation client it was made for, and the question
 // whether to save its changes. Closing its last window, Exit and an automation client that
 // leaves all end it through Close or the close of its windows; nothing else counts them.
-class OpenDocument : public QObject {
+class OpenDocument : public QObject, private DocumentHistory {
     Q_OBJECT
 
 public:
@@ -83,6 +84,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The document's history is the undo stack; its clean entry is the saved beam.
+    void Push(std::unique_ptr<DocumentCommand> command) override;
+    bool IsClean() const override { return m_undoStack.isClean(); }
+    void MarkClean() override { m_undoStack.setClean(); }
+    void MarkUnclean() override { m_undoStack.resetClean(); }
+
     // Owner of the message boxes and dialogs: the window the beam windows live in.
     QWidget* DialogOwner() const;
     void Forget(BeamWindow* window);

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "app/resulttexts.h"
+#include "document/kinddescription.h"
 #include "document/analysisresult.h"
 #include "document/document.h"
 #include "view/view.h"
@@ -17,16 +18,13 @@ namespace stavon {
 
 namespace {
 
+// The kind's title as a row starts it: "Fixed support".
 QString SupportName(ObjectKind kind)
 {
-    switch (kind) {
-    case ObjectKind::FixedSupport: return QStringLiteral("Fixed support");
-    case ObjectKind::HingedSupport: return QStringLiteral("Hinged support");
-    case ObjectKind::RollerSupport: return QStringLiteral("Roller support");
-    case ObjectKind::SpringSupport: return QStringLiteral("Spring support");
-    default: break;
-    }
-    return QStringLiteral("Support");
+    const KindDescription* description = DescriptionOf(kind);
+    if (description == nullptr) return QStringLiteral("Support");
+    const QString title = QString::fromUtf8(description->title);
+    return title.left(1) + title.mid(1).toLower();
 }
 
 // What would let a beam that cannot be analysed be analysed.

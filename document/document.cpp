@@ -11,6 +11,7 @@
 
 #include "document/beamanalysis.h"
 #include "document/beamclasses.h"
+#include "document/documenthistory.h"
 #include "document/filemessages.h"
 #include "document/kinddescription.h"
 #include "document/labelrows.h"
@@ -74,7 +75,7 @@ Document::~Document() = default;
 
 bool Document::OnNewDocument(NewBeamRequest& request)
 {
-    m_modified = false;
+    SetModified(false);
     request.m_newBeamLength = 10.0;
     const bool accepted = request.m_newBeamAccepted;
     request.m_newBeamAccepted = true;
@@ -380,7 +381,7 @@ bool Document::Load(const std::string& path, std::string* error)
     }
     if (!LoadFromBytes(bytes, error)) return false;
     m_pathName = path;
-    m_modified = false;
+    SetModified(false);
     return true;
 }
 
@@ -393,7 +394,7 @@ bool Document::Save(const std::string& path, std::string* error)
         return false;
     }
     m_pathName = path;
-    m_modified = false;
+    SetModified(false);
     return true;
 }
 
@@ -401,7 +402,7 @@ void Document::Execute(std::unique_ptr<DocumentCommand> command)
 {
     command->Apply(*this);
     Changed();
-    if (m_history) m_history(std::move(command));
+    if (m_history != nullptr) m_history->Push(std::move(command));
 }
 
 void Document::Undo(DocumentCommand& command)
@@ -416,9 +417,22 @@ void Document::Redo(DocumentCommand& command)
     Changed();
 }
 
-void Document::SetHistory(std::function<void(std::unique_ptr<DocumentCommand>)> history)
+void Document::SetHistory(DocumentHistory* history)
 {
-    m_history = std::move(history);
+    m_history = history;
+}
+
+bool Document::IsModified() const
+{
+    return m_history != nullptr ? !m_history->IsClean() : m_modified;
+}
+
+void Document::SetModified(bool modified)
+{
+    m_modified = modified;
+    if (m_history == nullptr) return;
+    if (modified) m_history->MarkUnclean();
+    else m_history->MarkClean();
 }
 
 void Document::Changed()

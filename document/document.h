@@ -20,6 +20,7 @@ namespace stavon {
 class CArchive;
 class CDC;
 class DocumentCommand;
+class DocumentHistory;
 
 // Why the document refuses to place an object.
 enum class PlacementProblem {
@@ -37,8 +38,9 @@ enum class PlacementProblem {
 // the analysis of its current state. Model units throughout: m, kN, kN/m, kN/m^2, m^4.
 //
 // The document is the only code that changes a beam. Each change is a DocumentCommand that
-// the document applies (Execute), marks the document modified and tells every listener
-// once; an undo history gets the applied command and hands it back to Undo and Redo.
+// the document applies (Execute) and tells every listener about once; an undo history
+// (DocumentHistory) gets the applied command, hands it back to Undo and Redo, and is the
+// one truth of whether the beam is modified.
 // Selection is shared by the document's views but is not a change of the beam: it never
 // marks the document modified.
 class Document {
@@ -124,8 +126,10 @@ public:
     // listeners once.
     void Undo(DocumentCommand& command);
     void Redo(DocumentCommand& command);
-    // Receives every command Execute applied; none by default.
-    void SetHistory(std::function<void(std::unique_ptr<DocumentCommand>)> history);
+    // Receives every command Execute applied, and from then on decides whether the beam is
+    // modified; none by default (the document then counts any change since the last read
+    // or save as a modification). Not owned; null removes it.
+    void SetHistory(DocumentHistory* history);
 
     // --- Selection (shared by the views; not a change of the beam) ------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
@@ -181,8 +185,10 @@ public:
     void RemoveUpdateListener(int id);
     void UpdateAllViews();
 
-    bool IsModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
+    // Whether the beam has changes not saved: the history's word when one is set.
+    bool IsModified() const;
+    // false: the beam as it is now counts as saved; true: as changed.
+    void SetModified(bool modified);
 
 private:
     friend class InsertObjectCommand;
@@ -217,7 +223,7 @@ private:
 
     bool m_modified = false;
     std::string m_pathName;
-    std::function<void(std::unique_ptr<DocumentCommand>)> m_history;
+    DocumentHistory* m_history = nullptr;  // not owned
     int m_nextListenerId = 1;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
 };

@@ -7,6 +7,7 @@
 
 #include "document/beamedits.h"
 #include "document/document.h"
+#include "document/documenthistory.h"
 #include "tests/support/beambuilder.h"
 
 namespace stavon {
@@ -80,13 +81,28 @@ TEST_P(DocumentOperation, MarksModifiedAndNotifiesOnce)
     EXPECT_GT(doc->Revision(), revision);
 }
 
+// A history that keeps every command and says the beam is clean until the first one.
+struct KeptCommands : DocumentHistory {
+    std::vector<std::unique_ptr<DocumentCommand>> commands;
+    bool clean = true;
+    void Push(std::unique_ptr<DocumentCommand> command) override
+    {
+        commands.push_back(std::move(command));
+        clean = false;
+    }
+    bool IsClean() const override { return clean; }
+    void MarkClean() override { clean = true; }
+    void MarkUnclean() override { clean = false; }
+};
+
 // Each change is one command that an undo history keeps: reverting it gives the beam back
 // exactly (the saved bytes), applying it again gives the changed beam exactly.
 TEST_P(DocumentOperation, RevertsAndReappliesExactly)
 {
     auto doc = EveryKind();
-    std::vector<std::unique_ptr<DocumentCommand>> history;
-    doc->SetHistory([&](std::unique_ptr<DocumentCommand> c) { history.push_back(std::move(c)); });
+    KeptCommands kept;
+    std::vector<std::unique_ptr<DocumentCommand>>& history = kept.commands;
+    doc->SetHistory(&kept);
     const Bytes before = Saved(*doc);
     ASSERT_TRUE(GetParam().run(*doc));
     ASSERT_EQ(history.size(), 1u);
@@ -158,8 +174,9 @@ TEST(DocumentOperation, MovingASupportOntoAnotherSupportsPlaceIsRefused)
 TEST(DocumentOperation, AnUndoneDeletionPutsTheObjectBackAtItsPlace)
 {
     auto doc = EveryKind();
-    std::vector<std::unique_ptr<DocumentCommand>> history;
-    doc->SetHistory([&](std::unique_ptr<DocumentCommand> c) { history.push_back(std::move(c)); });
+    KeptCommands kept;
+    std::vector<std::unique_ptr<DocumentCommand>>& history = kept.commands;
+    doc->SetHistory(&kept);
     doc->SetSelection(doc->Objects()[4].get());
     ASSERT_TRUE(doc->DeleteSelection());
     EXPECT_EQ(history.back()->Name(), "Delete Point Load");
