@@ -118,19 +118,21 @@ std::unique_ptr<PythonBeam> ReadBeam(const std::filesystem::path& path)
 void BindBeam(py::module_& module)
 {
     const Document defaults;
-    py::class_<PythonBeam>(module, "Beam",
-                           "Beam(length=10.0, E=..., I=..., A=..., objects=())\n\n"
-                           "One straight beam: its length (m), Young's modulus E (kN/m^2), second moment of area I\n"
-                           "(m^4), cross-section area A (m^2) and the objects on it, in the order added. Every change\n"
-                           "goes through the program's document and its rules: an object that may not stand where it\n"
-                           "is put raises ValueError with the program's reason, and the beam stays as it was.")
+    static const std::string doc =
+        "Beam(length=" + Repr(defaults.BeamLength()) + ", E=" + Repr(defaults.Elasticity()) + ", I=" +
+        Repr(defaults.Inertia()) + ", A=" + Repr(defaults.Area()) + ", objects=())\n\n"
+        "One straight beam: its length (m), Young's modulus E (kN/m^2), second moment of area I\n"
+        "(m^4), cross-section area A (m^2) and the objects on it, in the order added. Every change\n"
+        "goes through the program's document and its rules: an object that may not stand where it\n"
+        "is put raises ValueError with the program's reason, and the beam stays as it was.";
+    py::class_<PythonBeam>(module, "Beam", doc.c_str())
         .def(py::init([](double length, double elasticity, double inertia, double area, const py::iterable& objects) {
                  auto beam = std::make_unique<PythonBeam>(length);
                  Document& document = beam->document;
                  if (elasticity != document.Elasticity() || inertia != document.Inertia() || area != document.Area()) {
                      document.Execute(std::make_unique<SetSectionCommand>(SectionValues{elasticity, inertia, area}));
                  }
-                 for (const py::handle object : objects) Add(document, py::cast<const ObjectCast&>(object));
+                 for (const py::handle object : objects) Add(document, ObjectArgument(object, "every one of objects"));
                  document.SetModified(false);
                  return beam;
              }),
@@ -166,6 +168,9 @@ void BindBeam(py::module_& module)
         .def_property_readonly(
             "support_score", [](PythonBeam& b) { Lock lock(b.lock); return b.document.SupportScore(); },
             "Sum over the supports: fixed 3, hinged 2, roller 1; from 3 the beam can be analysed.")
+        .def(
+            "__iter__", [](const py::object& self) { return self.attr("objects").attr("__iter__")(); },
+            "Iterates over copies of the objects, as objects does.")
         .def("__len__", [](PythonBeam& b) { Lock lock(b.lock); return ObjectCount(b.document); })
         .def(
             "__getitem__",

@@ -30,6 +30,10 @@ void BindKinds(pybind11::module_& module);   // BeamObject and the nine kinds
 void BindResult(pybind11::module_& module);  // Result, Reaction, Extremes, Equilibrium, Piece
 void BindBeam(pybind11::module_& module);    // Beam
 
+// A Python number or a beam object from an argument; TypeError naming what for anything else.
+double NumberArgument(pybind11::handle value, const char* what);
+const class ObjectCast& ObjectArgument(pybind11::handle value, const char* what);
+
 // "PointLoad(position=5.0, value=10.0)": the object as the call that makes it.
 std::string ObjectRepr(const class ObjectCast& object);
 

@@ -143,12 +143,31 @@ std::unique_ptr<ObjectCast> Changed(const ObjectCast& object, const py::kwargs& 
             throw py::type_error(std::string(kind->ClassName()) + ".changed() got an unexpected keyword argument '" +
                                  name + "'");
         }
-        copy = WithField(*copy, index, py::cast<double>(value));
+        copy = WithField(*copy, index, NumberArgument(value, name.c_str()));
     }
     return copy;
 }
 
 }  // namespace
+
+double NumberArgument(py::handle value, const char* what)
+{
+    try {
+        return py::cast<double>(value);
+    } catch (const py::cast_error&) {
+        throw py::type_error(std::string(what) + " must be a number, not " +
+                             py::cast<std::string>(py::str(value.get_type().attr("__name__"))));
+    }
+}
+
+const ObjectCast& ObjectArgument(py::handle value, const char* what)
+{
+    if (!py::isinstance<ObjectCast>(value)) {
+        throw py::type_error(std::string(what) + " must be a beam object, not " +
+                             py::cast<std::string>(py::str(value.get_type().attr("__name__"))));
+    }
+    return py::cast<const ObjectCast&>(value);
+}
 
 std::string ObjectRepr(const ObjectCast& object)
 {

@@ -11,6 +11,7 @@
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
 #include "document/analysisresult.h"
 #include "document/curvequeries.h"
@@ -225,7 +226,8 @@ void BindResult(py::module_& module)
                     if (!array) throw py::type_error("x must hold numbers");
                     places.assign(array.data(), array.data() + array.size());
                 } else {
-                    for (const py::handle item : x) places.push_back(py::cast<double>(item));
+                    if (!py::isinstance<py::iterable>(x)) throw py::type_error("x must be an iterable of numbers");
+                    for (const py::handle item : x) places.push_back(NumberArgument(item, "every place of x"));
                 }
                 std::vector<double> values(places.size());
                 for (std::size_t i = 0; i < places.size(); ++i) values[i] = SampleAt(r, c, places[i]);
