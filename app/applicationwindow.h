@@ -79,6 +79,8 @@ public:
     void OnFilePrintSetup();
     void OnFileMru(int index);
     void OnEditProperties();
+    // Edit > Beam Length...: the beam's length, refused with the document's reason.
+    void OnEditBeamLength();
     // Undo and Redo of the active window's document.
     void OnEditUndo();
     void OnEditRedo();

@@ -1,5 +1,7 @@
 #include "app/propertiesdialog.h"
 
+#include <cmath>
+
 #include "app/dataexchange.h"
 #include "view/commandids.h"
 
@@ -50,6 +52,7 @@ void PropertiesDialog::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
     DDX_Text(pDX, IDC_AXIAL_AREA, m_axialArea);
     DDV_PositiveStiffness(pDX, IDC_MODULUS, m_modulus, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
+    DDV_Check(pDX, IDC_AXIAL_AREA, std::isfinite(m_axialArea), QStringLiteral("The axial area must be a finite number."));
 }
 
 }  // namespace stavon

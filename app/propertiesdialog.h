@@ -6,7 +6,8 @@
 namespace stavon {
 
 // Properties: modulus of elasticity, moment of inertia and axial area of the beam, in the
-// units the dialog shows. OK refuses values whose bending stiffness E·I is not positive.
+// units the dialog shows. OK refuses values whose bending stiffness E·I is not positive,
+// and an axial area that is not a finite number.
 class PropertiesDialog : public CDialog {
     Q_OBJECT
 

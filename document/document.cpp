@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -497,6 +498,61 @@ SectionValues Document::SwapSection(const SectionValues& values)
     m_inertia = values.inertia;
     m_area = values.area;
     return old;
+}
+
+double Document::SwapBeamLength(double length)
+{
+    std::swap(m_beamLength, length);
+    return length;
+}
+
+bool Document::IsRightEndClamp(const ObjectCast& object) const
+{
+    return object.Kind() == ObjectKind::FixedSupport && std::fabs(PlaceOf(object) - m_beamLength) < kLageToleranz;
+}
+
+std::string Document::LengthReason(double length) const
+{
+    if (!(std::isfinite(length) && length > 0.0)) return "The beam length must be a positive number.";
+    std::vector<std::string> outside;
+    bool endTaken = false;
+    for (const auto& entry : m_objects) {
+        if (!entry || entry->Description() == nullptr) continue;
+        const double place = PlaceOf(*entry);
+        const double farEnd = FarEndOf(*entry);
+        if (IsRightEndClamp(*entry)) continue;
+        if (IsSupport(entry->Kind()) && std::fabs(place - length) < kLageToleranz) endTaken = true;
+        // Objects outside the beam already (a file can hold them) are not this change's doing.
+        if (!(std::isfinite(place) && std::isfinite(farEnd) && place >= 0.0 && farEnd <= m_beamLength)) continue;
+        const bool fits = entry->Kind() == ObjectKind::Hinge ? length - place >= kLageToleranz : farEnd <= length;
+        if (fits) continue;
+        std::string title = entry->Description()->title;
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::tolower(c); });
+        outside.push_back("the " + title + (farEnd > place ? " from " + Metres(place) + " to " + Metres(farEnd) + " m"
+                                                           : " at " + Metres(place) + " m"));
+    }
+    const bool clampMoves =
+        std::any_of(m_objects.begin(), m_objects.end(), [this](const auto& entry) { return entry && IsRightEndClamp(*entry); });
+    if (outside.empty() && !(clampMoves && endTaken && length != m_beamLength)) return {};
+    std::string reason = "A beam of " + Metres(length) + " m";
+    if (!outside.empty()) {
+        reason += " would leave outside it: ";
+        for (std::size_t i = 0; i < outside.size(); ++i) reason += (i ? ", " : "") + outside[i];
+        reason += ".";
+        return reason;
+    }
+    return reason + " would take the fixed support at the right end onto the support at " + Metres(length) + " m.";
+}
+
+bool Document::SetBeamLength(double length)
+{
+    if (!LengthReason(length).empty() || SameAtDialogPrecision(length, m_beamLength)) return false;
+    std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> movedEnds;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        if (m_objects[i] && IsRightEndClamp(*m_objects[i])) movedEnds.emplace_back(i, WithField(*m_objects[i], 0, length));
+    }
+    Execute(std::make_unique<SetBeamLengthCommand>(length, std::move(movedEnds)));
+    return true;
 }
 
 int Document::AddUpdateListener(std::function<void()> listener)

@@ -108,6 +108,18 @@ public:
     // when its start is on the beam but its end is not, otherwise the position (0).
     int ProblemField(const ObjectCast& candidate, const ObjectCast* replacing) const;
 
+    // Why the beam cannot take a new length (m), for the user: a length that is not a
+    // positive finite number, or the objects that would stand outside a shorter beam, each
+    // named with its place ("A beam of 6 m would leave outside it: the roller support at
+    // 8 m, the linear distributed load from 2 to 9 m."). A fixed support at the right end
+    // goes with the end and is named only when it would meet a support standing there.
+    // Empty when the length may be taken.
+    std::string LengthReason(double length) const;
+    // Takes a new length unless LengthReason refuses it or it reads the same as the current
+    // one at the dialog's 15 significant digits; one step of the history. True when the
+    // length changed.
+    bool SetBeamLength(double length);
+
     // E, I and A in the Properties dialog's units (N/mm^2, cm^4, cm^2).
     PropertiesValues GetProperties() const;
     // Takes the dialog's values after OK. A value that reads the same as the current one
@@ -193,12 +205,16 @@ private:
     friend class RemoveObjectCommand;
     friend class ReplaceObjectCommand;
     friend class SetSectionCommand;
+    friend class SetBeamLengthCommand;
 
     // The only writers of the beam, used by the commands.
     void InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     std::unique_ptr<ObjectCast> TakeObjectAt(std::size_t index);
     std::unique_ptr<ObjectCast> SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     SectionValues SwapSection(const SectionValues& values);
+    double SwapBeamLength(double length);
+    // Whether the object is a fixed support at the beam's right end.
+    bool IsRightEndClamp(const ObjectCast& object) const;
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
     bool SupportPlaceTaken(double position, const ObjectCast* ignoring) const;
     // Whether an object other than ignoring for which test is true stands less than 1e-6 m
