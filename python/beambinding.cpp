@@ -107,7 +107,7 @@ void ThrowUnlessAnalysed(const AnalysisResult& result)
 
 std::unique_ptr<PythonBeam> ReadBeam(const std::filesystem::path& path)
 {
-    auto beam = std::make_unique<PythonBeam>(NewBeamRequest{}.m_newBeamLength);
+    auto beam = std::make_unique<PythonBeam>();
     std::string error;
     if (!beam->document.Load(path.string(), &error)) throw FileFailure(path.string() + ": " + error);
     return beam;
@@ -140,8 +140,16 @@ void BindBeam(py::module_& module)
              py::arg("I") = defaults.Inertia(), py::arg("A") = defaults.Area(), py::arg("objects") = py::tuple(),
              "A beam with these values and the objects, added in order (ValueError for one that may not\n"
              "stand there).")
-        .def_property_readonly(
-            "length", [](PythonBeam& b) { Lock lock(b.lock); return b.document.BeamLength(); }, "The length, m.")
+        .def_property(
+            "length", [](PythonBeam& b) { Lock lock(b.lock); return b.document.BeamLength(); },
+            [](PythonBeam& b, double length) {
+                Lock lock(b.lock);
+                const std::string reason = b.document.LengthReason(length);
+                if (!reason.empty()) throw py::value_error(reason);
+                b.document.SetBeamLength(length);
+            },
+            "The length, m. A new length that would leave objects outside the beam, or that is not\n"
+            "a positive finite number, raises ValueError with the program's reason.")
         .def_property(
             "E", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Elasticity(); },
             [](PythonBeam& b, double value) { SetSection(b, value, b.document.Inertia(), b.document.Area()); },
@@ -153,7 +161,7 @@ void BindBeam(py::module_& module)
         .def_property(
             "A", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Area(); },
             [](PythonBeam& b, double value) { SetSection(b, b.document.Elasticity(), b.document.Inertia(), value); },
-            "The cross-section area, m^2 (kept in the beam, not in .stv files).")
+            "The cross-section area, m^2.")
         .def_property_readonly(
             "objects",
             [](PythonBeam& b) {
@@ -250,7 +258,7 @@ void BindBeam(py::module_& module)
         .def_static(
             "from_bytes",
             [](const py::bytes& bytes) {
-                auto beam = std::make_unique<PythonBeam>(NewBeamRequest{}.m_newBeamLength);
+                auto beam = std::make_unique<PythonBeam>();
                 const std::string_view data = bytes;
                 std::string error;
                 std::size_t offset = 0;

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "document/document.h"
-#include "document/newbeamrequest.h"
 
 namespace stavon {
 
@@ -12,7 +11,7 @@ namespace stavon {
 // binding that touches the document holds it; an analysis takes it only after giving up the
 // interpreter's lock, so that the two locks are never waited for in the opposite order.
 struct PythonBeam {
-    explicit PythonBeam(double length) : document(NewBeamRequest{length, true}) {}
+    explicit PythonBeam(double length = kNewBeamLength) : document(length) {}
 
     Document document;
     std::mutex lock;

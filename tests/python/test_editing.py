@@ -111,8 +111,17 @@ def test_the_section_values_are_the_programs_defaults_and_can_be_set():
     beam.E, beam.I, beam.A = 2e8, 1e-4, 0.01
     assert (beam.E, beam.I, beam.A) == (2e8, 1e-4, 0.01)
     assert repr(beam) == "Beam(length=10.0, E=200000000.0, I=0.0001, A=0.01, objects=[])"
-    with pytest.raises(AttributeError):
-        beam.length = 3
+
+
+def test_a_new_length_goes_through_the_documents_rule(simple_beam):
+    shown = repr(simple_beam)
+    for length, reason in [(6, "A beam of 6 m would leave outside it"), (0, ""), (float("nan"), "")]:
+        with pytest.raises(ValueError, match=reason) as refused:
+            simple_beam.length = length
+        assert str(refused.value)
+        assert repr(simple_beam) == shown
+    simple_beam.length = 12
+    assert simple_beam.length == 12 and simple_beam.analyse().length == 12
 
 
 def test_repr_is_the_constructor_call(simple_beam):

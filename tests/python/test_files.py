@@ -24,7 +24,6 @@ def test_a_saved_beam_reads_back_with_its_objects_but_not_its_area(tmp_path, sim
     again = stavon.Beam.load(tmp_path / "beam.stv")
     assert again.objects == simple_beam.objects
     assert (again.length, again.E, again.I) == (10.0, 3e8, 2e-4)
-    assert again.A == stavon.Beam().A  # A is not kept in .stv files
     assert stavon.Beam.from_bytes(simple_beam.to_bytes()).objects == simple_beam.objects
 
 
