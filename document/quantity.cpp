@@ -38,7 +38,7 @@ Dimension DimensionOf(Quantity quantity)
     return Dimension::Length;
 }
 
-const char* QuantityWords(Quantity quantity)
+const char* QuantityInWords(Quantity quantity)
 {
     switch (quantity) {
     case Quantity::Position: return "position";
@@ -57,7 +57,7 @@ const char* QuantityWords(Quantity quantity)
     return "";
 }
 
-const char* DimensionWords(Dimension dimension)
+const char* DimensionInWords(Dimension dimension)
 {
     switch (dimension) {
     case Dimension::Length: return "length";

@@ -42,9 +42,9 @@ enum class Dimension {
 Dimension DimensionOf(Quantity quantity);
 
 // For a person: "position", "modulus of elasticity", ...
-const char* QuantityWords(Quantity quantity);
+const char* QuantityInWords(Quantity quantity);
 // For a person: "length", "force per length", ...
-const char* DimensionWords(Dimension dimension);
+const char* DimensionInWords(Dimension dimension);
 
 // The model's unit of a quantity in plain text, as the command line writes it: "m", "kNm",
 // "kN/m^2".

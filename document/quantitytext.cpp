@@ -46,7 +46,7 @@ std::string_view Trimmed(std::string_view text)
 
 std::string WhatItTakes(Quantity quantity, const Unit& shown)
 {
-    return std::string("Enter the ") + QuantityWords(quantity) + " as a number, alone (in " + shown.symbol +
+    return std::string("Enter the ") + QuantityInWords(quantity) + " as a number, alone (in " + shown.symbol +
            ") or followed by one of " + AcceptedUnitsText(DimensionOf(quantity)) + ".";
 }
 
@@ -82,9 +82,9 @@ QuantityReading ReadQuantity(std::string_view text, Quantity quantity, const Uni
         if (unit == nullptr) {
             const std::string quoted = "\"" + std::string(rest) + "\"";
             const Unit* other = FindAnyUnit(rest);
-            reading.message = other != nullptr ? quoted + " is a unit of " + DimensionWords(other->dimension) +
-                                                     ", not of " + DimensionWords(dimension) + ". "
-                                               : quoted + " is not a unit of " + DimensionWords(dimension) + ". ";
+            reading.message = other != nullptr ? quoted + " is a unit of " + DimensionInWords(other->dimension) +
+                                                     ", not of " + DimensionInWords(dimension) + ". "
+                                               : quoted + " is not a unit of " + DimensionInWords(dimension) + ". ";
             reading.message += WhatItTakes(quantity, shown);
             return reading;
         }
