@@ -24,16 +24,16 @@ void RemoveCaseCommand::Apply(Document& document)
     auto& cases = document.MutableCases();
     if (m_index >= cases.size()) return;
     m_case = cases[m_index];
-    cases.erase(cases.begin() + static_cast<std::ptrdiff_t>(m_index));
-    auto& combinations = document.MutableCombinations();
-    m_combinations = combinations;
-    for (Combination& combination : combinations) combination.SetFactor(m_case.id, 0.0);
     m_loads.clear();
     for (std::size_t i = document.Objects().size(); i-- > 0;) {
         if (document.CaseOfObject(i) != m_case.id) continue;
         m_loads.emplace_back(i, document.TakeObjectAt(i));
     }
     std::reverse(m_loads.begin(), m_loads.end());
+    cases.erase(cases.begin() + static_cast<std::ptrdiff_t>(m_index));
+    auto& combinations = document.MutableCombinations();
+    m_combinations = combinations;
+    for (Combination& combination : combinations) combination.SetFactor(m_case.id, 0.0);
 }
 
 void RemoveCaseCommand::Revert(Document& document)
