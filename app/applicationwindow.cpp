@@ -553,10 +553,9 @@ void ApplicationWindow::UpdateCommandUI()
     setWindowModified(active != nullptr && active->isWindowModified());
 }
 
-OpenDocument* ApplicationWindow::OpenNewDocument()
+OpenDocument* ApplicationWindow::OpenNewDocument(double beamLength)
 {
-    OpenDocument* document = m_documents->CreateNewDocument();
-    if (document == nullptr) return nullptr;
+    OpenDocument* document = m_documents->CreateNewDocument(beamLength);
     CreateBeamWindow(document);
     return document;
 }
@@ -699,15 +698,10 @@ void ApplicationWindow::OnEditProperties()
 {
     OpenDocument* document = ActiveDocument();
     if (document == nullptr) return;
-    document->GetDocument()->OnEditProperties([this](PropertiesValues& values) {
-        PropertiesDialog dialog(this);
-        dialog.m_modulus = values.elasticity;
-        dialog.m_momentOfInertia = values.inertia;
-        dialog.m_axialArea = values.area;
-        if (dialog.DoModal() != IDOK) return false;
-        values = PropertiesValues{dialog.m_modulus, dialog.m_momentOfInertia, dialog.m_axialArea};
-        return true;
-    });
+    Document* beam = document->GetDocument();
+    PropertiesValues values = beam->GetProperties();
+    // A change repaints the views itself; OK without a change and Cancel repaint them here.
+    if (!(PropertiesDialog::Ask(this, &values) && beam->SetProperties(values))) beam->UpdateAllViews();
     UpdateCommandUI();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dataexchange.h"
+#include "view/commandids.h"
 
 namespace stavon {
 
@@ -33,6 +34,17 @@ constexpr DialogTemplate kTemplate{"Properties", 12, 29, 190, 89, kControls};
 }  // namespace
 
 PropertiesDialog::PropertiesDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
+
+bool PropertiesDialog::Ask(QWidget* parent, PropertiesValues* values)
+{
+    PropertiesDialog dialog(parent);
+    dialog.m_modulus = values->elasticity;
+    dialog.m_momentOfInertia = values->inertia;
+    dialog.m_axialArea = values->area;
+    if (dialog.DoModal() != IDOK) return false;
+    *values = PropertiesValues{dialog.m_modulus, dialog.m_momentOfInertia, dialog.m_axialArea};
+    return true;
+}
 
 void PropertiesDialog::DoDataExchange(CDataExchange* pDX)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cdialog.h"
+#include "document/propertiesvalues.h"
 
 namespace stavon {
 
@@ -12,6 +13,10 @@ class PropertiesDialog : public CDialog {
 
 public:
     explicit PropertiesDialog(QWidget* parent = nullptr);
+
+    // Shows *values; true after OK with the values typed in *values, false after Cancel
+    // (then *values is unchanged).
+    static bool Ask(QWidget* parent, PropertiesValues* values);
 
     double m_modulus = 0.0;          // N/mm^2
     double m_momentOfInertia = 0.0;  // cm^4
