@@ -1,5 +1,7 @@
 #include "tests/app/apptesting.h"
 
+#include "document/shownunits.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
@@ -210,6 +212,8 @@ void AppTest::TearDown()
         m_app.reset();
     }
     Settle();
+    // The next test starts with the Default units, as a fresh program does.
+    SetShownUnits(UnitSystem());
 }
 
 void AppTest::Start(const QStringList& arguments)
