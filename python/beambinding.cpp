@@ -76,10 +76,14 @@ void Replace(Document& document, py::ssize_t index, std::unique_ptr<ObjectCast> 
     }
 }
 
-void SetSection(PythonBeam& beam, double elasticity, double inertia, double area)
+// Sets one of E, I and A, keeping the other two.
+void SetSection(PythonBeam& beam, double SectionValues::*value, double number)
 {
     Lock lock(beam.lock);
-    beam.document.Execute(std::make_unique<SetSectionCommand>(SectionValues{elasticity, inertia, area}));
+    const Document& d = beam.document;
+    SectionValues values{d.Elasticity(), d.Inertia(), d.Area()};
+    values.*value = number;
+    beam.document.Execute(std::make_unique<SetSectionCommand>(values));
 }
 
 std::string Repr(double value)
@@ -161,15 +165,15 @@ void BindBeam(py::module_& module)
             "a positive finite number, raises ValueError with the program's reason.")
         .def_property(
             "E", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Elasticity(); },
-            [](PythonBeam& b, double value) { SetSection(b, value, b.document.Inertia(), b.document.Area()); },
+            [](PythonBeam& b, double value) { SetSection(b, &SectionValues::elasticity, value); },
             "Young's modulus, kN/m^2.")
         .def_property(
             "I", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Inertia(); },
-            [](PythonBeam& b, double value) { SetSection(b, b.document.Elasticity(), value, b.document.Area()); },
+            [](PythonBeam& b, double value) { SetSection(b, &SectionValues::inertia, value); },
             "The second moment of area, m^4.")
         .def_property(
             "A", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Area(); },
-            [](PythonBeam& b, double value) { SetSection(b, b.document.Elasticity(), b.document.Inertia(), value); },
+            [](PythonBeam& b, double value) { SetSection(b, &SectionValues::area, value); },
             "The cross-section area, m^2.")
         .def_property_readonly(
             "objects",
