@@ -1,9 +1,12 @@
+#include <vector>
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,16 +16,19 @@
 #include <gtest/gtest.h>
 
 #include "app/aboutdialog.h"
+#include "app/beamwindow.h"
 #include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
 #include "app/fixedsupportdialog.h"
 #include "app/helpwindow.h"
+#include "app/opendocument.h"
 #include "app/hingedsupportdialog.h"
 #include "app/lineardistributedloaddialog.h"
 #include "app/pointloaddialog.h"
 #include "app/rollersupportdialog.h"
 #include "tests/app/apptesting.h"
+#include "view/view.h"
 
 namespace stavon {
 namespace {
@@ -218,9 +224,22 @@ TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
 TEST_F(MainWindow, EndsCleanlyWhileAClosedWindowAwaitsDeletion)
 {
     NewBeam();
+    const QPointer<OpenDocument> document = Window()->ActiveDocument();
+    const QPointer<BeamWindow> open = Active();
     Command(ID_WINDOW_NEW);
-    Active()->close();  // deleted at the next turn of the event loop, which never comes
+    const QPointer<BeamWindow> closed = Active();
+    const QPointer<View> closedView = closed->GetView();
+    closed->close();  // deleted at the next turn of the event loop, which never comes
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_EQ(document->Windows(), std::vector<BeamWindow*>{open.data()});
+
+    // The program goes: the window awaiting deletion goes with the rest, before the beam,
+    // and the deletion still posted finds nothing left to delete.
     m_app.reset();
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(closedView.isNull());
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(document.isNull());
     Settle();
 }
 
