@@ -2,7 +2,8 @@
 // Qt header.
 #include "engine/cbelastung.h"
 #include "engine/cfeld.h"
-#include "engine/cliste.h"
+#include "engine/fixedmatrix.h"
+#include "engine/gruppenergebnis.h"
 #include "engine/cmatrix.h"
 #include "engine/cstuetzung.h"
 #include "engine/ctraeger.h"
