@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QString>
 
+#include "cli/filefailure.h"
 #include "document/document.h"
 #include "view/displaymodes.h"
 #include "view/picturerenderer.h"
@@ -169,7 +170,7 @@ int RunRenderCommand(int argc, char** argv)
     Document document;
     std::string error;
     if (!document.Load(options.input, &error)) {
-        std::cerr << error << "\n";
+        std::cerr << "stavon-cli render: " << ReadFailureText(options.input, error) << "\n";
         return 2;
     }
 

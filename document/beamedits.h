@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/documentcommand.h"
 #include "document/objectcast.h"
@@ -19,7 +21,8 @@ struct SectionValues {
 // Puts an object into the list at index (the end when appending).
 class InsertObjectCommand : public DocumentCommand {
 public:
-    InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object);
+    // A load goes into the case with caseId (-1: the first case).
+    InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object, int caseId = -1);
     void Apply(Document& document) override;
     void Revert(Document& document) override;
     std::string Name() const override;
@@ -28,6 +31,7 @@ private:
     std::size_t m_index;
     std::unique_ptr<ObjectCast> m_object;  // owned while not in the document
     ObjectKind m_kind;
+    int m_case;
 };
 
 // Takes the object at index out of the list; reverting puts it back at the same place.
@@ -42,6 +46,7 @@ private:
     std::size_t m_index;
     std::unique_ptr<ObjectCast> m_object;  // owned while not in the document
     ObjectKind m_kind;
+    int m_case = -1;  // its load case
 };
 
 // Replaces the object at index by another one (an edited copy); the selection follows.
@@ -77,6 +82,24 @@ private:
     void Swap(Document& document);
 
     SectionValues m_other;  // the values not in the document now
+};
+
+// Sets the beam's length; a fixed support at the right end goes with the end. Reverting
+// puts back the old length and the clamp where it stood.
+class SetBeamLengthCommand : public DocumentCommand {
+public:
+    SetBeamLengthCommand(double length, std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> movedEnds);
+    void Apply(Document& document) override { Swap(document); }
+    void Revert(Document& document) override { Swap(document); }
+    std::string Name() const override { return "Beam Length"; }
+
+private:
+    void Swap(Document& document);
+
+    double m_other;  // the length not in the document now, m
+    // The fixed supports at the right end (their index in the list): the ones not in the
+    // document now.
+    std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> m_otherEnds;
 };
 
 // Whether two objects are of one kind with the same position, value and length.

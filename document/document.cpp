@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -64,23 +65,27 @@ std::string Metres(double value)
 
 }  // namespace
 
-Document::Document() : Document(NewBeamRequest{}) {}
+// The history of a document nobody keeps an undo history for (the command line, a
+// document not yet handed to a window): it drops the commands and only remembers whether
+// one came since the clean state.
+class Document::CleanStateOnly : public DocumentHistory {
+public:
+    void Push(std::unique_ptr<DocumentCommand>) override { m_clean = false; }
+    bool IsClean() const override { return m_clean; }
+    void MarkClean() override { m_clean = true; }
+    void MarkUnclean() override { m_clean = false; }
 
-Document::Document(const NewBeamRequest& request) : m_beamLength(request.m_newBeamLength)
+private:
+    bool m_clean = true;
+};
+
+Document::Document(double beamLength)
+    : m_beamLength(beamLength), m_ownHistory(std::make_unique<CleanStateOnly>()), m_history(m_ownHistory.get())
 {
     RegisterBeamClasses();
 }
 
 Document::~Document() = default;
-
-bool Document::OnNewDocument(NewBeamRequest& request)
-{
-    SetModified(false);
-    request.m_newBeamLength = 10.0;
-    const bool accepted = request.m_newBeamAccepted;
-    request.m_newBeamAccepted = true;
-    return accepted;
-}
 
 long Document::IndexOf(const ObjectCast* object) const
 {
@@ -91,11 +96,12 @@ long Document::IndexOf(const ObjectCast* object) const
     return -1;
 }
 
-bool Document::AddObject(std::unique_ptr<ObjectCast> object)
+bool Document::AddObject(std::unique_ptr<ObjectCast> object, int caseId)
 {
     if (!object) return false;
     if (CheckRules(*object, nullptr) != PlacementProblem::None) return false;
-    Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object)));
+    if (CaseIndexOfId(m_cases, caseId) < 0) caseId = m_cases.front().id;
+    Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object), caseId));
     return true;
 }
 
@@ -243,7 +249,31 @@ bool Document::SupportPlaceTaken(double position, const ObjectCast* ignoring) co
 void Document::SetSelection(const ObjectCast* object)
 {
     if (IndexOf(object) < 0) object = nullptr;
+    if (object == m_selection) return;
     m_selection = object;
+    TellSelectionListeners();
+}
+
+int Document::AddSelectionListener(std::function<void()> listener)
+{
+    const int id = m_nextListenerId++;
+    m_selectionListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Document::RemoveSelectionListener(int id)
+{
+    std::erase_if(m_selectionListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Document::TellSelectionListeners()
+{
+    const auto listeners = m_selectionListeners;
+    for (const auto& [id, listener] : listeners) {
+        const bool stillThere = std::any_of(m_selectionListeners.begin(), m_selectionListeners.end(),
+                                            [id = id](const auto& entry) { return entry.first == id; });
+        if (stillThere) listener();
+    }
 }
 
 int Document::ArrangeLoadLevels(CDC* dc, double scale, std::vector<int>* levels) const
@@ -313,13 +343,6 @@ bool Document::SetProperties(const PropertiesValues& values)
     return changed;
 }
 
-void Document::OnEditProperties(const std::function<bool(PropertiesValues&)>& runDialog)
-{
-    // A change tells the views itself; otherwise they are told here.
-    PropertiesValues values = GetProperties();
-    if (!(runDialog(values) && SetProperties(values))) UpdateAllViews();
-}
-
 void Document::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -340,6 +363,7 @@ void Document::Serialize(CArchive& ar)
     m_inertia = inertia;
     m_objects = std::move(objects);
     m_selection = nullptr;
+    ResetCases();
     ++m_revision;
 }
 
@@ -380,7 +404,6 @@ bool Document::Load(const std::string& path, std::string* error)
         return false;
     }
     if (!LoadFromBytes(bytes, error)) return false;
-    m_pathName = path;
     SetModified(false);
     return true;
 }
@@ -393,7 +416,6 @@ bool Document::Save(const std::string& path, std::string* error)
         if (error != nullptr) *error = kFailedToSaveDocument;
         return false;
     }
-    m_pathName = path;
     SetModified(false);
     return true;
 }
@@ -401,8 +423,11 @@ bool Document::Save(const std::string& path, std::string* error)
 void Document::Execute(std::unique_ptr<DocumentCommand> command)
 {
     command->Apply(*this);
-    Changed();
-    if (m_history != nullptr) m_history->Push(std::move(command));
+    // The history takes the command before the listeners are told, so that they see the
+    // beam modified; the revision is new before the history's own signals run.
+    ++m_revision;
+    m_history->Push(std::move(command));
+    UpdateAllViews();
 }
 
 void Document::Undo(DocumentCommand& command)
@@ -419,18 +444,21 @@ void Document::Redo(DocumentCommand& command)
 
 void Document::SetHistory(DocumentHistory* history)
 {
-    m_history = history;
+    DocumentHistory* next = history != nullptr ? history : m_ownHistory.get();
+    if (next == m_history) return;
+    // The beam stays as modified as it was: the new history starts clean or not.
+    const bool modified = IsModified();
+    m_history = next;
+    SetModified(modified);
 }
 
 bool Document::IsModified() const
 {
-    return m_history != nullptr ? !m_history->IsClean() : m_modified;
+    return !m_history->IsClean();
 }
 
 void Document::SetModified(bool modified)
 {
-    m_modified = modified;
-    if (m_history == nullptr) return;
     if (modified) m_history->MarkUnclean();
     else m_history->MarkClean();
 }
@@ -438,14 +466,15 @@ void Document::SetModified(bool modified)
 void Document::Changed()
 {
     ++m_revision;
-    m_modified = true;
     UpdateAllViews();
 }
 
-void Document::InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object)
+void Document::InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object, int caseId)
 {
     index = std::min(index, m_objects.size());
+    m_caseOfObject.resize(m_objects.size(), m_cases.front().id);
     m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    m_caseOfObject.insert(m_caseOfObject.begin() + static_cast<std::ptrdiff_t>(index), caseId < 0 ? m_cases.front().id : caseId);
 }
 
 std::unique_ptr<ObjectCast> Document::TakeObjectAt(std::size_t index)
@@ -453,6 +482,7 @@ std::unique_ptr<ObjectCast> Document::TakeObjectAt(std::size_t index)
     if (index >= m_objects.size()) return nullptr;
     std::unique_ptr<ObjectCast> object = std::move(m_objects[index]);
     m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < m_caseOfObject.size()) m_caseOfObject.erase(m_caseOfObject.begin() + static_cast<std::ptrdiff_t>(index));
     if (m_selection == object.get()) m_selection = nullptr;
     return object;
 }
@@ -473,6 +503,61 @@ SectionValues Document::SwapSection(const SectionValues& values)
     m_inertia = values.inertia;
     m_area = values.area;
     return old;
+}
+
+double Document::SwapBeamLength(double length)
+{
+    std::swap(m_beamLength, length);
+    return length;
+}
+
+bool Document::IsRightEndClamp(const ObjectCast& object) const
+{
+    return object.Kind() == ObjectKind::FixedSupport && std::fabs(PlaceOf(object) - m_beamLength) < kLageToleranz;
+}
+
+std::string Document::LengthReason(double length) const
+{
+    if (!(std::isfinite(length) && length > 0.0)) return "The beam length must be a positive number.";
+    std::vector<std::string> outside;
+    bool endTaken = false;
+    for (const auto& entry : m_objects) {
+        if (!entry || entry->Description() == nullptr) continue;
+        const double place = PlaceOf(*entry);
+        const double farEnd = FarEndOf(*entry);
+        if (IsRightEndClamp(*entry)) continue;
+        if (IsSupport(entry->Kind()) && std::fabs(place - length) < kLageToleranz) endTaken = true;
+        // Objects outside the beam already (a file can hold them) are not this change's doing.
+        if (!(std::isfinite(place) && std::isfinite(farEnd) && place >= 0.0 && farEnd <= m_beamLength)) continue;
+        const bool fits = entry->Kind() == ObjectKind::Hinge ? length - place >= kLageToleranz : farEnd <= length;
+        if (fits) continue;
+        std::string title = entry->Description()->title;
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::tolower(c); });
+        outside.push_back("the " + title + (farEnd > place ? " from " + Metres(place) + " to " + Metres(farEnd) + " m"
+                                                           : " at " + Metres(place) + " m"));
+    }
+    const bool clampMoves =
+        std::any_of(m_objects.begin(), m_objects.end(), [this](const auto& entry) { return entry && IsRightEndClamp(*entry); });
+    if (outside.empty() && !(clampMoves && endTaken && length != m_beamLength)) return {};
+    std::string reason = "A beam of " + Metres(length) + " m";
+    if (!outside.empty()) {
+        reason += " would leave outside it: ";
+        for (std::size_t i = 0; i < outside.size(); ++i) reason += (i ? ", " : "") + outside[i];
+        reason += ".";
+        return reason;
+    }
+    return reason + " would take the fixed support at the right end onto the support at " + Metres(length) + " m.";
+}
+
+bool Document::SetBeamLength(double length)
+{
+    if (!LengthReason(length).empty() || SameAtDialogPrecision(length, m_beamLength)) return false;
+    std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> movedEnds;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        if (m_objects[i] && IsRightEndClamp(*m_objects[i])) movedEnds.emplace_back(i, WithField(*m_objects[i], 0, length));
+    }
+    Execute(std::make_unique<SetBeamLengthCommand>(length, std::move(movedEnds)));
+    return true;
 }
 
 int Document::AddUpdateListener(std::function<void()> listener)

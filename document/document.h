@@ -11,7 +11,7 @@
 
 #include "document/analysisresult.h"
 #include "document/beamedits.h"
-#include "document/newbeamrequest.h"
+#include "document/loadcases.h"
 #include "document/objectcast.h"
 #include "document/propertiesvalues.h"
 
@@ -34,6 +34,9 @@ enum class PlacementProblem {
                     // not >= 0, or both 0
 };
 
+// The length of a new beam, m.
+inline constexpr double kNewBeamLength = 10.0;
+
 // One beam: its length and cross-section values, the beam objects on it, the selection and
 // the analysis of its current state. Model units throughout: m, kN, kN/m, kN/m^2, m^4.
 //
@@ -41,22 +44,19 @@ enum class PlacementProblem {
 // the document applies (Execute) and tells every listener about once; an undo history
 // (DocumentHistory) gets the applied command, hands it back to Undo and Redo, and is the
 // one truth of whether the beam is modified.
-// Selection is shared by the document's views but is not a change of the beam: it never
-// marks the document modified.
+// The document owns the selection: one selected object (or none) for every window that
+// shows the beam. Selecting is not a change of the beam (it never marks the document
+// modified); the selection listeners are told of it.
+// The file a beam belongs to is not the document's: whoever opens and saves it keeps the
+// path (the program's OpenDocument); Load and Save take it.
 class Document {
 public:
-    // A new beam of the default request's length (10 m).
-    Document();
-    // A new beam of the request's pending length.
-    explicit Document(const NewBeamRequest& request);
+    // A new beam of beamLength m (any number: the New Beam dialog takes 0 and less).
+    explicit Document(double beamLength = kNewBeamLength);
     ~Document();
 
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
-
-    // Hand-over of a new document: resets the request's length to 10 m, resets its
-    // accepted flag and returns the flag it had (false: the caller discards the document).
-    bool OnNewDocument(NewBeamRequest& request);
 
     // --- Reading the beam ---------------------------------------------------------------
     double BeamLength() const { return m_beamLength; }
@@ -73,8 +73,9 @@ public:
 
     // --- Changing the beam ----------------------------------------------------------------
     // Appends the object unless it is null or breaks a rule of CheckRules. A refused object
-    // is destroyed. Does not select it.
-    bool AddObject(std::unique_ptr<ObjectCast> object);
+    // is destroyed. Does not select it. A load goes into the case with the given id (the
+    // first case for -1 or an id the beam has not).
+    bool AddObject(std::unique_ptr<ObjectCast> object, int caseId = -1);
     // Removes and destroys the selected object and clears the selection. False when nothing
     // was selected.
     bool DeleteSelection();
@@ -109,35 +110,82 @@ public:
     // when its start is on the beam but its end is not, otherwise the position (0).
     int ProblemField(const ObjectCast& candidate, const ObjectCast* replacing) const;
 
+    // Why the beam cannot take a new length (m), for the user: a length that is not a
+    // positive finite number, or the objects that would stand outside a shorter beam, each
+    // named with its place ("A beam of 6 m would leave outside it: the roller support at
+    // 8 m, the linear distributed load from 2 to 9 m."). A fixed support at the right end
+    // goes with the end and is named only when it would meet a support standing there.
+    // Empty when the length may be taken.
+    std::string LengthReason(double length) const;
+    // Takes a new length unless LengthReason refuses it or it reads the same as the current
+    // one at the dialog's 15 significant digits; one step of the history. True when the
+    // length changed.
+    bool SetBeamLength(double length);
+
     // E, I and A in the Properties dialog's units (N/mm^2, cm^4, cm^2).
     PropertiesValues GetProperties() const;
     // Takes the dialog's values after OK. A value that reads the same as the current one
     // at the dialog's 15 significant digits leaves the model value untouched, so that OK
     // without an edit changes nothing. True when a value changed.
     bool SetProperties(const PropertiesValues& values);
-    // The Properties command: runDialog gets the current values to show and edit and
-    // returns true for OK; then the values are taken. Views are updated in either case.
-    void OnEditProperties(const std::function<bool(PropertiesValues&)>& runDialog);
-
-    // Applies a command: marks the document modified, tells the listeners once, and hands
-    // the command to the history when one is set (else it is dropped).
+    // Applies a command, hands it to the history and tells the listeners once.
     void Execute(std::unique_ptr<DocumentCommand> command);
-    // Reverts or applies again a command the history keeps; marks modified and tells the
-    // listeners once.
+    // Reverts or applies again a command the history keeps; tells the listeners once.
     void Undo(DocumentCommand& command);
     void Redo(DocumentCommand& command);
-    // Receives every command Execute applied, and from then on decides whether the beam is
-    // modified; none by default (the document then counts any change since the last read
-    // or save as a modification). Not owned; null removes it.
+    // Receives every command Execute applied, and is the one truth of whether the beam is
+    // modified: modified means the history is not at its clean entry. Not owned; null goes
+    // back to the document's own history, which keeps no commands and only knows whether
+    // one came since the last read or save. The beam stays as modified as it was.
     void SetHistory(DocumentHistory* history);
 
-    // --- Selection (shared by the views; not a change of the beam) ------------------------
+    // --- Load cases and combinations (document/loadcases.h) ---------------------------------
+    // The cases in order, at least one; a new beam has the one permanent case "Case 1".
+    const std::vector<LoadCase>& Cases() const { return m_cases; }
+    const std::vector<Combination>& Combinations() const { return m_combinations; }
+    // The id of the case of the load at index of Objects(); -1 for what is not a load.
+    int CaseOfObject(std::size_t index) const;
+    // Its index in Cases(), or -1.
+    long CaseIndexOfObject(std::size_t index) const;
+    // How many loads the case with this id holds.
+    std::size_t LoadCountOfCase(int caseId) const;
+    // Whether the beam is as a file without load cases holds it: the one permanent case
+    // "Case 1" and no combinations.
+    bool HasOnlyFirstCase() const;
+    // Why a case cannot stand in place of the case at index replacing (-1: a new case), for
+    // the user (CaseProblem), or empty. The one guard of the rules of cases: unique
+    // non-empty names, a permanent case never patterned.
+    std::string CaseReason(const LoadCase& candidate, long replacing) const;
+    // The same for combinations: unique non-empty names, finite factors of the beam's cases.
+    std::string CombinationReason(const Combination& candidate, long replacing) const;
+    // Each change below is one step of the history and is refused (false, nothing changes)
+    // when a reason above speaks against it or an index is out of range.
+    // Appends a case (its id is given by the document); *id, if given, receives the id.
+    bool AddCase(const LoadCase& values, int* id = nullptr);
+    // Name, action and pattern of the case at index; its id and loads stay.
+    bool EditCase(std::size_t index, const LoadCase& values);
+    // Removes the case at index with its loads and its factors; the last case stays.
+    bool RemoveCase(std::size_t index);
+    bool MoveCase(std::size_t from, std::size_t to);
+    bool AddCombination(const Combination& combination);
+    bool EditCombination(std::size_t index, const Combination& combination);
+    bool RemoveCombination(std::size_t index);
+    bool MoveCombination(std::size_t from, std::size_t to);
+    // Puts a load of the beam into the case with this id.
+    bool SetObjectCase(const ObjectCast* load, int caseId);
+
+    // --- Selection (the document's; not a change of the beam) -----------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
     const ObjectCast* Selection() const { return m_selection; }
     // Selects an object of this document (or nothing); an object that is not on the beam
-    // selects nothing. The listeners are not told: the window where the user selected
-    // repaints itself, the others show it at their next repaint.
+    // selects nothing. A different selection tells the selection listeners (every window
+    // that shows the beam), not the update listeners: nothing of the beam changed. A change
+    // of the beam that removes the selected object clears the selection silently; the
+    // update listeners hear of that change.
     void SetSelection(const ObjectCast* object);
+    // Listeners to SetSelection's changes; the id removes the listener.
+    int AddSelectionListener(std::function<void()> listener);
+    void RemoveSelectionListener(int id);
 
     // --- Analysis ---------------------------------------------------------------------------
     // Places every load in a row above the beam (1, 2, ...) so that the label extents in one
@@ -165,19 +213,17 @@ public:
     // Reads the beam from a ".stv" file. A file of zero bytes is not read: the document
     // keeps what it was constructed with. On failure *error receives "Unexpected file
     // format." (bad contents) or "Failed to open document." (cannot be opened or read, no
-    // memory) and the document is unchanged. Clears the modified flag on success.
+    // memory) and the document is unchanged. Marks the history clean on success.
     bool Load(const std::string& path, std::string* error);
     // Writes the beam to a ".stv" file through a temporary file in the same folder, which
     // replaces the old file only once complete. On failure *error receives "Failed to save
-    // document." and both the document and the old file are unchanged. Clears the modified
-    // flag on success.
+    // document." and both the document and the old file are unchanged. Marks the history
+    // clean on success.
     bool Save(const std::string& path, std::string* error);
     // The same from and to memory. failureOffset, if given, receives the byte offset of the
     // read that failed on a bad stream.
     bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::string* error, std::size_t* failureOffset = nullptr);
     bool SaveToBytes(std::vector<std::uint8_t>* bytes, std::string* error);
-    // Path of the last successful Load or Save; empty before.
-    const std::string& GetPathName() const { return m_pathName; }
 
     // --- Listeners ----------------------------------------------------------------------------
     // Views register here to be told to repaint completely. The id removes the listener.
@@ -185,9 +231,10 @@ public:
     void RemoveUpdateListener(int id);
     void UpdateAllViews();
 
-    // Whether the beam has changes not saved: the history's word when one is set.
+    // Whether the beam has changes not saved: the history is not at its clean entry.
     bool IsModified() const;
-    // false: the beam as it is now counts as saved; true: as changed.
+    // false: the history's present entry becomes the clean one (the beam counts as saved);
+    // true: no entry is clean any more (the beam counts as changed).
     void SetModified(bool modified);
 
 private:
@@ -195,19 +242,41 @@ private:
     friend class RemoveObjectCommand;
     friend class ReplaceObjectCommand;
     friend class SetSectionCommand;
+    friend class SetBeamLengthCommand;
+    friend class InsertCaseCommand;
+    friend class RemoveCaseCommand;
+    friend class ReplaceCaseCommand;
+    friend class MoveCaseCommand;
+    friend class InsertCombinationCommand;
+    friend class RemoveCombinationCommand;
+    friend class ReplaceCombinationCommand;
+    friend class MoveCombinationCommand;
+    friend class SetLoadCaseCommand;
 
-    // The only writers of the beam, used by the commands.
-    void InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
+    // The only writers of the beam, used by the commands. A load inserted goes into the case
+    // with caseId (-1: the first case); an object swapped in takes the case of the entry.
+    void InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object, int caseId = -1);
     std::unique_ptr<ObjectCast> TakeObjectAt(std::size_t index);
     std::unique_ptr<ObjectCast> SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     SectionValues SwapSection(const SectionValues& values);
+    double SwapBeamLength(double length);
+    std::vector<LoadCase>& MutableCases() { return m_cases; }
+    std::vector<Combination>& MutableCombinations() { return m_combinations; }
+    int SwapCaseOfObject(std::size_t index, int caseId);
+    // Back to the one case "Case 1" with every load in it (a file without cases was read).
+    void ResetCases();
+    // Whether the object is a fixed support at the beam's right end.
+    bool IsRightEndClamp(const ObjectCast& object) const;
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
     bool SupportPlaceTaken(double position, const ObjectCast* ignoring) const;
     // Whether an object other than ignoring for which test is true stands less than 1e-6 m
     // from position (NaN: no).
     bool AnyNear(double position, const ObjectCast* ignoring, bool (*test)(const ObjectCast&)) const;
-    // After a change of the beam: new revision, modified, listeners told.
+    // After an undo or redo: new revision, listeners told.
     void Changed();
+    void TellSelectionListeners();
+
+    class CleanStateOnly;
 
     double m_elasticity = 2.1e8;  // kN/m^2
     double m_inertia = 8.36e-5;   // m^4
@@ -215,17 +284,21 @@ private:
     double m_beamLength = 10.0;   // m
     std::vector<std::unique_ptr<ObjectCast>> m_objects;
     const ObjectCast* m_selection = nullptr;
+    std::vector<LoadCase> m_cases{LoadCase{0, kFirstCaseName, CaseAction::Permanent, false}};
+    std::vector<Combination> m_combinations;
+    std::vector<int> m_caseOfObject;  // case id of each entry of m_objects (loads only)
+    int m_nextCaseId = 1;
 
     std::uint64_t m_revision = 0;
     mutable std::unique_ptr<AnalysisResult> m_analysis;
     mutable std::uint64_t m_analysisRevision = 0;
     mutable std::size_t m_solveCount = 0;
 
-    bool m_modified = false;
-    std::string m_pathName;
-    DocumentHistory* m_history = nullptr;  // not owned
+    std::unique_ptr<DocumentHistory> m_ownHistory;
+    DocumentHistory* m_history;  // m_ownHistory or the one SetHistory gave (not owned)
     int m_nextListenerId = 1;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
+    std::vector<std::pair<int, std::function<void()>>> m_selectionListeners;
 };
 
 }  // namespace stavon
