@@ -300,7 +300,7 @@ void CTraeger::Verlaeufe()
                 const double e = schritt.e;
                 double summe[4] = {0.0, 0.0, 0.0, 0.0};
                 Intensitaet intensitaet;
-                for (; wirkend < schritt.wirkendEnde; ++wirkend) {
+                for (; wirkend < schritt.WirkendEnde; ++wirkend) {
                     const CBelastung& last = m_lasten[m_wirkend[wirkend]];
                     if (static_cast<std::size_t>(last.Gruppe) != g) continue;
                     if (last.IstStreckenlast()) {

@@ -162,7 +162,7 @@ private:
     // m_wirkend (they start where the previous step's end).
     struct Schritt {
         double e;
-        std::uint32_t wirkendEnde;
+        std::uint32_t WirkendEnde;
     };
     // The distributed load on a step, wert + steigung * t (kN/m, t in m from the step's
     // start), summed over the loads of one group that act on it; veraenderlich when a

@@ -196,7 +196,7 @@ class Feindlich {
 public:
     explicit Feindlich(std::uint32_t saat, bool alleArten = false) : m_zufall(saat), m_alleArten(alleArten) {}
 
-    Balken Balken_()
+    Balken ZufallsBalken()
     {
         Balken b;
         b.laenge = Wahl<double>({10.0, 10.0, 10.0, 1e-7, 3e5});
@@ -279,7 +279,7 @@ void VergleicheMitDemWoertlichenLauf(std::uint32_t saat, int faelle, bool alleAr
     Feindlich feindlich(saat, alleArten);
     std::mt19937 fragen(saat + 1);
     for (int fall = 0; fall < faelle; ++fall) {
-        const Balken b = feindlich.Balken_();
+        const Balken b = feindlich.ZufallsBalken();
         auto t = Bauen(b);
         t->Berechnen();  // sets the point loads on bearings and adds the free ends
 
