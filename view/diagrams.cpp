@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "document/shownunits.h"
+#include "document/unit.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 #include "platform/valuetext.h"
@@ -179,18 +181,24 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
     auto list = [](const std::vector<CVerlaufsstueck>* pieces) -> const std::vector<CVerlaufsstueck>& {
         return pieces ? *pieces : kNone;
     };
+    // The unit beside each axis and the factor of its written values, as the window's units
+    // say (the Default units: "[kN]" 1, "[kNm]" 1, "[mm]" 1000).
+    const UnitSystem& units = ShownUnits();
+    auto unitText = [&units](Quantity quantity) { return "[" + std::string(units.Of(quantity).symbol) + "]"; };
+    auto factor = [&units](Quantity quantity) { return FromModel(1.0, units.Of(quantity)); };
     if (showShearForce) {
-        DrawDiagram(dc, x0, y, h, true, showValues, "[kN]", "FZ", list(curves.shearForce), s, 1.0, curves.beamLength);
+        DrawDiagram(dc, x0, y, h, true, showValues, unitText(Quantity::Force).c_str(), "FZ", list(curves.shearForce), s,
+                    factor(Quantity::Force), curves.beamLength);
         y = AddDevice(y, h);
     }
     if (showBendingMoment) {
-        DrawDiagram(dc, x0, y, h, false, showValues, "[kNm]", "MY", list(curves.bendingMoment), s, 1.0,
-                    curves.beamLength);
+        DrawDiagram(dc, x0, y, h, false, showValues, unitText(Quantity::Moment).c_str(), "MY",
+                    list(curves.bendingMoment), s, factor(Quantity::Moment), curves.beamLength);
         y = AddDevice(y, h);
     }
     if (showDisplacement) {
-        DrawDiagram(dc, x0, y, h, false, showValues, "[mm]", "UZ", list(curves.displacement), s, 1000.0,
-                    curves.beamLength);
+        DrawDiagram(dc, x0, y, h, false, showValues, unitText(Quantity::Displacement).c_str(), "UZ",
+                    list(curves.displacement), s, factor(Quantity::Displacement), curves.beamLength);
     }
 }
 
