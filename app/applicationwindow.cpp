@@ -1,6 +1,7 @@
 #include "app/applicationwindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,6 +33,8 @@
 #include <QUrl>
 
 #include "app/beamwindow.h"
+#include "app/dataexchange.h"
+#include "app/dialogflags.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
@@ -402,15 +407,73 @@ void ApplicationWindow::OnEditCopy()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error)
+namespace {
+
+// Takes the selection away while it lives and gives it back after: an exported picture
+// shows the beam, not what the user happens to have selected.
+class SelectionHidden {
+public:
+    explicit SelectionHidden(Document* document) : m_document(document), m_selection(document->Selection())
+    {
+        m_document->SetSelection(nullptr);
+    }
+    ~SelectionHidden() { m_document->SetSelection(m_selection); }
+    SelectionHidden(const SelectionHidden&) = delete;
+    SelectionHidden& operator=(const SelectionHidden&) = delete;
+
+private:
+    Document* m_document;
+    const ObjectCast* m_selection;
+};
+
+// The picture on one page of the given size, its proportions kept, centred within margins
+// of 10 mm, lines and text as vectors.
+bool WritePdfOnPage(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
+                    const QPageLayout& layout, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Stavon"));
+        writer.setPageLayout(layout);
+        QPainter painter(&writer);
+        if (!painter.isActive()) {
+            *error = QStringLiteral("The PDF page could not be drawn.");
+            return false;
+        }
+        const QRectF page = layout.paintRectPoints();
+        const double scale = std::min(page.width() / client.width(), page.height() / client.height());
+        painter.translate((page.width() - client.width() * scale) / 2.0, (page.height() - client.height() * scale) / 2.0);
+        painter.scale(scale, scale);
+        RenderPictureVector(&painter, document, modes, client, false, WindowColor());
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage)
 {
     BeamWindow* window = ActiveBeamWindow();
     if (window == nullptr) return false;
+    const SelectionHidden hidden(window->GetDocument());
     const Document& document = *window->GetDocument();
     View* view = window->GetView();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("svg")) return WritePictureSvg(path, document, view->Modes(), view->ClientSize(), error);
-    if (suffix == QStringLiteral("pdf")) return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
+    if (suffix == QStringLiteral("pdf")) {
+        if (pdfPage != nullptr) return WritePdfOnPage(path, document, view->Modes(), view->ClientSize(), *pdfPage, error);
+        return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
+    }
     if (suffix == QStringLiteral("csv")) {
         const std::string csv = CurvesCsv(document.Analysis(), step);
         if (csv.empty()) {
@@ -425,7 +488,12 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         }
         return true;
     }
-    const QImage picture = RenderPicture(document, view->Modes(), view->ClientSize());
+    // The window's picture, drawn for an image kPngWidth pixels wide: the same layout at a
+    // finer resolution, so that it prints and projects sharply.
+    const QSize client = view->ClientSize();
+    const qreal ratio = static_cast<qreal>(kPngWidth) / std::max(1, client.width());
+    QImage picture = RenderPictureArea(&document, view->Modes(), client, QRect(QPoint(0, 0), client), ratio, WindowColor());
+    picture.setDevicePixelRatio(1.0);
     if (!picture.save(path, "PNG")) {
         *error = QStringLiteral("The picture could not be written to %1.").arg(path);
         return false;
@@ -450,15 +518,65 @@ void ApplicationWindow::OnFileExport()
         const int star = filter.indexOf(QStringLiteral("*."));
         if (star >= 0) path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
     }
+    const QString suffix = QFileInfo(path).suffix().toLower();
     double step = 0.1;
-    if (QFileInfo(path).suffix().toLower() == QStringLiteral("csv")) {
-        bool ok = false;
-        step = QInputDialog::getDouble(this, QStringLiteral("Export"), QStringLiteral("Step along the beam [m]:"), 0.1,
-                                       1e-6, 1e6, 6, &ok);
-        if (!ok) return;
+    std::optional<QPageLayout> page;
+    if (suffix == QStringLiteral("csv")) {
+        std::optional<double> asked = AskExportStep();
+        if (!asked) return;
+        step = *asked;
+    } else if (suffix == QStringLiteral("pdf")) {
+        page = AskPdfPage();
+        if (!page) return;
     }
     QString error;
-    if (!ExportActive(path, step, &error)) AfxMessageBox(this, error);
+    const QPageLayout* layout = page && page->pageSize().id() != QPageSize::Custom ? &*page : nullptr;
+    if (!ExportActive(path, step, &error, layout)) AfxMessageBox(this, error);
+}
+
+std::optional<double> ApplicationWindow::AskExportStep()
+{
+    QInputDialog ask(this);
+    ask.setWindowTitle(QStringLiteral("Export"));
+    ask.setLabelText(QStringLiteral("Step along the beam [m]:"));
+    ask.setInputMode(QInputDialog::TextInput);
+    ask.setTextValue(QStringLiteral("0.1"));
+    ask.setWindowFlags(kDialogFlags);
+    while (ask.exec() == QDialog::Accepted) {
+        double step = 0.0;
+        if (ScanDialogDouble(ask.textValue(), &step) && std::isfinite(step) && step > 0.0) return step;
+        ErrorMessageBox(&ask, QStringLiteral("The step must be a positive number of metres."));
+    }
+    return std::nullopt;
+}
+
+std::optional<QPageLayout> ApplicationWindow::AskPdfPage()
+{
+    struct Choice {
+        const char* name;
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+    };
+    static constexpr Choice kChoices[] = {
+        {"The window's size", QPageSize::Custom, QPageLayout::Portrait},
+        {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+        {"A4 portrait", QPageSize::A4, QPageLayout::Portrait},
+        {"A3 landscape", QPageSize::A3, QPageLayout::Landscape},
+        {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+        {"Letter portrait", QPageSize::Letter, QPageLayout::Portrait},
+    };
+    QStringList names;
+    for (const Choice& choice : kChoices) names << QString::fromLatin1(choice.name);
+    QInputDialog ask(this);
+    ask.setWindowTitle(QStringLiteral("Export"));
+    ask.setLabelText(QStringLiteral("Page size:"));
+    ask.setComboBoxItems(names);
+    ask.setComboBoxEditable(false);
+    ask.setWindowFlags(kDialogFlags);
+    if (ask.exec() != QDialog::Accepted) return std::nullopt;
+    const Choice& chosen = kChoices[std::max<qsizetype>(0, names.indexOf(ask.textValue()))];
+    if (chosen.size == QPageSize::Custom) return QPageLayout();
+    return QPageLayout(QPageSize(chosen.size), chosen.orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
 void ApplicationWindow::RouteToEditor(void (ViewEditor::*handler)())
