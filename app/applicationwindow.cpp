@@ -844,9 +844,10 @@ void ApplicationWindow::PlaceNewWindow(BeamWindow* window)
 {
     // As big as the picture wants, as far as the area allows.
     const QSize area = m_mdiArea->viewport()->size();
-    const QSize size = window->sizeHint().boundedTo(area);
-    // One title bar down and right of the last window, back to the top left corner where
-    // the window would not be wholly visible.
+    QSize size = window->sizeHint().boundedTo(area);
+    // One title bar down and right of the last window, smaller where the area ends there, so
+    // that the windows cascade within the area; back to the top left corner only when the
+    // window would have to shrink below half the area (or its preferred size, if smaller).
     QPoint position(0, 0);
     const std::vector<BeamWindow*> windows = BeamWindows();
     if (!windows.empty()) {
@@ -854,9 +855,12 @@ void ApplicationWindow::PlaceNewWindow(BeamWindow* window)
         const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
         position = previous->geometry().topLeft() + QPoint(step, step);
     }
-    if (position.x() < 0 || position.y() < 0 || position.x() + size.width() > area.width() ||
-        position.y() + size.height() > area.height()) {
+    const QSize room(area.width() - position.x(), area.height() - position.y());
+    const QSize smallest = size.boundedTo(area / 2);
+    if (position.x() < 0 || position.y() < 0 || room.width() < smallest.width() || room.height() < smallest.height()) {
         position = QPoint(0, 0);
+    } else {
+        size = size.boundedTo(room);
     }
     window->setGeometry(QRect(position, size));
 }
@@ -932,7 +936,19 @@ void ApplicationWindow::OnHelpIndex()
         AfxMessageBox(this, QStringLiteral("Failed to launch help."));
         return;
     }
-    if (!m_helpWindow) m_helpWindow = new HelpWindow(this);
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        // Centred on the main window, and wholly on its screen.
+        QRect placed(QPoint(0, 0), m_helpWindow->size());
+        placed.moveCenter(frameGeometry().center());
+        if (const QScreen* shown = screen()) {
+            const QRect free = shown->availableGeometry();
+            placed.setSize(placed.size().boundedTo(free.size()));
+            placed.moveLeft(std::clamp(placed.left(), free.left(), free.right() - placed.width() + 1));
+            placed.moveTop(std::clamp(placed.top(), free.top(), free.bottom() - placed.height() + 1));
+        }
+        m_helpWindow->setGeometry(placed);
+    }
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();

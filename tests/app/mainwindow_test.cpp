@@ -281,6 +281,37 @@ TEST_F(MainWindow, AboutBoxAndHelp)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->source(), HelpWindow::IndexUrl());
     EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Edit > Create")));
+    // Centred on the main window.
+    EXPECT_LE((help->frameGeometry().center() - Window()->frameGeometry().center()).manhattanLength(), 4);
+}
+
+// Dialogs open centred on the main window, with a close button and without minimise and
+// maximise, wherever the main window stands.
+TEST_F(MainWindow, DialogsOpenCentredOnTheMainWindowWithoutMinimiseOrMaximise)
+{
+    Window()->move(140, 90);
+    NewBeam();
+    for (int command : {ID_FILE_NEW, ID_EDIT_PROPERTIES, ID_EDIT_BEAM_LENGTH, ID_CREATE_POINT_LOAD, ID_CREATE_SPRING,
+                        ID_APP_ABOUT_BOX}) {
+        SCOPED_TRACE(command);
+        QPoint centre;
+        Qt::WindowFlags flags;
+        testing::WhenModalWidget([](QWidget* widget) { return qobject_cast<CDialog*>(widget) != nullptr; },
+                                 [&](QWidget* widget) {
+                                     centre = widget->frameGeometry().center();
+                                     flags = widget->windowFlags();
+                                     static_cast<CDialog*>(widget)->reject();
+                                 },
+                                 "dialog");
+        Command(command);
+        Settle();
+        EXPECT_LE((centre - Window()->frameGeometry().center()).manhattanLength(), 4)
+            << centre.x() << "," << centre.y();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        Activate();
+    }
 }
 
 TEST_F(MainWindow, PrintsTheActiveWindowThroughThePrintDialog)
