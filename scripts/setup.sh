@@ -5,7 +5,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6svg6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-tidy libclang-rt-14-dev
   zlib1g-dev fonts-dejavu-core xvfb xauth
   dbus-daemon  # a private session bus for the automation tests
   desktop-file-utils appstream shared-mime-info  # the install test validates what it installs
