@@ -247,6 +247,12 @@ void ApplicationWindow::CreateActions()
     Action(ID_EDIT_UNDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(false))));
     Action(ID_EDIT_REDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(true))));
     Action(ID_EDIT_REDO)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Ctrl+Q ends the program as on every desktop, besides the program's own Ctrl+X.
+    Action(ID_APP_EXIT)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    // The diagrams' buttons name them as their boxes do.
+    Action(ID_VIEW_SHEAR)->setToolTip(QStringLiteral("Shear Force FZ [kN]"));
+    Action(ID_VIEW_MOMENT)->setToolTip(QStringLiteral("Bending Moment MY [kNm]"));
+    Action(ID_VIEW_DISPLACEMENT)->setToolTip(QStringLiteral("Displacement UZ [mm]"));
     for (const ModeCommand& mode : kModeCommands) {
         connect(Action(mode.id), &QAction::triggered, this,
                 [this, mode] { RouteToEditor(mode.handler); });

@@ -261,6 +261,19 @@ TEST_F(MainWindow, KeysReachTheirCommands)
     EXPECT_FALSE(Window()->isVisible());
 }
 
+// Ctrl+Q ends the program too, as on every desktop; the diagrams' buttons name them as
+// their boxes do.
+TEST_F(MainWindow, CtrlQQuitsAndTheDiagramButtonsNameTheirBoxes)
+{
+    NewBeam();
+    EXPECT_EQ(Window()->Action(ID_VIEW_SHEAR)->toolTip(), QStringLiteral("Shear Force FZ [kN]"));
+    EXPECT_EQ(Window()->Action(ID_VIEW_MOMENT)->toolTip(), QStringLiteral("Bending Moment MY [kNm]"));
+    EXPECT_EQ(Window()->Action(ID_VIEW_DISPLACEMENT)->toolTip(), QStringLiteral("Displacement UZ [mm]"));
+    Activate();
+    QTest::keyClick(Active()->GetView(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Window()->isVisible());
+}
+
 TEST_F(MainWindow, AboutBoxAndHelp)
 {
     bool sawVersion = false;
