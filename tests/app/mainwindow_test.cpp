@@ -161,7 +161,8 @@ TEST_F(MainWindow, ToolBarButtonsAreMenuCommandsWithTheirOwnPicturesAndGreyWhatC
         if (entry->isSeparator()) continue;
         SCOPED_TRACE(entry->text().toStdString());
         EXPECT_TRUE(inMenus.contains(entry));
-        // A picture of its own, and its menu words (without "&", the key and "...") as its tip.
+        // A picture of its own, and its menu words (without "&", the key and "...") as its tip;
+        // a diagram's button adds the name of its box and its unit.
         ASSERT_FALSE(entry->icon().isNull());
         const QImage picture = entry->icon().pixmap(16, 16).toImage();
         EXPECT_FALSE(pictures.contains(picture));
@@ -169,7 +170,12 @@ TEST_F(MainWindow, ToolBarButtonsAreMenuCommandsWithTheirOwnPicturesAndGreyWhatC
         QString words = entry->text().section(QLatin1Char('\t'), 0, 0);
         words.remove(QLatin1Char('&'));
         if (words.endsWith(QStringLiteral("..."))) words.chop(3);
-        EXPECT_EQ(entry->toolTip().toStdString(), words.toStdString());
+        const bool diagram = entry->data().toInt() >= ID_VIEW_SHEAR && entry->data().toInt() <= ID_VIEW_DISPLACEMENT;
+        if (diagram) {
+            EXPECT_EQ(entry->toolTip().section(QLatin1Char(' '), 0, -3).toStdString(), words.toStdString());
+        } else {
+            EXPECT_EQ(entry->toolTip().toStdString(), words.toStdString());
+        }
         // The display modes are the buttons that stay pressed.
         const int id = entry->data().toInt();
         EXPECT_EQ(entry->isCheckable(), id >= ID_VIEW_BEAM && id <= ID_VIEW_VALUES);
