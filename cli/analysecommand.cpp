@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
@@ -346,8 +346,10 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
 
     Document doc;
     std::string error;
-    if (!doc.Load(options.path, &error)) {
+    std::string detail;
+    if (!doc.Load(options.path, &error, &detail)) {
         err << error << "\n";
+        if (!detail.empty()) err << options.path << ": " << detail << "\n";
         return 2;
     }
 

@@ -168,8 +168,10 @@ int RunRenderCommand(int argc, char** argv)
 
     Document document;
     std::string error;
-    if (!document.Load(options.input, &error)) {
+    std::string detail;
+    if (!document.Load(options.input, &error, &detail)) {
         std::cerr << error << "\n";
+        if (!detail.empty()) std::cerr << options.input << ": " << detail << "\n";
         return 2;
     }
 
