@@ -17,7 +17,7 @@
 
 namespace stavon {
 
-Application::Application() : m_template(std::make_unique<DocumentTemplate>(&m_request)) {}
+Application::Application() : m_template(std::make_unique<DocumentTemplate>()) {}
 
 Application::~Application()
 {
@@ -58,14 +58,8 @@ bool Application::InitInstance(const QStringList& arguments)
 void Application::OnFileNew()
 {
     CreateBeamDialog dialog(m_mainWindow.get());
-    dialog.m_beamLength = m_request.m_newBeamLength;
-    if (dialog.DoModal() == IDOK) {
-        m_request.m_newBeamLength = dialog.m_beamLength;
-        m_request.m_newBeamAccepted = true;
-    } else {
-        m_request.m_newBeamAccepted = false;
-    }
-    m_mainWindow->OpenNewDocument();
+    dialog.m_beamLength = kNewBeamLength;
+    if (dialog.DoModal() == IDOK) m_mainWindow->OpenNewDocument(dialog.m_beamLength);
 }
 
 void Application::OnAppAbout()
@@ -76,10 +70,7 @@ void Application::OnAppAbout()
 
 QString Application::CreateAutomationDocument(const QString& client)
 {
-    // Whatever a New Beam dialog left behind, a client gets a fresh 10 m beam.
-    m_request = NewBeamRequest{};
-    OpenDocument* document = m_mainWindow->OpenNewDocument();
-    if (document == nullptr) return QString();
+    OpenDocument* document = m_mainWindow->OpenNewDocument(kNewBeamLength);
     document->SetAutomationClient(client);
     return document->Title();
 }

@@ -6,16 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-#include "document/newbeamrequest.h"
-
 namespace stavon {
 
 class ApplicationWindow;
 class AutomationServer;
 class DocumentTemplate;
 
-// The program: owns the new-beam request, the document template, the main window and the
-// automation factory, and handles the commands New and About of the main window.
+// The program: owns the document template, the main window and the automation factory, and
+// handles the commands New and About of the main window.
 class Application : public QObject {
     Q_OBJECT
 
@@ -29,8 +27,8 @@ public:
     // ends without a message.
     bool InitInstance(const QStringList& arguments);
 
-    // File > New: asks for the length in the New Beam dialog, then makes the document; a
-    // cancelled dialog makes none.
+    // File > New: asks for the length in the New Beam dialog (proposing 10 m), then makes
+    // the document; a cancelled dialog makes none and uses no title number.
     void OnFileNew();
     // Help > About.
     void OnAppAbout();
@@ -46,9 +44,6 @@ public:
     DocumentTemplate& Template() const { return *m_template; }
     AutomationServer* Server() const { return m_server.get(); }
     bool IsAutomationStart() const { return m_automationStart; }
-
-    // Length and accepted flag handed from the New command to the next new document.
-    NewBeamRequest m_request;
 
 signals:
     // A start by automation has served its last client; the program quits.

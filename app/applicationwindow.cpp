@@ -38,6 +38,7 @@
 #include "app/opendocument.h"
 #include "app/pixelart.h"
 #include "app/programicons.h"
+#include "app/createbeamdialog.h"
 #include "app/propertiesdialog.h"
 #include "app/resultspane.h"
 #include "app/resulttexts.h"
@@ -55,7 +56,7 @@ namespace {
 
 // Commands that need an active beam window.
 constexpr int kBeamCommands[] = {
-    ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,      ID_FILE_PRINT,        ID_EDIT_PROPERTIES,
+    ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,      ID_FILE_PRINT,        ID_EDIT_PROPERTIES,   ID_EDIT_BEAM_LENGTH,
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
     ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
@@ -193,6 +194,7 @@ void ApplicationWindow::CreateActions()
         {ID_EDIT_DELETE, "&Delete\tDel", QKeySequence(Qt::Key_Delete), 9, false,
          [this] { RouteToEditor(&ViewEditor::OnEditDelete); }},
         {ID_EDIT_PROPERTIES, "&Properties", {}, 3, false, [this] { OnEditProperties(); }},
+        {ID_EDIT_BEAM_LENGTH, "Beam &Length...", {}, -1, false, [this] { OnEditBeamLength(); }},
         {ID_CREATE_FIXED, "&Fixed Support\tAlt+X", QKeySequence(Qt::ALT | Qt::Key_X), 4, false,
          [this] { RouteToEditor(&ViewEditor::OnCreateFixed); }},
         {ID_CREATE_HINGED, "&Hinged Support\tAlt+N", QKeySequence(Qt::ALT | Qt::Key_N), 5, false,
@@ -301,7 +303,7 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(beamFile, beamFile->addSeparator());
     add(beamFile, {ID_APP_EXIT});
     QMenu* edit = menu("&Edit");
-    add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES});
+    add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES, ID_EDIT_BEAM_LENGTH});
     QMenu* create = edit->addMenu(QStringLiteral("&Create"));
     add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, ID_CREATE_SPRING, ID_CREATE_HINGE, 0,
                  ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
@@ -551,10 +553,9 @@ void ApplicationWindow::UpdateCommandUI()
     setWindowModified(active != nullptr && active->isWindowModified());
 }
 
-OpenDocument* ApplicationWindow::OpenNewDocument()
+OpenDocument* ApplicationWindow::OpenNewDocument(double beamLength)
 {
-    OpenDocument* document = m_documents->CreateNewDocument();
-    if (document == nullptr) return nullptr;
+    OpenDocument* document = m_documents->CreateNewDocument(beamLength);
     CreateBeamWindow(document);
     return document;
 }
@@ -697,15 +698,22 @@ void ApplicationWindow::OnEditProperties()
 {
     OpenDocument* document = ActiveDocument();
     if (document == nullptr) return;
-    document->GetDocument()->OnEditProperties([this](PropertiesValues& values) {
-        PropertiesDialog dialog(this);
-        dialog.m_modulus = values.elasticity;
-        dialog.m_momentOfInertia = values.inertia;
-        dialog.m_axialArea = values.area;
-        if (dialog.DoModal() != IDOK) return false;
-        values = PropertiesValues{dialog.m_modulus, dialog.m_momentOfInertia, dialog.m_axialArea};
-        return true;
-    });
+    Document* beam = document->GetDocument();
+    PropertiesValues values = beam->GetProperties();
+    // A change repaints the views itself; OK without a change and Cancel repaint them here.
+    if (!(PropertiesDialog::Ask(this, &values) && beam->SetProperties(values))) beam->UpdateAllViews();
+    UpdateCommandUI();
+}
+
+void ApplicationWindow::OnEditBeamLength()
+{
+    OpenDocument* open = ActiveDocument();
+    if (open == nullptr) return;
+    Document* document = open->GetDocument();
+    CreateBeamDialog dialog(this, CreateBeamDialog::Purpose::ChangeLength);
+    dialog.m_beamLength = document->BeamLength();
+    dialog.SetCheck([document](double length) { return QString::fromStdString(document->LengthReason(length)); });
+    if (dialog.DoModal() == IDOK) document->SetBeamLength(dialog.m_beamLength);
     UpdateCommandUI();
 }
 

@@ -56,9 +56,8 @@ public:
     // The open beam windows of document (of every document when null), in creation order.
     std::vector<BeamWindow*> BeamWindows(const Document* document = nullptr) const;
 
-    // Makes a new document from the new-beam request and shows it; null when the request
-    // was cancelled.
-    OpenDocument* OpenNewDocument();
+    // Makes a new beam of beamLength m and shows it in a window of its own.
+    OpenDocument* OpenNewDocument(double beamLength);
     // Opens the file at path in a new window, or activates the document already open from
     // it. A failure is reported with the file message; null then.
     OpenDocument* OpenDocumentFile(const QString& path);
@@ -80,6 +79,8 @@ public:
     void OnFilePrintSetup();
     void OnFileMru(int index);
     void OnEditProperties();
+    // Edit > Beam Length...: the beam's length, refused with the document's reason.
+    void OnEditBeamLength();
     // Undo and Redo of the active window's document.
     void OnEditUndo();
     void OnEditRedo();

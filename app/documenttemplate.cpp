@@ -11,7 +11,6 @@
 #include "app/opendocument.h"
 #include "app/recentfilelist.h"
 #include "document/document.h"
-#include "document/newbeamrequest.h"
 
 namespace stavon {
 
@@ -20,7 +19,7 @@ QStringList FileFilters()
     return {QString::fromLatin1(kFileFilter), QString::fromLatin1(kAllFilesFilter)};
 }
 
-DocumentTemplate::DocumentTemplate(NewBeamRequest* request, QObject* parent) : QObject(parent), m_request(request) {}
+DocumentTemplate::DocumentTemplate(QObject* parent) : QObject(parent) {}
 
 DocumentTemplate::~DocumentTemplate() = default;
 
@@ -33,10 +32,9 @@ OpenDocument* DocumentTemplate::Add(OpenDocument* document)
     return document;
 }
 
-OpenDocument* DocumentTemplate::CreateNewDocument()
+OpenDocument* DocumentTemplate::CreateNewDocument(double beamLength)
 {
-    auto document = std::make_unique<Document>(*m_request);
-    if (!document->OnNewDocument(*m_request)) return nullptr;
+    auto document = std::make_unique<Document>(beamLength);
     const QString title = QString::fromLatin1(kDocumentName) + QString::number(++m_newDocumentCount);
     return Add(new OpenDocument(std::move(document), title, QString(), this));
 }

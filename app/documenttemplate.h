@@ -9,7 +9,6 @@
 namespace stavon {
 
 class OpenDocument;
-struct NewBeamRequest;
 
 // The document string of the beam documents: "BEAM" numbers new beams, the filter and
 // extension serve the file dialogs.
@@ -21,20 +20,18 @@ inline constexpr const char* kFileExtension = ".stv";
 // The name filters of the Open and Save As dialogs.
 QStringList FileFilters();
 
-// Makes the open documents (new beams from the new-beam request, beams read from files) and
+// Makes the open documents (new beams of a given length, beams read from files) and
 // lists those that are open. Each open document is a child of the template, which deletes
 // what is left of them when it goes.
 class DocumentTemplate : public QObject {
     Q_OBJECT
 
 public:
-    explicit DocumentTemplate(NewBeamRequest* request, QObject* parent = nullptr);
+    explicit DocumentTemplate(QObject* parent = nullptr);
     ~DocumentTemplate() override;
 
-    // A new beam of the request's length, titled BEAM and the number of new beams kept so
-    // far. Null when the request was cancelled: the document is discarded and the number
-    // not used. Either way the request is reset for the next beam.
-    OpenDocument* CreateNewDocument();
+    // A new beam of beamLength m, titled BEAM and the number of new beams made so far.
+    OpenDocument* CreateNewDocument(double beamLength);
     // A beam read from the file at path. Null on failure, with the file message in *error
     // ("Unexpected file format." or "Failed to open document.") and its reason in *detail.
     OpenDocument* OpenDocumentFile(const QString& path, QString* error, QString* detail = nullptr);
@@ -50,7 +47,6 @@ public:
 private:
     OpenDocument* Add(OpenDocument* document);
 
-    NewBeamRequest* m_request;  // not owned
     int m_newDocumentCount = 0;
     std::vector<OpenDocument*> m_documents;  // children of this object
 };

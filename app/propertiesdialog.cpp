@@ -1,6 +1,9 @@
 #include "app/propertiesdialog.h"
 
+#include <cmath>
+
 #include "app/dataexchange.h"
+#include "view/commandids.h"
 
 namespace stavon {
 
@@ -32,12 +35,24 @@ constexpr DialogTemplate kTemplate{"Properties", 12, 29, 190, 89, kControls};
 
 PropertiesDialog::PropertiesDialog(QWidget* parent) : CDialog(kTemplate, parent) {}
 
+bool PropertiesDialog::Ask(QWidget* parent, PropertiesValues* values)
+{
+    PropertiesDialog dialog(parent);
+    dialog.m_modulus = values->elasticity;
+    dialog.m_momentOfInertia = values->inertia;
+    dialog.m_axialArea = values->area;
+    if (dialog.DoModal() != IDOK) return false;
+    *values = PropertiesValues{dialog.m_modulus, dialog.m_momentOfInertia, dialog.m_axialArea};
+    return true;
+}
+
 void PropertiesDialog::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_MODULUS, m_modulus);
     DDX_Text(pDX, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
     DDX_Text(pDX, IDC_AXIAL_AREA, m_axialArea);
     DDV_PositiveStiffness(pDX, IDC_MODULUS, m_modulus, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
+    DDV_Check(pDX, IDC_AXIAL_AREA, std::isfinite(m_axialArea), QStringLiteral("The axial area must be a finite number."));
 }
 
 }  // namespace stavon

@@ -5,7 +5,6 @@
 #include "document/document.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
-#include "document/newbeamrequest.h"
 #include "document/pointload.h"
 #include "document/rollersupport.h"
 
@@ -19,7 +18,7 @@ inline std::unique_ptr<Document> BuildPaintBeam(int objects)
     const int spans = (objects - 1) / 4;
     const double l = 5.0;
     const double length = spans * l;
-    auto built = std::make_unique<Document>(NewBeamRequest{length, true});
+    auto built = std::make_unique<Document>(length);
     Document& document = *built;
     for (int i = 0; i <= spans; ++i) {
         if (i == 0) document.AddObject(std::make_unique<HingedSupport>(i * l));

@@ -69,15 +69,12 @@ bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
     });
 }
 
-// Whether every number of every load is finite: a load that is not cannot be left out
-// without a word, so the beam is not analysed.
-bool LoadsFinite(const std::vector<std::unique_ptr<ObjectCast>>& objects)
+// Whether every number of the load is finite: a load that is not cannot be left out without
+// a word, so its group is not analysed.
+bool LoadFinite(const ObjectCast& load)
 {
-    for (const auto& entry : objects) {
-        if (!entry || !IsLoad(entry->Kind())) continue;
-        for (const FieldDescription& field : entry->Description()->fields) {
-            if (!std::isfinite(field.get(*entry))) return false;
-        }
+    for (const FieldDescription& field : load.Description()->fields) {
+        if (!std::isfinite(field.get(load))) return false;
     }
     return true;
 }
@@ -141,85 +138,27 @@ int BeamAnalysis::SupportScore(const std::vector<std::unique_ptr<ObjectCast>>& o
 AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inertia,
                                  const std::vector<std::unique_ptr<ObjectCast>>& objects)
 {
-    AnalysisResult result;
-    result.m_beamLength = length;
-    result.m_bendingStiffness = elasticity * inertia;  // kNm^2
-    std::vector<const SupportCast*> supports = KeptSupports(objects);
-    result.m_supportScore = ScoreOf(supports);
-    // A spring support adds nothing to the score: with one, only the solver can tell whether
-    // the beam stands.
-    const bool hasSpring = std::any_of(supports.begin(), supports.end(), [](const SupportCast* support) {
-        return support->Kind() == ObjectKind::SpringSupport;
-    });
+    return std::move(RunGroups(length, elasticity, inertia, objects, {}, 1).front());
+}
 
-    if (!hasSpring && result.m_supportScore < kScoreToAnalyse) {
-        result.m_status = AnalysisStatus::TooFewSupports;
-        return result;
-    }
-    if (!std::isfinite(length) || length <= 0.0) {
-        result.m_status = AnalysisStatus::NoLength;
-        return result;
-    }
-    if (!std::isfinite(result.m_bendingStiffness) || result.m_bendingStiffness <= 0.0) {
-        result.m_status = AnalysisStatus::NoStiffness;
-        return result;
-    }
+namespace {
 
-    if (!NewObjectsAllowAnalysis(objects)) {
-        result.m_status = AnalysisStatus::CannotStand;
-        return result;
-    }
+// The group of objects[i], or -1 for none.
+int GroupOf(std::span<const int> groupOfObject, std::size_t i, int groupCount)
+{
+    if (groupOfObject.empty() && groupCount == 1) return 0;
+    if (i >= groupOfObject.size()) return -1;
+    const int group = groupOfObject[i];
+    return group >= 0 && group < groupCount ? group : -1;
+}
 
-    if (!LoadsFinite(objects)) {
-        result.m_status = AnalysisStatus::LoadNotFinite;
-        return result;
-    }
+}  // namespace
 
-    CTraeger model;
-    model.Laenge = length;
-    model.EI = result.m_bendingStiffness;
-    for (const auto& entry : objects) {
-        if (!entry || entry->Description() == nullptr) continue;
-        const KindDescription& description = *entry->Description();
-        // A support or hinge without a finite place stands nowhere; loads are all finite here.
-        if (!std::isfinite(PlaceOf(*entry))) continue;
-        description.feed(*entry, model, 0);
-        if (description.IsLoad()) result.m_loads.push_back(AppliedLoadOf(*entry));
-    }
-    model.Berechnen();
-    const bool singular = model.IsSingular();
-
-    // The three lists advance in step; a shorter one ends the copy for all three. The model's
-    // supports and loads, and each list once copied, are given back at once, so that a big
-    // beam's copies take the place of the model's records instead of memory of their own.
-    const auto count = static_cast<std::size_t>(std::min(
-        {model.Querkraftverlauf.Anzahl(), model.Momentenverlauf.Anzahl(), model.Biegelinie.Anzahl()}));
-    model.Lasten.Leeren();
-    model.Stuetzungen.Leeren();
-    CopyPieces(model.Querkraftverlauf, count, &result.m_shearForce);
-    model.Querkraftverlauf.Leeren();
-    CopyPieces(model.Momentenverlauf, count, &result.m_bendingMoment);
-    model.Momentenverlauf.Leeren();
-    CopyPieces(model.Biegelinie, count, &result.m_displacement);
-    model.Biegelinie.Leeren();
-
-    // A singular system (the engine says when) leaves values that mean nothing, and values
-    // that are not finite mean nothing either: no curve may come out of either.
-    const bool finite =
-        AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) && AllFinite(result.m_displacement);
-    if (!finite || singular) {
-        result.m_status = finite ? AnalysisStatus::CannotStand : AnalysisStatus::TooLarge;
-        result.m_shearForce.clear();
-        result.m_bendingMoment.clear();
-        result.m_displacement.clear();
-        result.m_loads.clear();
-        return result;
-    }
-    result.m_status = AnalysisStatus::Analysed;
-
-    // Reactions, left to right. The force is the jump of the shear force across the support
-    // plus every point load standing within 1e-6 m of it, which a bearing takes directly; on
-    // a spring the load acts on the beam, so that the sum is the spring's force k w.
+// The reactions of one group's analysis, left to right. The force is the jump of the shear force across the support plus every point load of the
+// group standing within 1e-6 m of it, which a bearing takes directly; on a spring the load
+// acts on the beam, so that the sum is the spring's force k w.
+void BeamAnalysis::AddReactions(std::vector<const SupportCast*> supports, AnalysisResult& result)
+{
     std::stable_sort(supports.begin(), supports.end(),
                      [](const SupportCast* a, const SupportCast* b) { return a->Position() < b->Position(); });
     struct Point {
@@ -263,7 +202,102 @@ AnalysisResult BeamAnalysis::Run(double length, double elasticity, double inerti
         }
         result.m_reactions.push_back(r);
     }
-    return result;
+}
+
+std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasticity, double inertia,
+                                                    const std::vector<std::unique_ptr<ObjectCast>>& objects,
+                                                    std::span<const int> groupOfObject, int groupCount)
+{
+    std::vector<AnalysisResult> results(static_cast<std::size_t>(std::max(groupCount, 0)));
+    if (results.empty()) return results;
+    AnalysisResult common;
+    common.m_beamLength = length;
+    common.m_bendingStiffness = elasticity * inertia;  // kNm^2
+    const std::vector<const SupportCast*> supports = KeptSupports(objects);
+    common.m_supportScore = ScoreOf(supports);
+    // A spring support adds nothing to the score: with one, only the solver can tell whether
+    // the beam stands.
+    const bool hasSpring = std::any_of(supports.begin(), supports.end(), [](const SupportCast* support) {
+        return support->Kind() == ObjectKind::SpringSupport;
+    });
+
+    if (!hasSpring && common.m_supportScore < kScoreToAnalyse) {
+        common.m_status = AnalysisStatus::TooFewSupports;
+    } else if (!std::isfinite(length) || length <= 0.0) {
+        common.m_status = AnalysisStatus::NoLength;
+    } else if (!std::isfinite(common.m_bendingStiffness) || common.m_bendingStiffness <= 0.0) {
+        common.m_status = AnalysisStatus::NoStiffness;
+    } else if (!NewObjectsAllowAnalysis(objects)) {
+        common.m_status = AnalysisStatus::CannotStand;
+    } else {
+        common.m_status = AnalysisStatus::Analysed;
+    }
+    for (AnalysisResult& result : results) result = common;
+    if (common.m_status != AnalysisStatus::Analysed) return results;
+
+    // A group with a load that is not finite is not analysed; its loads stay out of the model.
+    std::vector<char> finite(results.size(), 1);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const auto& entry = objects[i];
+        if (!entry || !IsLoad(entry->Kind())) continue;
+        const int group = GroupOf(groupOfObject, i, groupCount);
+        if (group >= 0 && !LoadFinite(*entry)) finite[static_cast<std::size_t>(group)] = 0;
+    }
+
+    for (std::size_t g = 0; g < results.size(); ++g) {
+        AnalysisResult& result = results[g];
+        if (!finite[g]) {
+            result.m_status = AnalysisStatus::LoadNotFinite;
+            continue;
+        }
+        CTraeger model;
+        model.Laenge = length;
+        model.EI = result.m_bendingStiffness;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto& entry = objects[i];
+            if (!entry || entry->Description() == nullptr) continue;
+            const KindDescription& description = *entry->Description();
+            // A support or hinge without a finite place stands nowhere; loads are all finite here.
+            if (!std::isfinite(PlaceOf(*entry))) continue;
+            if (description.IsLoad()) {
+                if (GroupOf(groupOfObject, i, groupCount) != static_cast<int>(g)) continue;
+                result.m_loads.push_back(AppliedLoadOf(*entry));
+            }
+            description.feed(*entry, model, 0);
+        }
+        model.Berechnen();
+        const bool singular = model.IsSingular();
+
+        // The three lists advance in step; a shorter one ends the copy for all three. The
+        // model's supports and loads, and each list once copied, are given back at once, so
+        // that a big beam's copies take the place of the model's records instead of memory
+        // of their own.
+        const auto count = static_cast<std::size_t>(std::min(
+            {model.Querkraftverlauf.Anzahl(), model.Momentenverlauf.Anzahl(), model.Biegelinie.Anzahl()}));
+        model.Lasten.Leeren();
+        model.Stuetzungen.Leeren();
+        CopyPieces(model.Querkraftverlauf, count, &result.m_shearForce);
+        model.Querkraftverlauf.Leeren();
+        CopyPieces(model.Momentenverlauf, count, &result.m_bendingMoment);
+        model.Momentenverlauf.Leeren();
+        CopyPieces(model.Biegelinie, count, &result.m_displacement);
+        model.Biegelinie.Leeren();
+
+        // A singular system (the engine says when) leaves values that mean nothing, and
+        // values that are not finite mean nothing either: no curve may come out of either.
+        const bool curvesFinite =
+            AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) && AllFinite(result.m_displacement);
+        if (!curvesFinite || singular) {
+            result.m_status = curvesFinite ? AnalysisStatus::CannotStand : AnalysisStatus::TooLarge;
+            result.m_shearForce.clear();
+            result.m_bendingMoment.clear();
+            result.m_displacement.clear();
+            result.m_loads.clear();
+            continue;
+        }
+        AddReactions(supports, result);
+    }
+    return results;
 }
 
 }  // namespace stavon

@@ -90,6 +90,18 @@ void ReplaceObjectCommand::Swap(Document& document)
     m_other = document.SwapObjectAt(m_index, std::move(m_other));
 }
 
+SetBeamLengthCommand::SetBeamLengthCommand(double length,
+                                           std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> movedEnds)
+    : m_other(length), m_otherEnds(std::move(movedEnds))
+{
+}
+
+void SetBeamLengthCommand::Swap(Document& document)
+{
+    m_other = document.SwapBeamLength(m_other);
+    for (auto& [index, object] : m_otherEnds) object = document.SwapObjectAt(index, std::move(object));
+}
+
 void SetSectionCommand::Swap(Document& document)
 {
     m_other = document.SwapSection(m_other);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "document/documentcommand.h"
 #include "document/objectcast.h"
@@ -77,6 +79,24 @@ private:
     void Swap(Document& document);
 
     SectionValues m_other;  // the values not in the document now
+};
+
+// Sets the beam's length; a fixed support at the right end goes with the end. Reverting
+// puts back the old length and the clamp where it stood.
+class SetBeamLengthCommand : public DocumentCommand {
+public:
+    SetBeamLengthCommand(double length, std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> movedEnds);
+    void Apply(Document& document) override { Swap(document); }
+    void Revert(Document& document) override { Swap(document); }
+    std::string Name() const override { return "Beam Length"; }
+
+private:
+    void Swap(Document& document);
+
+    double m_other;  // the length not in the document now, m
+    // The fixed supports at the right end (their index in the list): the ones not in the
+    // document now.
+    std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> m_otherEnds;
 };
 
 // Whether two objects are of one kind with the same position, value and length.

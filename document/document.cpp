@@ -1,6 +1,7 @@
 #include "document/document.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -68,23 +69,27 @@ std::string Metres(double value)
 
 }  // namespace
 
-Document::Document() : Document(NewBeamRequest{}) {}
+// The history of a document nobody keeps an undo history for (the command line, a
+// document not yet handed to a window): it drops the commands and only remembers whether
+// one came since the clean state.
+class Document::CleanStateOnly : public DocumentHistory {
+public:
+    void Push(std::unique_ptr<DocumentCommand>) override { m_clean = false; }
+    bool IsClean() const override { return m_clean; }
+    void MarkClean() override { m_clean = true; }
+    void MarkUnclean() override { m_clean = false; }
 
-Document::Document(const NewBeamRequest& request) : m_beamLength(request.m_newBeamLength)
+private:
+    bool m_clean = true;
+};
+
+Document::Document(double beamLength)
+    : m_beamLength(beamLength), m_ownHistory(std::make_unique<CleanStateOnly>()), m_history(m_ownHistory.get())
 {
     RegisterBeamClasses();
 }
 
 Document::~Document() = default;
-
-bool Document::OnNewDocument(NewBeamRequest& request)
-{
-    SetModified(false);
-    request.m_newBeamLength = 10.0;
-    const bool accepted = request.m_newBeamAccepted;
-    request.m_newBeamAccepted = true;
-    return accepted;
-}
 
 long Document::IndexOf(const ObjectCast* object) const
 {
@@ -247,7 +252,31 @@ bool Document::SupportPlaceTaken(double position, const ObjectCast* ignoring) co
 void Document::SetSelection(const ObjectCast* object)
 {
     if (IndexOf(object) < 0) object = nullptr;
+    if (object == m_selection) return;
     m_selection = object;
+    TellSelectionListeners();
+}
+
+int Document::AddSelectionListener(std::function<void()> listener)
+{
+    const int id = m_nextListenerId++;
+    m_selectionListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Document::RemoveSelectionListener(int id)
+{
+    std::erase_if(m_selectionListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Document::TellSelectionListeners()
+{
+    const auto listeners = m_selectionListeners;
+    for (const auto& [id, listener] : listeners) {
+        const bool stillThere = std::any_of(m_selectionListeners.begin(), m_selectionListeners.end(),
+                                            [id = id](const auto& entry) { return entry.first == id; });
+        if (stillThere) listener();
+    }
 }
 
 int Document::ArrangeLoadLevels(CDC* dc, double scale, std::vector<int>* levels) const
@@ -315,13 +344,6 @@ bool Document::SetProperties(const PropertiesValues& values)
     }
     if (changed) Execute(std::make_unique<SetSectionCommand>(section));
     return changed;
-}
-
-void Document::OnEditProperties(const std::function<bool(PropertiesValues&)>& runDialog)
-{
-    // A change tells the views itself; otherwise they are told here.
-    PropertiesValues values = GetProperties();
-    if (!(runDialog(values) && SetProperties(values))) UpdateAllViews();
 }
 
 void Document::Serialize(CArchive& ar)
@@ -442,7 +464,6 @@ bool Document::Load(const std::string& path, std::string* error, std::string* de
         return false;
     }
     if (!LoadFromBytes(bytes, error, nullptr, detail)) return false;
-    m_pathName = path;
     SetModified(false);
     return true;
 }
@@ -461,7 +482,6 @@ bool Document::Save(const std::string& path, BeamFileType type, std::string* err
         if (error != nullptr) *error = kFailedToSaveDocument;
         return false;
     }
-    m_pathName = path;
     m_fileType = type;
     SetModified(false);
     return true;
@@ -470,8 +490,11 @@ bool Document::Save(const std::string& path, BeamFileType type, std::string* err
 void Document::Execute(std::unique_ptr<DocumentCommand> command)
 {
     command->Apply(*this);
-    Changed();
-    if (m_history != nullptr) m_history->Push(std::move(command));
+    // The history takes the command before the listeners are told, so that they see the
+    // beam modified; the revision is new before the history's own signals run.
+    ++m_revision;
+    m_history->Push(std::move(command));
+    UpdateAllViews();
 }
 
 void Document::Undo(DocumentCommand& command)
@@ -488,18 +511,21 @@ void Document::Redo(DocumentCommand& command)
 
 void Document::SetHistory(DocumentHistory* history)
 {
-    m_history = history;
+    DocumentHistory* next = history != nullptr ? history : m_ownHistory.get();
+    if (next == m_history) return;
+    // The beam stays as modified as it was: the new history starts clean or not.
+    const bool modified = IsModified();
+    m_history = next;
+    SetModified(modified);
 }
 
 bool Document::IsModified() const
 {
-    return m_history != nullptr ? !m_history->IsClean() : m_modified;
+    return !m_history->IsClean();
 }
 
 void Document::SetModified(bool modified)
 {
-    m_modified = modified;
-    if (m_history == nullptr) return;
     if (modified) m_history->MarkUnclean();
     else m_history->MarkClean();
 }
@@ -507,7 +533,6 @@ void Document::SetModified(bool modified)
 void Document::Changed()
 {
     ++m_revision;
-    m_modified = true;
     UpdateAllViews();
 }
 
@@ -542,6 +567,61 @@ SectionValues Document::SwapSection(const SectionValues& values)
     m_inertia = values.inertia;
     m_area = values.area;
     return old;
+}
+
+double Document::SwapBeamLength(double length)
+{
+    std::swap(m_beamLength, length);
+    return length;
+}
+
+bool Document::IsRightEndClamp(const ObjectCast& object) const
+{
+    return object.Kind() == ObjectKind::FixedSupport && std::fabs(PlaceOf(object) - m_beamLength) < kLageToleranz;
+}
+
+std::string Document::LengthReason(double length) const
+{
+    if (!(std::isfinite(length) && length > 0.0)) return "The beam length must be a positive number.";
+    std::vector<std::string> outside;
+    bool endTaken = false;
+    for (const auto& entry : m_objects) {
+        if (!entry || entry->Description() == nullptr) continue;
+        const double place = PlaceOf(*entry);
+        const double farEnd = FarEndOf(*entry);
+        if (IsRightEndClamp(*entry)) continue;
+        if (IsSupport(entry->Kind()) && std::fabs(place - length) < kLageToleranz) endTaken = true;
+        // Objects outside the beam already (a file can hold them) are not this change's doing.
+        if (!(std::isfinite(place) && std::isfinite(farEnd) && place >= 0.0 && farEnd <= m_beamLength)) continue;
+        const bool fits = entry->Kind() == ObjectKind::Hinge ? length - place >= kLageToleranz : farEnd <= length;
+        if (fits) continue;
+        std::string title = entry->Description()->title;
+        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::tolower(c); });
+        outside.push_back("the " + title + (farEnd > place ? " from " + Metres(place) + " to " + Metres(farEnd) + " m"
+                                                           : " at " + Metres(place) + " m"));
+    }
+    const bool clampMoves =
+        std::any_of(m_objects.begin(), m_objects.end(), [this](const auto& entry) { return entry && IsRightEndClamp(*entry); });
+    if (outside.empty() && !(clampMoves && endTaken && length != m_beamLength)) return {};
+    std::string reason = "A beam of " + Metres(length) + " m";
+    if (!outside.empty()) {
+        reason += " would leave outside it: ";
+        for (std::size_t i = 0; i < outside.size(); ++i) reason += (i ? ", " : "") + outside[i];
+        reason += ".";
+        return reason;
+    }
+    return reason + " would take the fixed support at the right end onto the support at " + Metres(length) + " m.";
+}
+
+bool Document::SetBeamLength(double length)
+{
+    if (!LengthReason(length).empty() || SameAtDialogPrecision(length, m_beamLength)) return false;
+    std::vector<std::pair<std::size_t, std::unique_ptr<ObjectCast>>> movedEnds;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        if (m_objects[i] && IsRightEndClamp(*m_objects[i])) movedEnds.emplace_back(i, WithField(*m_objects[i], 0, length));
+    }
+    Execute(std::make_unique<SetBeamLengthCommand>(length, std::move(movedEnds)));
+    return true;
 }
 
 int Document::AddUpdateListener(std::function<void()> listener)

@@ -13,7 +13,6 @@
 #include "document/beamcontents.h"
 #include "document/beamedits.h"
 #include "document/beamfiletype.h"
-#include "document/newbeamrequest.h"
 #include "document/objectcast.h"
 #include "document/propertiesvalues.h"
 
@@ -36,6 +35,9 @@ enum class PlacementProblem {
                     // not >= 0, or both 0
 };
 
+// The length of a new beam, m.
+inline constexpr double kNewBeamLength = 10.0;
+
 // One beam: its length and cross-section values, the beam objects on it, the selection and
 // the analysis of its current state. Model units throughout: m, kN, kN/m, kN/m^2, m^4.
 //
@@ -43,22 +45,19 @@ enum class PlacementProblem {
 // the document applies (Execute) and tells every listener about once; an undo history
 // (DocumentHistory) gets the applied command, hands it back to Undo and Redo, and is the
 // one truth of whether the beam is modified.
-// Selection is shared by the document's views but is not a change of the beam: it never
-// marks the document modified.
+// The document owns the selection: one selected object (or none) for every window that
+// shows the beam. Selecting is not a change of the beam (it never marks the document
+// modified); the selection listeners are told of it.
+// The file a beam belongs to is not the document's: whoever opens and saves it keeps the
+// path (the program's OpenDocument); Load and Save take it.
 class Document {
 public:
-    // A new beam of the default request's length (10 m).
-    Document();
-    // A new beam of the request's pending length.
-    explicit Document(const NewBeamRequest& request);
+    // A new beam of beamLength m (any number: the New Beam dialog takes 0 and less).
+    explicit Document(double beamLength = kNewBeamLength);
     ~Document();
 
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
-
-    // Hand-over of a new document: resets the request's length to 10 m, resets its
-    // accepted flag and returns the flag it had (false: the caller discards the document).
-    bool OnNewDocument(NewBeamRequest& request);
 
     // --- Reading the beam ---------------------------------------------------------------
     double BeamLength() const { return m_beamLength; }
@@ -111,35 +110,47 @@ public:
     // when its start is on the beam but its end is not, otherwise the position (0).
     int ProblemField(const ObjectCast& candidate, const ObjectCast* replacing) const;
 
+    // Why the beam cannot take a new length (m), for the user: a length that is not a
+    // positive finite number, or the objects that would stand outside a shorter beam, each
+    // named with its place ("A beam of 6 m would leave outside it: the roller support at
+    // 8 m, the linear distributed load from 2 to 9 m."). A fixed support at the right end
+    // goes with the end and is named only when it would meet a support standing there.
+    // Empty when the length may be taken.
+    std::string LengthReason(double length) const;
+    // Takes a new length unless LengthReason refuses it or it reads the same as the current
+    // one at the dialog's 15 significant digits; one step of the history. True when the
+    // length changed.
+    bool SetBeamLength(double length);
+
     // E, I and A in the Properties dialog's units (N/mm^2, cm^4, cm^2).
     PropertiesValues GetProperties() const;
     // Takes the dialog's values after OK. A value that reads the same as the current one
     // at the dialog's 15 significant digits leaves the model value untouched, so that OK
     // without an edit changes nothing. True when a value changed.
     bool SetProperties(const PropertiesValues& values);
-    // The Properties command: runDialog gets the current values to show and edit and
-    // returns true for OK; then the values are taken. Views are updated in either case.
-    void OnEditProperties(const std::function<bool(PropertiesValues&)>& runDialog);
-
-    // Applies a command: marks the document modified, tells the listeners once, and hands
-    // the command to the history when one is set (else it is dropped).
+    // Applies a command, hands it to the history and tells the listeners once.
     void Execute(std::unique_ptr<DocumentCommand> command);
-    // Reverts or applies again a command the history keeps; marks modified and tells the
-    // listeners once.
+    // Reverts or applies again a command the history keeps; tells the listeners once.
     void Undo(DocumentCommand& command);
     void Redo(DocumentCommand& command);
-    // Receives every command Execute applied, and from then on decides whether the beam is
-    // modified; none by default (the document then counts any change since the last read
-    // or save as a modification). Not owned; null removes it.
+    // Receives every command Execute applied, and is the one truth of whether the beam is
+    // modified: modified means the history is not at its clean entry. Not owned; null goes
+    // back to the document's own history, which keeps no commands and only knows whether
+    // one came since the last read or save. The beam stays as modified as it was.
     void SetHistory(DocumentHistory* history);
 
-    // --- Selection (shared by the views; not a change of the beam) ------------------------
+    // --- Selection (the document's; not a change of the beam) -----------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
     const ObjectCast* Selection() const { return m_selection; }
     // Selects an object of this document (or nothing); an object that is not on the beam
-    // selects nothing. The listeners are not told: the window where the user selected
-    // repaints itself, the others show it at their next repaint.
+    // selects nothing. A different selection tells the selection listeners (every window
+    // that shows the beam), not the update listeners: nothing of the beam changed. A change
+    // of the beam that removes the selected object clears the selection silently; the
+    // update listeners hear of that change.
     void SetSelection(const ObjectCast* object);
+    // Listeners to SetSelection's changes; the id removes the listener.
+    int AddSelectionListener(std::function<void()> listener);
+    void RemoveSelectionListener(int id);
 
     // --- Analysis ---------------------------------------------------------------------------
     // Places every load in a row above the beam (1, 2, ...) so that the label extents in one
@@ -172,13 +183,13 @@ public:
     // document." (cannot be opened or read, no memory), *detail (if given) where and why when
     // the reader can say ("line 3, column 15 (objects[2]): unknown key \"valeu\" in an
     // object", "load cases are not supported yet: ..."), and the document is unchanged.
-    // Clears the modified flag on success; FileType() is then the file's type.
+    // Marks the history clean on success; FileType() is then the file's type.
     bool Load(const std::string& path, std::string* error, std::string* detail = nullptr);
     // Writes the beam as FileType() (a report's beam as JSON) through a temporary file in the
     // same folder, which replaces the old file only once complete. On failure *error
     // receives "Failed to save document.", *detail (if given) a reason the writer knows (a
-    // number JSON cannot hold), and both the document and the old file are unchanged. Clears
-    // the modified flag on success.
+    // number JSON cannot hold), and both the document and the old file are unchanged. Marks
+    // the history clean on success.
     bool Save(const std::string& path, std::string* error);
     // The same as the given type (Stv or Json); FileType() is that type afterwards.
     bool Save(const std::string& path, BeamFileType type, std::string* error, std::string* detail = nullptr);
@@ -189,8 +200,6 @@ public:
     bool SaveToBytes(std::vector<std::uint8_t>* bytes, std::string* error);
     bool SaveToBytes(std::vector<std::uint8_t>* bytes, BeamFileType type, std::string* error,
                      std::string* detail = nullptr);
-    // Path of the last successful Load or Save; empty before.
-    const std::string& GetPathName() const { return m_pathName; }
     // The type of the file last read or written (".stv" for a new beam).
     BeamFileType FileType() const { return m_fileType; }
 
@@ -200,9 +209,10 @@ public:
     void RemoveUpdateListener(int id);
     void UpdateAllViews();
 
-    // Whether the beam has changes not saved: the history's word when one is set.
+    // Whether the beam has changes not saved: the history is not at its clean entry.
     bool IsModified() const;
-    // false: the beam as it is now counts as saved; true: as changed.
+    // false: the history's present entry becomes the clean one (the beam counts as saved);
+    // true: no entry is clean any more (the beam counts as changed).
     void SetModified(bool modified);
 
 private:
@@ -210,12 +220,16 @@ private:
     friend class RemoveObjectCommand;
     friend class ReplaceObjectCommand;
     friend class SetSectionCommand;
+    friend class SetBeamLengthCommand;
 
     // The only writers of the beam, used by the commands.
     void InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     std::unique_ptr<ObjectCast> TakeObjectAt(std::size_t index);
     std::unique_ptr<ObjectCast> SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     SectionValues SwapSection(const SectionValues& values);
+    double SwapBeamLength(double length);
+    // Whether the object is a fixed support at the beam's right end.
+    bool IsRightEndClamp(const ObjectCast& object) const;
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
     bool SupportPlaceTaken(double position, const ObjectCast* ignoring) const;
     // Whether an object other than ignoring for which test is true stands less than 1e-6 m
@@ -223,8 +237,11 @@ private:
     bool AnyNear(double position, const ObjectCast* ignoring, bool (*test)(const ObjectCast&)) const;
     // Takes a beam a reader made in one piece, as Serialize does for a ".stv".
     void TakeContents(BeamContents contents);
-    // After a change of the beam: new revision, modified, listeners told.
+    // After an undo or redo: new revision, listeners told.
     void Changed();
+    void TellSelectionListeners();
+
+    class CleanStateOnly;
 
     double m_elasticity = 2.1e8;  // kN/m^2
     double m_inertia = 8.36e-5;   // m^4
@@ -238,12 +255,12 @@ private:
     mutable std::uint64_t m_analysisRevision = 0;
     mutable std::size_t m_solveCount = 0;
 
-    bool m_modified = false;
-    std::string m_pathName;
     BeamFileType m_fileType = BeamFileType::Stv;
-    DocumentHistory* m_history = nullptr;  // not owned
+    std::unique_ptr<DocumentHistory> m_ownHistory;
+    DocumentHistory* m_history;  // m_ownHistory or the one SetHistory gave (not owned)
     int m_nextListenerId = 1;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
+    std::vector<std::pair<int, std::function<void()>>> m_selectionListeners;
 };
 
 }  // namespace stavon

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QString>
 #include <QToolTip>
 
@@ -81,12 +82,24 @@ ViewEditor::ViewEditor(View* view, ObjectDialogs* dialogs)
     }
     m_viewport = m_view->viewport();
     m_viewport->installEventFilter(this);
+    // Whichever window selected, this one shows the selection at its next repaint.
+    m_selectionDocument = GetDocument();
+    if (m_selectionDocument != nullptr) {
+        m_selectionListener = m_selectionDocument->AddSelectionListener(
+            [viewport = QPointer<QWidget>(m_view->viewport())] {
+                if (viewport) viewport->update();
+            });
+    }
     // The cursor shows what a press would do over the selected object.
     m_view->viewport()->setMouseTracking(true);
     m_view->installEventFilter(this);
 }
 
-ViewEditor::~ViewEditor() = default;
+ViewEditor::~ViewEditor()
+{
+    // The document outlives the windows that show it; the view may be half gone here.
+    if (m_selectionDocument != nullptr) m_selectionDocument->RemoveSelectionListener(m_selectionListener);
+}
 
 Document* ViewEditor::GetDocument() const
 {
@@ -167,7 +180,8 @@ void ViewEditor::OnLButtonDown(QPoint point)
         drag.mergeKey = NewMergeKey();
         m_drag = std::move(drag);
     }
-    // This window shows the new selection at once; the others at their next repaint.
+    // This window shows the new selection at once; the others, told by the document, at
+    // their next repaint.
     m_view->viewport()->repaint();
     emit CommandStateChanged();
 }

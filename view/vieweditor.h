@@ -29,8 +29,10 @@ class View;
 
 // The editing of one beam window: selection by click, editing by double click, the context
 // menu, and the create, delete and display-mode commands. Changes of the beam go through
-// the document's operations, which mark it modified and repaint its views; selection and
-// display modes are this window's state and change nothing in the beam.
+// the document's operations, which mark it modified and repaint its views. The selection is
+// the document's (one for all windows of the beam): this editor sets it and, told by the
+// document of any change of it, repaints its window. The display modes are this window's
+// own. Neither changes anything in the beam.
 class ViewEditor : public QObject {
     Q_OBJECT
 
@@ -135,6 +137,8 @@ private:
     QObject* m_viewport;       // the view's client area, whose mouse this editor watches
     std::unique_ptr<QMenu> m_contextMenu;
     QAction* m_contextDelete = nullptr;
+    Document* m_selectionDocument = nullptr;  // the view's, whose selection this window shows
+    int m_selectionListener = 0;
 };
 
 }  // namespace stavon

@@ -68,7 +68,6 @@ TEST_F(Automation, FactoryGivesEachCallerANewTenMetreBeam)
     if (!HaveSessionBus()) GTEST_SKIP() << "no session bus";
     Start();
     ASSERT_TRUE(m_app->Server()->IsRegistered());
-    m_app->m_request.m_newBeamLength = 6.0;  // left by nobody's dialog; a client still gets 10 m
     EXPECT_EQ(CallFactory(QStringLiteral("client")), QStringLiteral("BEAM1"));
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(ActiveDocument()->BeamLength(), 10.0);

@@ -14,6 +14,7 @@
 #include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/fixedsupportdialog.h"
+#include "app/hingedialog.h"
 #include "app/hingedsupportdialog.h"
 #include "app/lineardistributedloaddialog.h"
 #include "app/pointloaddialog.h"
@@ -73,32 +74,33 @@ class NumberField : public ::testing::TestWithParam<FieldCase> {};
 TEST_P(NumberField, TakesALeadingNumberOrKeepsTheDialogOpen)
 {
     const FieldCase& c = GetParam();
-    CreateBeamDialog dialog;
-    dialog.m_beamLength = 10.0;
+    // A field of a dialog without further rules: any number is taken.
+    HingeDialog dialog;
+    dialog.m_hingePosition = 10.0;
     MessageSeen seen;
     bool stayedOpen = false;
     bool focusedAndSelected = false;
-    WhenModal<CreateBeamDialog>([&](CreateBeamDialog* shown) {
-        EXPECT_EQ(Field(shown, 1000)->text(), QStringLiteral("10"));
+    WhenModal<HingeDialog>([&](HingeDialog* shown) {
+        EXPECT_EQ(Field(shown, 1003)->text(), QStringLiteral("10"));
         if (!c.accepted) AnswerMessageBox(&seen);
-        FillAndPressOk(shown, {{1000, QString::fromUtf8(c.text)}});
+        FillAndPressOk(shown, {{1003, QString::fromUtf8(c.text)}});
         stayedOpen = shown->isVisible();
-        QLineEdit* field = Field(shown, 1000);
+        QLineEdit* field = Field(shown, 1003);
         focusedAndSelected = shown->focusWidget() == field && field->selectedText() == field->text();
-        if (stayedOpen) FillAndAccept(shown, {{1000, QStringLiteral("7")}});
+        if (stayedOpen) FillAndAccept(shown, {{1003, QStringLiteral("7")}});
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(stayedOpen, !c.accepted);
     EXPECT_EQ(seen.shown, !c.accepted);
     if (c.accepted) {
-        EXPECT_EQ(dialog.m_beamLength, c.value);
+        EXPECT_EQ(dialog.m_hingePosition, c.value);
         return;
     }
     EXPECT_EQ(seen.text, QStringLiteral("Please enter a number."));
     EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(focusedAndSelected);
-    EXPECT_EQ(dialog.m_beamLength, 7.0);
+    EXPECT_EQ(dialog.m_hingePosition, 7.0);
 }
 
 void PrintTo(const FieldCase& c, std::ostream* out)
@@ -122,6 +124,60 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberField,
                                            FieldCase{"2,5", true, 2.5}, FieldCase{"-4", true, -4.0},
                                            FieldCase{"", false, 0.0}, FieldCase{"abc", false, 0.0}),
                          CaseName);
+
+// New Beam takes a positive length only: zero, a negative length and what is not a finite
+// number are refused with the field selected and the text kept, as is what the check adds.
+TEST(Dialogs, NewBeamRefusesALengthThatIsNotPositive)
+{
+    const struct {
+        const char* text;
+        const char* check;  // what the check says of the length, empty: nothing
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"6", "", ""},
+        {"0.001", "", ""},
+        {"0", "", "The beam length must be a positive number."},
+        {"-2", "", "The beam length must be a positive number."},
+        {"1e400", "", "The beam length must be a positive number."},
+        {"-inf", "", "The beam length must be a positive number."},
+        {"nan", "", "The beam length must be a positive number."},
+        {"x", "", "Please enter a number."},
+        {"4", "A beam of 4 m would leave outside it: the roller support at 8 m.",
+         "A beam of 4 m would leave outside it: the roller support at 8 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CreateBeamDialog dialog(nullptr, std::string(c.check).empty() ? CreateBeamDialog::Purpose::NewBeam
+                                                                      : CreateBeamDialog::Purpose::ChangeLength);
+        dialog.m_beamLength = 10.0;
+        const QString check = QString::fromUtf8(c.check);
+        dialog.SetCheck([check](double) { return check; });
+        const bool refused = std::string(c.message) != "";
+        MessageSeen seen;
+        bool stayedOpen = false;
+        QString kept;
+        bool selected = false;
+        WhenModal<CreateBeamDialog>([&](CreateBeamDialog* shown) {
+            if (refused) AnswerMessageBox(&seen);
+            FillAndPressOk(shown, {{1000, QString::fromUtf8(c.text)}});
+            stayedOpen = shown->isVisible();
+            QLineEdit* field = Field(shown, 1000);
+            kept = field->text();
+            selected = shown->focusWidget() == field && field->selectedText() == field->text();
+            if (stayedOpen) shown->reject();
+        });
+        const int result = dialog.DoModal();
+        EXPECT_EQ(result, refused ? IDCANCEL : IDOK);
+        EXPECT_EQ(stayedOpen, refused);
+        if (!refused) {
+            EXPECT_EQ(dialog.m_beamLength, std::stod(c.text));
+            continue;
+        }
+        EXPECT_EQ(seen.text.toStdString(), c.message);
+        EXPECT_EQ(kept, QString::fromUtf8(c.text));
+        EXPECT_TRUE(selected);
+    }
+}
 
 TEST(Dialogs, ReadTheFieldsInExchangeOrderAndStopAtTheFirstRefusal)
 {
@@ -168,6 +224,8 @@ TEST(Dialogs, PropertiesRefuseAStiffnessThatIsNotPositive)
         const char* modulus;  // N/mm^2
         const char* inertia;  // cm^4
         int blamed;           // the field selected, 0: accepted
+        const char* area = "0";  // cm^2
+        const char* message = "The beam's stiffness must be positive.";
     } cases[] = {
         {"210000", "8360", 0},
         {"0", "8360", 1008},
@@ -180,6 +238,9 @@ TEST(Dialogs, PropertiesRefuseAStiffnessThatIsNotPositive)
         {"1e300", "1e300", 1008},    // E·I beyond the doubles
         {"1e-200", "1e-200", 1008},  // E·I below the smallest double
         {"0,5", "2", 0},
+        {"210000", "8360", 1010, "1e400", "The axial area must be a finite number."},
+        {"210000", "8360", 1010, "nan", "The axial area must be a finite number."},
+        {"0", "8360", 1008, "nan"},  // the stiffness first, as the fields are read
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.modulus) + " " + c.inertia);
@@ -192,7 +253,7 @@ TEST(Dialogs, PropertiesRefuseAStiffnessThatIsNotPositive)
             if (c.blamed != 0) AnswerMessageBox(&seen);
             FillAndPressOk(shown, {{1008, QString::fromLatin1(c.modulus)},
                                   {1009, QString::fromLatin1(c.inertia)},
-                                  {1010, QStringLiteral("0")}});
+                                  {1010, QString::fromLatin1(c.area)}});
             stayedOpen = shown->isVisible();
             if (!stayedOpen) return;
             focused = shown->focusWidget()->objectName().toInt();
@@ -204,7 +265,7 @@ TEST(Dialogs, PropertiesRefuseAStiffnessThatIsNotPositive)
         EXPECT_EQ(stayedOpen, c.blamed != 0);
         EXPECT_EQ(result, c.blamed == 0 ? IDOK : IDCANCEL);
         if (c.blamed == 0) continue;
-        EXPECT_EQ(seen.text, QStringLiteral("The beam's stiffness must be positive."));
+        EXPECT_EQ(seen.text.toStdString(), c.message);
         EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
         EXPECT_EQ(seen.icon, QMessageBox::Warning);
         EXPECT_EQ(focused, c.blamed);

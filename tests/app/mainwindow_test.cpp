@@ -72,8 +72,8 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
                      "-", "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     // Nothing selected: Delete is greyed.
     EXPECT_EQ(MenuItems(menus[1]), Lines({"&Undo\tCtrl+Z (off)", "&Redo\tCtrl+Y (off)", "-", "&Delete\tDel (off)",
-                                          "&Properties", "&Create >", "-", "C&opy\tCtrl+C"}));
-    const QMenu* create = menus[1]->actions().at(5)->menu();
+                                          "&Properties", "Beam &Length...", "&Create >", "-", "C&opy\tCtrl+C"}));
+    const QMenu* create = menus[1]->actions().at(6)->menu();
     EXPECT_EQ(MenuItems(create), Lines({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
                                         "&Spring Support\tAlt+S", "Hin&ge\tAlt+G", "-", "&Point Load\tAlt+P",
                                         "&Linear Distributed Load\tAlt+L", "&Varying Distributed Load\tAlt+T",
@@ -108,17 +108,22 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
     EXPECT_FALSE(first->GetDocument()->IsModified());
 
     QString proposal;
+    bool refused = false;
+    testing::MessageSeen seen;
     WhenModal<CreateBeamDialog>([&](CreateBeamDialog* dialog) {
         proposal = testing::Field(dialog, 1000)->text();
-        FillAndAccept(dialog, {{1000, QStringLiteral("-2")}});  // taken as entered
+        testing::AnswerMessageBox(&seen);
+        testing::FillAndPressOk(dialog, {{1000, QStringLiteral("-2")}});  // refused, the dialog stays
+        refused = dialog->isVisible();
+        FillAndAccept(dialog, {{1000, QStringLiteral("2.5")}});
     });
     Command(ID_FILE_NEW);
     EXPECT_EQ(proposal, QStringLiteral("10"));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(seen.text, QStringLiteral("The beam length must be a positive number."));
     ASSERT_NE(Active(), first);
     EXPECT_EQ(testing::ShownTitle(Active()), QStringLiteral("BEAM2"));
-    EXPECT_EQ(ActiveDocument()->BeamLength(), -2.0);
-    EXPECT_EQ(m_app->m_request.m_newBeamLength, 10.0);
-    EXPECT_TRUE(m_app->m_request.m_newBeamAccepted);
+    EXPECT_EQ(ActiveDocument()->BeamLength(), 2.5);
 }
 
 TEST_F(MainWindow, ToolBarHasItsTwentyOneEntriesAndGreysWhatHasNoWindow)

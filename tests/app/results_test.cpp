@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -109,6 +111,38 @@ TEST_F(Results, ThePaneFollowsChangesAndTheActiveWindowAndSaysWhatWouldMakeTheBe
     EXPECT_EQ(ShownRows(), (std::vector<std::string>{
         "To analyse it /  / Add supports: the supports score 0, and at least 3 are needed (a fixed support counts 3, a "
         "hinged support 2, a roller support 1). / "}));
+}
+
+// A file whose load holds a number that is not finite opens, and the pane says why it has
+// no results instead of leaving the load out.
+TEST_F(Results, AFileWithALoadThatIsNotFiniteOpensWithTheNotice)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        test::BeamBuilder beam;
+    } cases[] = {
+        {"value", test::BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Point(3.0, inf)},
+        {"place", test::BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Point(nan, 1.0)},
+        {"length", test::BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Distributed(2.0, 1.0, nan)},
+        {"start", test::BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Varying(2.0, 3.0, -inf, 1.0)},
+        {"end", test::BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Varying(2.0, 3.0, 1.0, nan)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bytes = c.beam.Bytes();
+        const QString path = WriteFile(m_dir.filePath(QStringLiteral("%1.stv").arg(QString::fromLatin1(c.what))),
+                                       QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        NoModalGuard noMessage;
+        ASSERT_NE(Window()->OpenDocumentFile(path), nullptr);
+        Activate();
+        EXPECT_EQ(ShownRows(), (std::vector<std::string>{"Notice /  / A load's value or place is not a finite number. / ",
+                                                         "To analyse it /  / Give every load finite numbers. / "}));
+        DiscardChanges();
+        Command(ID_FILE_CLOSE);
+        Settle();
+    }
 }
 
 TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)

@@ -88,10 +88,14 @@ TEST_F(Undo, EveryOperationIsOneStepThatRestoresTheFileBytes)
     Command(ID_EDIT_PROPERTIES);
     Activate();
     record();
+    AnswerDialog({{1000, "12.5"}});
+    Command(ID_EDIT_BEAM_LENGTH);
+    Activate();
+    record();
 
-    const QStringList names{"Create Point Load", "Create Hinged Support", "Create Roller Support",
-                            "Edit Point Load",   "Delete Hinged Support", "Properties"};
-    ASSERT_EQ(states.size(), 7u);
+    const QStringList names{"Create Point Load",     "Create Hinged Support", "Create Roller Support", "Edit Point Load",
+                            "Delete Hinged Support", "Properties",            "Beam Length"};
+    ASSERT_EQ(states.size(), 8u);
     for (std::size_t i = 1; i < states.size(); ++i) {
         EXPECT_EQ(states[i].undoText, QStringLiteral("&Undo %1\tCtrl+Z").arg(names[i - 1]));
         EXPECT_FALSE(states[i].bytes == states[i - 1].bytes && states[i].area == states[i - 1].area) << i;
@@ -116,6 +120,47 @@ TEST_F(Undo, EveryOperationIsOneStepThatRestoresTheFileBytes)
     }
     EXPECT_FALSE(Enabled(ID_EDIT_REDO));
     EXPECT_EQ(Text(ID_EDIT_REDO), QStringLiteral("&Redo\tCtrl+Y"));
+}
+
+// Edit > Beam Length refuses a length that would leave objects outside the beam, with
+// their names, and keeps the dialog open with what was typed; the beam is unchanged.
+TEST_F(Undo, ABeamLengthThatWouldLeaveObjectsOutsideIsRefused)
+{
+    NewBeam();
+    Document* document = ActiveDocument();
+    AnswerDialog({{1003, "8"}});
+    Command(ID_CREATE_ROLLER);
+    AnswerDialog({{1003, "3"}, {1005, "4"}, {1009, "2"}});
+    Command(ID_CREATE_DISTRIBUTED_LOAD);
+    ASSERT_EQ(document->Objects().size(), 2u);
+    const std::vector<std::uint8_t> before = Bytes();
+    Window()->UpdateCommandUI();
+    const QString undoBefore = Text(ID_EDIT_UNDO);
+
+    testing::MessageSeen seen;
+    testing::RefusedOk refused;
+    QString proposed;
+    WhenModalWidget([](QWidget* widget) { return qobject_cast<CDialog*>(widget) != nullptr; },
+                    [&](QWidget* widget) {
+                        auto* dialog = static_cast<CDialog*>(widget);
+                        proposed = testing::Field(dialog, 1000)->text();
+                        testing::AnswerMessageBox(&seen);
+                        FillAndAccept(dialog, {{1000, "6"}}, &refused);
+                    },
+                    "dialog");
+    Command(ID_EDIT_BEAM_LENGTH);
+    Activate();
+    EXPECT_EQ(proposed, QStringLiteral("10"));
+    EXPECT_TRUE(refused.refused);
+    EXPECT_EQ(refused.focused, 1000);
+    EXPECT_EQ(refused.selected, QStringLiteral("6"));
+    EXPECT_EQ(seen.text.toStdString(),
+              "A beam of 6 m would leave outside it: the roller support at 8 m, the linear distributed load from 3 to "
+              "7 m.");
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(document->BeamLength(), 10.0);
+    Window()->UpdateCommandUI();
+    EXPECT_EQ(Text(ID_EDIT_UNDO), undoBefore);
 }
 
 TEST_F(Undo, ModifiedFlagAndMarkerFollowTheSavedStep)

@@ -196,5 +196,83 @@ TEST_F(Titles, AChangedBeamIsMarkedInItsWindowsAndTheCaptionUntilSaved)
     EXPECT_EQ(Shown(second), "saved.stv:2");
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(Titles, EveryWindowOfABeamShowsItsOneSelection)
+{
+    BeamWindow* first = NewBeam();
+    testing::WhenModal<CDialog>([](CDialog* dialog) { testing::FillAndAccept(dialog, {{1003, QStringLiteral("4")}}); });
+    Command(ID_CREATE_POINT_LOAD);
+    Command(ID_WINDOW_NEW);
+    BeamWindow* second = Active();
+    BeamWindow* other = NewBeam();
+    Command(ID_WINDOW_TILE_HORZ);  // all three in sight
+    Settle();
+    Document* beam = first->GetDocument();
+    ASSERT_EQ(beam->Objects().size(), 1u);
+    PaintCounter secondPaints;
+    PaintCounter otherPaints;
+    second->GetView()->viewport()->installEventFilter(&secondPaints);
+    other->GetView()->viewport()->installEventFilter(&otherPaints);
+
+    // Selecting in the first window: the one selection is the document's, and the second
+    // window of that beam repaints to show it; a window of another beam does not.
+    Window()->MdiArea()->setActiveSubWindow(first);
+    Settle();
+    beam->SetSelection(nullptr);  // the new load was selected
+    Settle();
+    const QImage unselected = second->GetView()->viewport()->grab().toImage();
+    secondPaints.paints = otherPaints.paints = 0;
+    QTest::keyClick(first->GetView(), Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(beam->Selection(), beam->Objects()[0].get());
+    EXPECT_GE(secondPaints.paints, 1);
+    EXPECT_EQ(otherPaints.paints, 0);
+    EXPECT_NE(second->GetView()->viewport()->grab().toImage(), unselected);
+
+    // Selecting nothing in the second window: the first follows.
+    PaintCounter firstPaints;
+    first->GetView()->viewport()->installEventFilter(&firstPaints);
+    Window()->MdiArea()->setActiveSubWindow(second);
+    Settle();
+    firstPaints.paints = 0;
+    Click(QPoint(2, 2));
+    Settle();
+    EXPECT_EQ(beam->Selection(), nullptr);
+    EXPECT_GE(firstPaints.paints, 1);
+}
+
+TEST_F(Titles, PropertiesCancelledChangeNothingAndMarkNothing)
+{
+    BeamWindow* window = NewBeam();
+    Document* beam = window->GetDocument();
+    testing::WhenModal<CDialog>([](CDialog* dialog) {
+        testing::Field(dialog, 1008)->setText(QStringLiteral("1"));
+        dialog->reject();
+    });
+    Command(ID_EDIT_PROPERTIES);
+    EXPECT_EQ(beam->Elasticity(), 2.1e8);
+    EXPECT_FALSE(beam->IsModified());
+    EXPECT_EQ(Shown(window), "BEAM1");
+
+    // OK without an edit is no change either; an edit is one step.
+    testing::WhenModal<CDialog>([](CDialog* dialog) { testing::FillAndAccept(dialog, {}); });
+    Command(ID_EDIT_PROPERTIES);
+    EXPECT_FALSE(beam->IsModified());
+    testing::WhenModal<CDialog>([](CDialog* dialog) { testing::FillAndAccept(dialog, {{1010, QStringLiteral("20")}}); });
+    Command(ID_EDIT_PROPERTIES);
+    EXPECT_EQ(beam->Area(), 0.002);
+    EXPECT_EQ(Shown(window), "BEAM1*");
+}
+
 }  // namespace
 }  // namespace stavon

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -410,6 +411,49 @@ TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)
     // A file of zero bytes is a beam without supports.
     ASSERT_TRUE(ReplaceFileBytes(PathOf("empty.stv"), {}));
     EXPECT_EQ(Analyse({PathOf("empty.stv")}).status, 3);
+}
+
+// A load holding a number that is not finite in any of its fields (value, place, length,
+// start or end) is never left out silently: every output form exits 3 with the notice.
+TEST_F(AnalyseCommand, LoadsWithNumbersThatAreNotFiniteExitWith3)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::function<void(test::BeamBuilder&)> load;
+    } cases[] = {
+        {"point load of infinite value", [=](test::BeamBuilder& d) { d.Point(5.0, inf); }},
+        {"point load of NaN value", [=](test::BeamBuilder& d) { d.Point(5.0, nan); }},
+        {"point load at NaN", [=](test::BeamBuilder& d) { d.Point(nan, 1.0); }},
+        {"point load at -inf", [=](test::BeamBuilder& d) { d.Point(-inf, 1.0); }},
+        {"uniform load of infinite value", [=](test::BeamBuilder& d) { d.Distributed(2.0, inf, 3.0); }},
+        {"uniform load at NaN", [=](test::BeamBuilder& d) { d.Distributed(nan, 1.0, 3.0); }},
+        {"uniform load of NaN length", [=](test::BeamBuilder& d) { d.Distributed(2.0, 1.0, nan); }},
+        {"uniform load of infinite length", [=](test::BeamBuilder& d) { d.Distributed(2.0, 1.0, inf); }},
+        {"varying load at inf", [=](test::BeamBuilder& d) { d.Varying(inf, 2.0, 1.0, 2.0); }},
+        {"varying load of NaN length", [=](test::BeamBuilder& d) { d.Varying(2.0, nan, 1.0, 2.0); }},
+        {"varying load of NaN start", [=](test::BeamBuilder& d) { d.Varying(2.0, 3.0, nan, 2.0); }},
+        {"varying load of infinite end", [=](test::BeamBuilder& d) { d.Varying(2.0, 3.0, 1.0, -inf); }},
+        {"point moment of NaN value", [=](test::BeamBuilder& d) { d.Moment(5.0, nan); }},
+        {"point moment at inf", [=](test::BeamBuilder& d) { d.Moment(inf, 1.0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = BeamFile([&](test::BeamBuilder& d) {
+            AddSupport<HingedSupport>(d, 0.0);
+            AddSupport<RollerSupport>(d, kL);
+            AddPoint(d, 4.0, 10.0);
+            c.load(d);
+        });
+        for (std::vector<std::string> args : {std::vector<std::string>{path}, {path, "--json"}, {path, "--csv", "0.5"},
+                                              {path, "--pieces", "--at", "5"}}) {
+            const Outcome run = Analyse(args);
+            EXPECT_EQ(run.status, 3) << testing::PrintToString(args);
+            EXPECT_EQ(run.err, "stavon-cli analyse: the beam cannot be analysed: A load's value or place is not a finite number.\n");
+            EXPECT_TRUE(run.out.empty());
+        }
+    }
 }
 
 // The new objects in the JSON with their fields, in file order; the springs among the

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "document/beamedits.h"
 #include "document/document.h"
 #include "document/documenthistory.h"
+#include "document/kinddescription.h"
 #include "tests/support/beambuilder.h"
 
 namespace stavon {
@@ -62,6 +65,7 @@ const Operation kOperations[] = {
                 PlacementProblem::None;
      }},
     {"properties", [](Document& d) { return d.SetProperties({70000.0, 1234.0, 5.0}); }},
+    {"lengthen the beam", [](Document& d) { return d.SetBeamLength(12.5); }},
 };
 
 class DocumentOperation : public ::testing::TestWithParam<Operation> {};
@@ -184,6 +188,69 @@ TEST(DocumentOperation, AnUndoneDeletionPutsTheObjectBackAtItsPlace)
     ASSERT_EQ(doc->Objects().size(), 6u);
     EXPECT_EQ(doc->Objects()[4]->Kind(), ObjectKind::PointLoad);
     EXPECT_EQ(doc->Objects()[5]->Kind(), ObjectKind::LinearDistributedLoad);
+}
+
+// A new length is refused when it is not a positive number or when it would leave objects
+// outside the beam, each named with its place; nothing changes then.
+TEST(BeamLength, AShorterBeamThatWouldLeaveObjectsOutsideIsRefusedWithTheirNames)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double length;
+        const char* reason;  // empty: taken
+    } cases[] = {
+        {0.0, "The beam length must be a positive number."},
+        {-10.0, "The beam length must be a positive number."},
+        {inf, "The beam length must be a positive number."},
+        {std::nan(""), "The beam length must be a positive number."},
+        {10.0, ""},
+        {25.0, ""},
+        {6.0, "A beam of 6 m would leave outside it: the roller support at 10 m."},
+        {5.5, "A beam of 5.5 m would leave outside it: the roller support at 10 m, the linear distributed load from 2 "
+              "to 6 m."},
+        {4.5, "A beam of 4.5 m would leave outside it: the roller support at 10 m, the point load at 5 m, the linear "
+              "distributed load from 2 to 6 m."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        auto doc = EveryKind();
+        const Bytes before = Saved(*doc);
+        EXPECT_EQ(doc->LengthReason(c.length), c.reason);
+        EXPECT_EQ(doc->SetBeamLength(c.length), std::string(c.reason).empty() && c.length != 10.0);
+        if (std::string(c.reason).empty()) continue;
+        EXPECT_EQ(Saved(*doc), before);
+        EXPECT_FALSE(doc->IsModified());
+    }
+    // A hinge must keep its distance from the new end.
+    auto hinged = test::BeamBuilder(10.0).Fixed(0.0).InnerHinge(6.0).Build();
+    EXPECT_EQ(hinged->LengthReason(6.0), "A beam of 6 m would leave outside it: the hinge at 6 m.");
+    EXPECT_EQ(hinged->LengthReason(6.001), "");
+}
+
+// A fixed support at the right end goes with the end, in one step that undo takes back
+// whole; it may not be taken onto a support standing at the new end.
+TEST(BeamLength, AClampAtTheRightEndGoesWithTheEnd)
+{
+    auto doc = test::BeamBuilder(10.0).Hinged(0.0).Roller(6.0).Fixed(10.0).Point(3.0, 1.0).Build();
+    KeptCommands kept;
+    doc->SetHistory(&kept);
+    EXPECT_EQ(doc->LengthReason(6.0), "A beam of 6 m would take the fixed support at the right end onto the support "
+                                      "at 6 m.");
+    const Bytes before = Saved(*doc);
+    ASSERT_TRUE(doc->SetBeamLength(8.0));
+    ASSERT_EQ(kept.commands.size(), 1u);
+    EXPECT_EQ(kept.commands[0]->Name(), "Beam Length");
+    EXPECT_EQ(doc->BeamLength(), 8.0);
+    EXPECT_EQ(PlaceOf(*doc->Objects()[2]), 8.0);
+    EXPECT_EQ(PlaceOf(*doc->Objects()[1]), 6.0);
+    EXPECT_EQ(doc->Analysis().Status(), AnalysisStatus::Analysed);
+    doc->Undo(*kept.commands[0]);
+    EXPECT_EQ(Saved(*doc), before);
+    doc->Redo(*kept.commands[0]);
+    EXPECT_EQ(PlaceOf(*doc->Objects()[2]), 8.0);
+    // The same length again is no step.
+    EXPECT_FALSE(doc->SetBeamLength(8.0));
+    EXPECT_EQ(kept.commands.size(), 1u);
 }
 
 }  // namespace

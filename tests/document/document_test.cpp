@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "document/document.h"
+#include "document/documentcommand.h"
+#include "document/documenthistory.h"
 #include "document/fixedsupport.h"
 #include "document/hinge.h"
 #include "document/hingedsupport.h"
@@ -52,9 +54,9 @@ void LoadObjects(Document& doc, std::vector<std::unique_ptr<ObjectCast>> objects
     builder.LoadInto(doc);
 }
 
-TEST(Document, StartsWithTheDefaultsAndThePendingLength)
+TEST(Document, StartsWithTheDefaultsAndTheLengthAsked)
 {
-    Document doc(NewBeamRequest{7.5, true});
+    Document doc(7.5);
     EXPECT_EQ(doc.BeamLength(), 7.5);
     EXPECT_EQ(doc.Elasticity(), 2.1e8);
     EXPECT_EQ(doc.Inertia(), 8.36e-5);
@@ -67,18 +69,6 @@ TEST(Document, StartsWithTheDefaultsAndThePendingLength)
     EXPECT_DOUBLE_EQ(shown.inertia, 8360.0);
     EXPECT_DOUBLE_EQ(shown.area, 53.8);
     EXPECT_EQ(Document().BeamLength(), 10.0);
-}
-
-TEST(Document, OnNewDocumentResetsTheRequestAndReturnsItsAcceptedFlag)
-{
-    for (bool accepted : {true, false}) {
-        NewBeamRequest request{7.5, accepted};
-        Document doc(request);
-        EXPECT_EQ(doc.OnNewDocument(request), accepted);
-        EXPECT_EQ(doc.BeamLength(), 7.5);
-        EXPECT_EQ(request.m_newBeamLength, 10.0);
-        EXPECT_TRUE(request.m_newBeamAccepted);
-    }
 }
 
 struct AddCase {
@@ -324,32 +314,87 @@ TEST(Document, OnlyChangesOfTheBeamMarkItModified)
     EXPECT_EQ(doc.Inertia(), 8.36e-5);
 }
 
-TEST(Document, PropertiesCommandTakesTheDialogValuesOnOkAndUpdatesViewsAlways)
+TEST(Document, SetPropertiesTakesAnyValuesAsOneChange)
 {
     Document doc;
     int updates = 0;
     doc.AddUpdateListener([&] { ++updates; });
-
-    doc.OnEditProperties([](PropertiesValues& v) {
-        v.elasticity = 1.0;
-        return false;  // Cancel
-    });
-    EXPECT_EQ(doc.Elasticity(), 2.1e8);
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(updates, 1);
-
-    doc.OnEditProperties([](PropertiesValues& v) {
-        EXPECT_DOUBLE_EQ(v.elasticity, 210000.0);
-        v.elasticity = 70000.0;
-        v.inertia = 1e4;
-        v.area = -1.0;  // any sign and size is taken
-        return true;
-    });
+    EXPECT_TRUE(doc.SetProperties({70000.0, 1e4, -1.0}));  // any sign and size is taken
     EXPECT_EQ(doc.Elasticity(), 7e7);
     EXPECT_EQ(doc.Inertia(), 1e-4);
     EXPECT_EQ(doc.Area(), -1e-4);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(updates, 1);
+}
+
+TEST(Document, SelectionListenersHearOfEachDifferentSelectionOnly)
+{
+    Document doc;
+    doc.AddObject(Support<HingedSupport>(0.0));
+    doc.AddObject(Point(5.0, 1.0));
+    std::vector<const ObjectCast*> heard;
+    int updates = 0;
+    const int id = doc.AddSelectionListener([&] { heard.push_back(doc.Selection()); });
+    doc.AddUpdateListener([&] { ++updates; });
+    const ObjectCast* load = doc.Objects()[1].get();
+
+    doc.SetSelection(load);
+    doc.SetSelection(load);           // the same: nothing to tell
+    const PointLoad stranger(1.0, 1.0);
+    doc.SetSelection(&stranger);       // not on the beam: selects nothing
+    doc.SetSelection(nullptr);         // nothing already
+    EXPECT_EQ(heard, (std::vector<const ObjectCast*>{load, nullptr}));
+    EXPECT_EQ(updates, 0);             // selecting is no change of the beam
+
+    // Deleting the selected object clears the selection as part of the change.
+    doc.SetSelection(load);
+    heard.clear();
+    EXPECT_TRUE(doc.DeleteSelection());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(updates, 1);
+
+    doc.RemoveSelectionListener(id);
+    doc.SetSelection(doc.Objects()[0].get());
+    EXPECT_TRUE(heard.empty());
+}
+
+// A history that keeps the commands it gets.
+class KeptHistory : public DocumentHistory {
+public:
+    void Push(std::unique_ptr<DocumentCommand> command) override { commands.push_back(std::move(command)); clean = false; }
+    bool IsClean() const override { return clean; }
+    void MarkClean() override { clean = true; }
+    void MarkUnclean() override { clean = false; }
+    std::vector<std::unique_ptr<DocumentCommand>> commands;
+    bool clean = true;
+};
+
+TEST(Document, ModifiedIsTheHistorysWordAndSurvivesAChangeOfHistory)
+{
+    Document doc;
+    EXPECT_FALSE(doc.IsModified());
+    doc.AddObject(Point(5.0, 1.0));
+    EXPECT_TRUE(doc.IsModified());
+
+    // A history taking over a changed beam starts unclean; the commands go to it.
+    KeptHistory history;
+    doc.SetHistory(&history);
+    EXPECT_FALSE(history.IsClean());
+    EXPECT_TRUE(doc.IsModified());
+    doc.SetModified(false);
+    EXPECT_TRUE(history.IsClean());
+    doc.AddObject(Point(6.0, 1.0));
+    EXPECT_EQ(history.commands.size(), 1u);
+    EXPECT_TRUE(doc.IsModified());
+    history.MarkClean();  // the history alone decides
+    EXPECT_FALSE(doc.IsModified());
+
+    // Back to the document's own: still clean; a change makes it modified again.
+    doc.SetHistory(nullptr);
+    EXPECT_FALSE(doc.IsModified());
+    doc.AddObject(Point(7.0, 1.0));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(history.commands.size(), 1u);
 }
 
 TEST(Document, UpdateAllViewsCallsTheListenersRegisteredAtThatMoment)
@@ -543,7 +588,7 @@ TEST(Document, NonFiniteSupportsAreLeftOutAndNonFiniteLoadsStopTheAnalysis)
 TEST(Document, RunAnalysisOfABeamWithoutUsableLengthGivesNoCurves)
 {
     for (double length : {0.0, -10.0, kNaN, kInf, -kInf}) {
-        Document doc(NewBeamRequest{length, true});
+        Document doc(length);
         doc.AddObject(Support<FixedSupport>(0.0));
         doc.AddObject(Point(1.0, 1.0));
         EXPECT_TRUE(doc.RunAnalysis());

@@ -282,7 +282,7 @@ TEST(StvFile, ASecondHingeAtOnePlaceIsReadAndWrittenBack)
 
 TEST(StvFile, ABeamWithoutObjectsIs26Bytes)
 {
-    Document doc(NewBeamRequest{12.0, true});
+    Document doc(12.0);
     const Bytes bytes = Save(doc);
     EXPECT_EQ(bytes, StvWriter().Header(12.0, 0).bytes);
     EXPECT_EQ(bytes.size(), 26u);
@@ -446,20 +446,18 @@ TEST_F(StvFileOnDisk, OpenFailuresGiveTheirMessages)
     EXPECT_FALSE(doc->Load(PathOf("short.stv"), &error));
     EXPECT_EQ(error, "Unexpected file format.");
     ExpectMarkedDocument(*doc);
-    EXPECT_TRUE(doc->GetPathName().empty());
 }
 
-TEST_F(StvFileOnDisk, AZeroByteFileOpensAsANewBeamOfThePendingLength)
+TEST_F(StvFileOnDisk, AZeroByteFileOpensAsANewBeamOfTheLengthItWasMadeWith)
 {
     ASSERT_TRUE(ReplaceFileBytes(PathOf("empty.stv"), Bytes{}));
-    Document doc(NewBeamRequest{7.5, true});
+    Document doc(7.5);
     std::string error;
     ASSERT_TRUE(doc.Load(PathOf("empty.stv"), &error)) << error;
     EXPECT_EQ(doc.BeamLength(), 7.5);
     EXPECT_EQ(doc.Elasticity(), 2.1e8);
     EXPECT_EQ(doc.Inertia(), 8.36e-5);
     EXPECT_TRUE(doc.Objects().empty());
-    EXPECT_EQ(doc.GetPathName(), PathOf("empty.stv"));
 }
 
 TEST_F(StvFileOnDisk, SaveAndOpenKeepAnAxialAreaOtherThanTheDefaultInTheExtensionBlock)
@@ -471,7 +469,6 @@ TEST_F(StvFileOnDisk, SaveAndOpenKeepAnAxialAreaOtherThanTheDefaultInTheExtensio
     std::string error;
     ASSERT_TRUE(doc.Save(PathOf("beam.stv"), &error)) << error;
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.GetPathName(), PathOf("beam.stv"));
     EXPECT_EQ(doc.Area(), 0.002);  // saving changes nothing in the document
 
     Document opened;
@@ -520,7 +517,7 @@ TEST_F(StvFileOnDisk, AFailedSaveKeepsTheOldFileAndTheDocument)
 
     EXPECT_FALSE(doc.Save(PathOf("missing/beam.stv"), &error));
     EXPECT_EQ(error, "Failed to save document.");
-    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 }  // namespace

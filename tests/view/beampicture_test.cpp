@@ -259,7 +259,7 @@ TEST(DrawBeam, UnloadedBeamShowsBareAxes)
 TEST(DrawBeam, UnusableLengthShowsANotice)
 {
     for (double length : {0.0, -5.0, kNaN, kInf, -kInf}) {
-        Document document(NewBeamRequest{length, true});
+        Document document(length);
         test::BeamBuilder(length).Hinged(0.0).Roller(10.0).Distributed(0.0, 1.0, 10.0).LoadInto(document);
         const QImage image = RenderPicture(document, Modes(true, true, true, true, true), QSize(800, 600));
         EXPECT_TRUE(HasTextAt(image, kBeamLengthNotice, 100, 20, TA_LEFT | TA_TOP)) << length;
