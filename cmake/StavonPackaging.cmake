@@ -17,5 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Stavon developers <stavon@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Python module (lib/python3/dist-packages) is built for Debian's Python 3.11; scripts
+# that use it want numpy for arrays of samples.
+if(STAVON_BUILD_PYTHON)
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3 (>= 3.11), python3 (<< 3.12), python3-numpy")
+endif()
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -13,14 +13,14 @@ std::string KindTitle(ObjectKind kind)
     return description != nullptr ? description->title : "Object";
 }
 
-InsertObjectCommand::InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object)
-    : m_index(index), m_object(std::move(object)), m_kind(m_object ? m_object->Kind() : ObjectKind::Other)
+InsertObjectCommand::InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object, int caseId)
+    : m_index(index), m_object(std::move(object)), m_kind(m_object ? m_object->Kind() : ObjectKind::Other), m_case(caseId)
 {
 }
 
 void InsertObjectCommand::Apply(Document& document)
 {
-    document.InsertObjectAt(m_index, std::move(m_object));
+    document.InsertObjectAt(m_index, std::move(m_object), m_case);
 }
 
 void InsertObjectCommand::Revert(Document& document)
@@ -37,12 +37,13 @@ RemoveObjectCommand::RemoveObjectCommand(std::size_t index, ObjectKind kind) : m
 
 void RemoveObjectCommand::Apply(Document& document)
 {
+    m_case = document.CaseOfObject(m_index);
     m_object = document.TakeObjectAt(m_index);
 }
 
 void RemoveObjectCommand::Revert(Document& document)
 {
-    document.InsertObjectAt(m_index, std::move(m_object));
+    document.InsertObjectAt(m_index, std::move(m_object), m_case);
 }
 
 std::string RemoveObjectCommand::Name() const

@@ -21,7 +21,8 @@ struct SectionValues {
 // Puts an object into the list at index (the end when appending).
 class InsertObjectCommand : public DocumentCommand {
 public:
-    InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object);
+    // A load goes into the case with caseId (-1: the first case).
+    InsertObjectCommand(std::size_t index, std::unique_ptr<ObjectCast> object, int caseId = -1);
     void Apply(Document& document) override;
     void Revert(Document& document) override;
     std::string Name() const override;
@@ -30,6 +31,7 @@ private:
     std::size_t m_index;
     std::unique_ptr<ObjectCast> m_object;  // owned while not in the document
     ObjectKind m_kind;
+    int m_case;
 };
 
 // Takes the object at index out of the list; reverting puts it back at the same place.
@@ -44,6 +46,7 @@ private:
     std::size_t m_index;
     std::unique_ptr<ObjectCast> m_object;  // owned while not in the document
     ObjectKind m_kind;
+    int m_case = -1;  // its load case
 };
 
 // Replaces the object at index by another one (an edited copy); the selection follows.

@@ -100,11 +100,12 @@ long Document::IndexOf(const ObjectCast* object) const
     return -1;
 }
 
-bool Document::AddObject(std::unique_ptr<ObjectCast> object)
+bool Document::AddObject(std::unique_ptr<ObjectCast> object, int caseId)
 {
     if (!object) return false;
     if (CheckRules(*object, nullptr) != PlacementProblem::None) return false;
-    Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object)));
+    if (CaseIndexOfId(m_cases, caseId) < 0) caseId = m_cases.front().id;
+    Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object), caseId));
     return true;
 }
 
@@ -377,6 +378,7 @@ void Document::TakeContents(BeamContents contents)
     m_area = contents.area;
     m_objects = std::move(contents.objects);
     m_selection = nullptr;
+    ResetCases();
     ++m_revision;
 }
 
@@ -536,10 +538,12 @@ void Document::Changed()
     UpdateAllViews();
 }
 
-void Document::InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object)
+void Document::InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object, int caseId)
 {
     index = std::min(index, m_objects.size());
+    m_caseOfObject.resize(m_objects.size(), m_cases.front().id);
     m_objects.insert(m_objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    m_caseOfObject.insert(m_caseOfObject.begin() + static_cast<std::ptrdiff_t>(index), caseId < 0 ? m_cases.front().id : caseId);
 }
 
 std::unique_ptr<ObjectCast> Document::TakeObjectAt(std::size_t index)
@@ -547,6 +551,7 @@ std::unique_ptr<ObjectCast> Document::TakeObjectAt(std::size_t index)
     if (index >= m_objects.size()) return nullptr;
     std::unique_ptr<ObjectCast> object = std::move(m_objects[index]);
     m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < m_caseOfObject.size()) m_caseOfObject.erase(m_caseOfObject.begin() + static_cast<std::ptrdiff_t>(index));
     if (m_selection == object.get()) m_selection = nullptr;
     return object;
 }

@@ -13,6 +13,7 @@
 #include "document/beamcontents.h"
 #include "document/beamedits.h"
 #include "document/beamfiletype.h"
+#include "document/loadcases.h"
 #include "document/objectcast.h"
 #include "document/propertiesvalues.h"
 
@@ -74,8 +75,9 @@ public:
 
     // --- Changing the beam ----------------------------------------------------------------
     // Appends the object unless it is null or breaks a rule of CheckRules. A refused object
-    // is destroyed. Does not select it.
-    bool AddObject(std::unique_ptr<ObjectCast> object);
+    // is destroyed. Does not select it. A load goes into the case with the given id (the
+    // first case for -1 or an id the beam has not).
+    bool AddObject(std::unique_ptr<ObjectCast> object, int caseId = -1);
     // Removes and destroys the selected object and clears the selection. False when nothing
     // was selected.
     bool DeleteSelection();
@@ -138,6 +140,41 @@ public:
     // back to the document's own history, which keeps no commands and only knows whether
     // one came since the last read or save. The beam stays as modified as it was.
     void SetHistory(DocumentHistory* history);
+
+    // --- Load cases and combinations (document/loadcases.h) ---------------------------------
+    // The cases in order, at least one; a new beam has the one permanent case "Case 1".
+    const std::vector<LoadCase>& Cases() const { return m_cases; }
+    const std::vector<Combination>& Combinations() const { return m_combinations; }
+    // The id of the case of the load at index of Objects(); -1 for what is not a load.
+    int CaseOfObject(std::size_t index) const;
+    // Its index in Cases(), or -1.
+    long CaseIndexOfObject(std::size_t index) const;
+    // How many loads the case with this id holds.
+    std::size_t LoadCountOfCase(int caseId) const;
+    // Whether the beam is as a file without load cases holds it: the one permanent case
+    // "Case 1" and no combinations.
+    bool HasOnlyFirstCase() const;
+    // Why a case cannot stand in place of the case at index replacing (-1: a new case), for
+    // the user (CaseProblem), or empty. The one guard of the rules of cases: unique
+    // non-empty names, a permanent case never patterned.
+    std::string CaseReason(const LoadCase& candidate, long replacing) const;
+    // The same for combinations: unique non-empty names, finite factors of the beam's cases.
+    std::string CombinationReason(const Combination& candidate, long replacing) const;
+    // Each change below is one step of the history and is refused (false, nothing changes)
+    // when a reason above speaks against it or an index is out of range.
+    // Appends a case (its id is given by the document); *id, if given, receives the id.
+    bool AddCase(const LoadCase& values, int* id = nullptr);
+    // Name, action and pattern of the case at index; its id and loads stay.
+    bool EditCase(std::size_t index, const LoadCase& values);
+    // Removes the case at index with its loads and its factors; the last case stays.
+    bool RemoveCase(std::size_t index);
+    bool MoveCase(std::size_t from, std::size_t to);
+    bool AddCombination(const Combination& combination);
+    bool EditCombination(std::size_t index, const Combination& combination);
+    bool RemoveCombination(std::size_t index);
+    bool MoveCombination(std::size_t from, std::size_t to);
+    // Puts a load of the beam into the case with this id.
+    bool SetObjectCase(const ObjectCast* load, int caseId);
 
     // --- Selection (the document's; not a change of the beam) -----------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
@@ -221,13 +258,28 @@ private:
     friend class ReplaceObjectCommand;
     friend class SetSectionCommand;
     friend class SetBeamLengthCommand;
+    friend class InsertCaseCommand;
+    friend class RemoveCaseCommand;
+    friend class ReplaceCaseCommand;
+    friend class MoveCaseCommand;
+    friend class InsertCombinationCommand;
+    friend class RemoveCombinationCommand;
+    friend class ReplaceCombinationCommand;
+    friend class MoveCombinationCommand;
+    friend class SetLoadCaseCommand;
 
-    // The only writers of the beam, used by the commands.
-    void InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
+    // The only writers of the beam, used by the commands. A load inserted goes into the case
+    // with caseId (-1: the first case); an object swapped in takes the case of the entry.
+    void InsertObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object, int caseId = -1);
     std::unique_ptr<ObjectCast> TakeObjectAt(std::size_t index);
     std::unique_ptr<ObjectCast> SwapObjectAt(std::size_t index, std::unique_ptr<ObjectCast> object);
     SectionValues SwapSection(const SectionValues& values);
     double SwapBeamLength(double length);
+    std::vector<LoadCase>& MutableCases() { return m_cases; }
+    std::vector<Combination>& MutableCombinations() { return m_combinations; }
+    int SwapCaseOfObject(std::size_t index, int caseId);
+    // Back to the one case "Case 1" with every load in it (a file without cases was read).
+    void ResetCases();
     // Whether the object is a fixed support at the beam's right end.
     bool IsRightEndClamp(const ObjectCast& object) const;
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
@@ -249,6 +301,10 @@ private:
     double m_beamLength = 10.0;   // m
     std::vector<std::unique_ptr<ObjectCast>> m_objects;
     const ObjectCast* m_selection = nullptr;
+    std::vector<LoadCase> m_cases{LoadCase{0, kFirstCaseName, CaseAction::Permanent, false}};
+    std::vector<Combination> m_combinations;
+    std::vector<int> m_caseOfObject;  // case id of each entry of m_objects (loads only)
+    int m_nextCaseId = 1;
 
     std::uint64_t m_revision = 0;
     mutable std::unique_ptr<AnalysisResult> m_analysis;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "document/loadcases.h"
+
 namespace stavon {
 
 // What a beam file holds of load cases and combinations, as read from or written to a
@@ -32,9 +34,6 @@ struct LoadCaseTable {
     // empty: every load belongs to the first case.
     std::vector<std::uint16_t> caseOfObject;
 };
-
-// The name of the one case of a beam without load cases.
-inline constexpr const char* kFirstCaseName = "Case 1";
 
 // One permanent case "Case 1", no combinations, every load in it.
 LoadCaseTable DefaultLoadCases();

@@ -10,6 +10,8 @@ packages=(
   zlib1g-dev fonts-dejavu-core xvfb xauth
   dbus-daemon  # a private session bus for the automation tests
   desktop-file-utils appstream shared-mime-info  # the install test validates what it installs
+  python3-dev pybind11-dev python3-pytest python3-numpy  # the Python module and its tests
+  python3-sympy  # the Python benchmark compares with its symbolic beam solver
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,9 +2,12 @@
 # Installs the build into a staging folder (DESTDIR, prefix /usr) and checks that every file
 # stands in its XDG place and that the desktop entry, the MIME type, the icons and the
 # AppStream metainfo name each other correctly; validates them where the validators are
-# installed.  Usage: check_install.sh BUILD_DIR
+# installed. With PYTHON (the interpreter the module is built for), also that the Python
+# module imports from its installed place and analyses a beam.
+# Usage: check_install.sh BUILD_DIR [PYTHON]
 set -euo pipefail
 build=$1
+python=${2:-}
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
@@ -59,4 +62,7 @@ fi
 # The installed command-line tool runs.
 "$root/bin/stavon-cli" analyse "$(dirname "$0")/../../examples/example.stv" >/dev/null \
   && echo "ok      stavon-cli runs from the staging folder" || fail=1
+if [ -n "$python" ]; then
+  "$(dirname "$0")/check_python_module.sh" "$python" "$root" || fail=1
+fi
 exit $fail

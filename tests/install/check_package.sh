@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a scratch folder and checks its name, its
-# dependencies and its contents.  Usage: check_package.sh BUILD_DIR
+# dependencies and its contents. With PYTHON, also that the Python module imports from the
+# package's contents and analyses a beam.  Usage: check_package.sh BUILD_DIR [PYTHON]
 set -euo pipefail
 build=$(cd "$1" && pwd)
+python=${2:-}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 (cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
@@ -22,4 +24,8 @@ for path in ./usr/bin/stavon ./usr/bin/stavon-cli ./usr/bin/stavon-render ./usr/
             ./usr/share/metainfo/stavon.metainfo.xml ./usr/share/doc/stavon/help/index.html; do
   if grep -qx "$path" <<<"$contents"; then echo "ok      $path"; else echo "MISSING $path"; fail=1; fi
 done
+if [ -n "$python" ]; then
+  dpkg-deb -x "$deb" "$out/root"
+  "$(dirname "$0")/check_python_module.sh" "$python" "$out/root/usr" || fail=1
+fi
 exit $fail

@@ -1,0 +1,142 @@
+// The document's load cases and combinations: what it tells about them and the changes it
+// allows. Every change is a command of document/caseedits.h.
+#include <algorithm>
+#include <memory>
+
+#include "document/caseedits.h"
+#include "document/document.h"
+#include "document/objectkind.h"
+
+namespace stavon {
+
+int Document::CaseOfObject(std::size_t index) const
+{
+    if (index >= m_objects.size() || !m_objects[index] || !IsLoad(m_objects[index]->Kind())) return -1;
+    const int id = index < m_caseOfObject.size() ? m_caseOfObject[index] : -1;
+    return CaseIndexOfId(m_cases, id) >= 0 ? id : m_cases.front().id;
+}
+
+long Document::CaseIndexOfObject(std::size_t index) const
+{
+    const int id = CaseOfObject(index);
+    return id < 0 ? -1 : CaseIndexOfId(m_cases, id);
+}
+
+std::size_t Document::LoadCountOfCase(int caseId) const
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < m_objects.size(); ++i) count += CaseOfObject(i) == caseId ? 1 : 0;
+    return count;
+}
+
+bool Document::HasOnlyFirstCase() const
+{
+    return m_combinations.empty() && m_cases.size() == 1 && m_cases.front().name == kFirstCaseName &&
+           m_cases.front().action == CaseAction::Permanent && !m_cases.front().pattern;
+}
+
+std::string Document::CaseReason(const LoadCase& candidate, long replacing) const
+{
+    return CaseProblem(m_cases, candidate, replacing);
+}
+
+std::string Document::CombinationReason(const Combination& candidate, long replacing) const
+{
+    return CombinationProblem(m_cases, m_combinations, candidate, replacing);
+}
+
+bool Document::AddCase(const LoadCase& values, int* id)
+{
+    if (!CaseReason(values, -1).empty()) return false;
+    LoadCase added = values;
+    added.id = m_nextCaseId++;
+    if (id != nullptr) *id = added.id;
+    Execute(std::make_unique<InsertCaseCommand>(m_cases.size(), std::move(added)));
+    return true;
+}
+
+bool Document::EditCase(std::size_t index, const LoadCase& values)
+{
+    if (index >= m_cases.size() || !CaseReason(values, static_cast<long>(index)).empty()) return false;
+    LoadCase edited = values;
+    edited.id = m_cases[index].id;
+    if (edited == m_cases[index]) return false;
+    const bool renamed = edited.name != m_cases[index].name;
+    Execute(std::make_unique<ReplaceCaseCommand>(index, std::move(edited), renamed ? "Rename Load Case" : "Edit Load Case"));
+    return true;
+}
+
+bool Document::RemoveCase(std::size_t index)
+{
+    if (index >= m_cases.size() || m_cases.size() < 2) return false;
+    if (m_selection != nullptr && CaseOfObject(static_cast<std::size_t>(IndexOf(m_selection))) == m_cases[index].id) {
+        m_selection = nullptr;
+    }
+    Execute(std::make_unique<RemoveCaseCommand>(index));
+    return true;
+}
+
+bool Document::MoveCase(std::size_t from, std::size_t to)
+{
+    if (from >= m_cases.size() || to >= m_cases.size() || from == to) return false;
+    Execute(std::make_unique<MoveCaseCommand>(from, to));
+    return true;
+}
+
+bool Document::AddCombination(const Combination& combination)
+{
+    if (!CombinationReason(combination, -1).empty()) return false;
+    Execute(std::make_unique<InsertCombinationCommand>(m_combinations.size(), combination));
+    return true;
+}
+
+bool Document::EditCombination(std::size_t index, const Combination& combination)
+{
+    if (index >= m_combinations.size() || !CombinationReason(combination, static_cast<long>(index)).empty()) return false;
+    if (combination == m_combinations[index]) return false;
+    const bool renamed = combination.name != m_combinations[index].name;
+    Execute(std::make_unique<ReplaceCombinationCommand>(index, combination,
+                                                        renamed ? "Rename Combination" : "Edit Combination"));
+    return true;
+}
+
+bool Document::RemoveCombination(std::size_t index)
+{
+    if (index >= m_combinations.size()) return false;
+    Execute(std::make_unique<RemoveCombinationCommand>(index));
+    return true;
+}
+
+bool Document::MoveCombination(std::size_t from, std::size_t to)
+{
+    if (from >= m_combinations.size() || to >= m_combinations.size() || from == to) return false;
+    Execute(std::make_unique<MoveCombinationCommand>(from, to));
+    return true;
+}
+
+bool Document::SetObjectCase(const ObjectCast* load, int caseId)
+{
+    const long index = IndexOf(load);
+    if (index < 0 || !IsLoad(load->Kind()) || CaseIndexOfId(m_cases, caseId) < 0) return false;
+    if (CaseOfObject(static_cast<std::size_t>(index)) == caseId) return false;
+    Execute(std::make_unique<SetLoadCaseCommand>(static_cast<std::size_t>(index), caseId));
+    return true;
+}
+
+int Document::SwapCaseOfObject(std::size_t index, int caseId)
+{
+    if (index >= m_objects.size()) return caseId;
+    m_caseOfObject.resize(m_objects.size(), m_cases.front().id);
+    std::swap(m_caseOfObject[index], caseId);
+    return caseId;
+}
+
+void Document::ResetCases()
+{
+    m_cases = {LoadCase{0, kFirstCaseName, CaseAction::Permanent, false}};
+    m_combinations.clear();
+    m_caseOfObject.assign(m_objects.size(), 0);
+    m_nextCaseId = 1;
+}
+
+}  // namespace stavon

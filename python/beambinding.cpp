@@ -1,0 +1,297 @@
+// stavon.Beam: one document, changed only through its own commands and placement rules.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include "document/analysisresult.h"
+#include "document/beamedits.h"
+#include "document/document.h"
+#include "document/kinddescription.h"
+#include "document/objectcast.h"
+#include "python/bindings.h"
+#include "python/pythonbeam.h"
+
+namespace py = pybind11;
+
+namespace stavon {
+
+namespace {
+
+using Lock = std::lock_guard<std::mutex>;
+
+// The document's index of the object Python numbers index (negative from the end). Python
+// counts the objects only: the empty entries a file can hold are skipped, as everywhere.
+std::size_t EntryIndex(const Document& document, py::ssize_t index)
+{
+    const auto& entries = document.Objects();
+    std::vector<std::size_t> present;
+    present.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]) present.push_back(i);
+    }
+    const auto count = static_cast<py::ssize_t>(present.size());
+    if (index < -count || index >= count) {
+        throw py::index_error("the beam has " + std::to_string(count) + " objects; there is no object " +
+                              std::to_string(index));
+    }
+    return present[static_cast<std::size_t>(index < 0 ? index + count : index)];
+}
+
+std::size_t ObjectCount(const Document& document)
+{
+    std::size_t count = 0;
+    for (const auto& entry : document.Objects()) count += entry ? 1 : 0;
+    return count;
+}
+
+// Puts the object (a copy of it) on the beam through the document's rules; ValueError with
+// the document's reason when it may not stand there.
+void Add(Document& document, const ObjectCast& object)
+{
+    std::unique_ptr<ObjectCast> copy = object.Clone();
+    const std::string reason = document.PlacementReason(*copy, nullptr);
+    if (!reason.empty()) throw py::value_error(reason);
+    if (!document.AddObject(std::move(copy))) throw py::value_error("The object cannot stand on this beam.");
+}
+
+// Puts replacement in the place of the object at index, through the document's rules.
+void Replace(Document& document, py::ssize_t index, std::unique_ptr<ObjectCast> replacement, const std::string& verb)
+{
+    const ObjectCast* object = document.Objects()[EntryIndex(document, index)].get();
+    if (!replacement) throw py::type_error("an object of no kind has no position to move");
+    const std::string reason = document.PlacementReason(*replacement, object);
+    if (!reason.empty()) throw py::value_error(reason);
+    const std::string name = verb + " " + KindTitle(replacement->Kind());
+    if (document.ReplaceObject(object, std::move(replacement), name) != PlacementProblem::None) {
+        throw py::value_error("The object cannot stand there.");
+    }
+}
+
+void SetSection(PythonBeam& beam, double elasticity, double inertia, double area)
+{
+    Lock lock(beam.lock);
+    beam.document.Execute(std::make_unique<SetSectionCommand>(SectionValues{elasticity, inertia, area}));
+}
+
+std::string Repr(double value)
+{
+    return py::cast<std::string>(py::repr(py::float_(value)));
+}
+
+// Why the beam cannot be analysed, in the words of `stavon-cli analyse`, or nothing.
+void ThrowUnlessAnalysed(const AnalysisResult& result)
+{
+    const std::string prefix = "the beam cannot be analysed: ";
+    switch (result.Status()) {
+    case AnalysisStatus::Analysed:
+        if (!result.ShearForce().empty()) return;
+        [[fallthrough]];  // a beam shorter than the position tolerance has no piece
+    case AnalysisStatus::NoLength:
+        throw AnalysisFailure(prefix + "its length " + Repr(result.BeamLength()) + " m gives no curves", "no_length");
+    case AnalysisStatus::TooFewSupports:
+        throw AnalysisFailure(prefix + result.SupportScoreShortfall(), "too_few_supports");
+    case AnalysisStatus::NoStiffness: throw AnalysisFailure(prefix + result.Notice(), "no_stiffness");
+    case AnalysisStatus::LoadNotFinite: throw AnalysisFailure(prefix + result.Notice(), "load_not_finite");
+    case AnalysisStatus::CannotStand: throw AnalysisFailure(prefix + result.Notice(), "cannot_stand");
+    case AnalysisStatus::TooLarge: throw AnalysisFailure(prefix + result.Notice(), "too_large");
+    }
+}
+
+std::unique_ptr<PythonBeam> ReadBeam(const std::filesystem::path& path)
+{
+    auto beam = std::make_unique<PythonBeam>();
+    std::string error;
+    if (!beam->document.Load(path.string(), &error)) throw FileFailure(path.string() + ": " + error);
+    return beam;
+}
+
+}  // namespace
+
+void BindBeam(py::module_& module)
+{
+    const Document defaults;
+    static const std::string doc =
+        "Beam(length=" + Repr(defaults.BeamLength()) + ", E=" + Repr(defaults.Elasticity()) + ", I=" +
+        Repr(defaults.Inertia()) + ", A=" + Repr(defaults.Area()) + ", objects=())\n\n"
+        "One straight beam: its length (m), Young's modulus E (kN/m^2), second moment of area I\n"
+        "(m^4), cross-section area A (m^2) and the objects on it, in the order added. Every change\n"
+        "goes through the program's document and its rules: an object that may not stand where it\n"
+        "is put raises ValueError with the program's reason, and the beam stays as it was.";
+    py::class_<PythonBeam>(module, "Beam", doc.c_str())
+        .def(py::init([](double length, double elasticity, double inertia, double area, const py::iterable& objects) {
+                 auto beam = std::make_unique<PythonBeam>(length);
+                 Document& document = beam->document;
+                 if (elasticity != document.Elasticity() || inertia != document.Inertia() || area != document.Area()) {
+                     document.Execute(std::make_unique<SetSectionCommand>(SectionValues{elasticity, inertia, area}));
+                 }
+                 for (const py::handle object : objects) Add(document, ObjectArgument(object, "every one of objects"));
+                 document.SetModified(false);
+                 return beam;
+             }),
+             py::arg("length") = defaults.BeamLength(), py::arg("E") = defaults.Elasticity(),
+             py::arg("I") = defaults.Inertia(), py::arg("A") = defaults.Area(), py::arg("objects") = py::tuple(),
+             "A beam with these values and the objects, added in order (ValueError for one that may not\n"
+             "stand there).")
+        .def_property(
+            "length", [](PythonBeam& b) { Lock lock(b.lock); return b.document.BeamLength(); },
+            [](PythonBeam& b, double length) {
+                Lock lock(b.lock);
+                const std::string reason = b.document.LengthReason(length);
+                if (!reason.empty()) throw py::value_error(reason);
+                b.document.SetBeamLength(length);
+            },
+            "The length, m. A new length that would leave objects outside the beam, or that is not\n"
+            "a positive finite number, raises ValueError with the program's reason.")
+        .def_property(
+            "E", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Elasticity(); },
+            [](PythonBeam& b, double value) { SetSection(b, value, b.document.Inertia(), b.document.Area()); },
+            "Young's modulus, kN/m^2.")
+        .def_property(
+            "I", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Inertia(); },
+            [](PythonBeam& b, double value) { SetSection(b, b.document.Elasticity(), value, b.document.Area()); },
+            "The second moment of area, m^4.")
+        .def_property(
+            "A", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Area(); },
+            [](PythonBeam& b, double value) { SetSection(b, b.document.Elasticity(), b.document.Inertia(), value); },
+            "The cross-section area, m^2.")
+        .def_property_readonly(
+            "objects",
+            [](PythonBeam& b) {
+                Lock lock(b.lock);
+                py::list list;
+                for (const auto& entry : b.document.Objects()) {
+                    if (entry) list.append(py::cast(entry->Clone()));
+                }
+                return list;
+            },
+            "Copies of the objects on the beam, in the order added or read.")
+        .def_property_readonly(
+            "support_score", [](PythonBeam& b) { Lock lock(b.lock); return b.document.SupportScore(); },
+            "Sum over the supports: fixed 3, hinged 2, roller 1; from 3 the beam can be analysed.")
+        .def(
+            "__iter__", [](const py::object& self) { return self.attr("objects").attr("__iter__")(); },
+            "Iterates over copies of the objects, as objects does.")
+        .def("__len__", [](PythonBeam& b) { Lock lock(b.lock); return ObjectCount(b.document); })
+        .def(
+            "__getitem__",
+            [](PythonBeam& b, py::ssize_t index) {
+                Lock lock(b.lock);
+                return b.document.Objects()[EntryIndex(b.document, index)]->Clone();
+            },
+            py::arg("index"), "A copy of the object at index (negative: from the end).")
+        .def(
+            "add",
+            [](PythonBeam& b, const ObjectCast& object) {
+                Lock lock(b.lock);
+                Add(b.document, object);
+                return ObjectCount(b.document) - 1;
+            },
+            py::arg("object"),
+            "Puts a copy of the object on the beam and returns its index. ValueError with the program's\n"
+            "reason when it may not stand there (outside the beam, a second support at one place, a\n"
+            "hinge on a clamp, a number that is not finite, ...).")
+        .def(
+            "move",
+            [](PythonBeam& b, py::ssize_t index, double position) {
+                Lock lock(b.lock);
+                const ObjectCast& object = *b.document.Objects()[EntryIndex(b.document, index)];
+                Replace(b.document, index, WithField(object, 0, position), "Move");
+            },
+            py::arg("index"), py::arg("position"),
+            "Moves the object at index to position (m), keeping its other numbers. ValueError with the\n"
+            "program's reason when it may not stand there; the beam is then unchanged.")
+        .def(
+            "replace",
+            [](PythonBeam& b, py::ssize_t index, const ObjectCast& object) {
+                Lock lock(b.lock);
+                Replace(b.document, index, object.Clone(), "Edit");
+            },
+            py::arg("index"), py::arg("object"),
+            "Puts a copy of object in the place of the object at index (the same place in the list).\n"
+            "ValueError with the program's reason when it may not stand there.")
+        .def(
+            "remove",
+            [](PythonBeam& b, py::ssize_t index) {
+                Lock lock(b.lock);
+                const ObjectCast* object = b.document.Objects()[EntryIndex(b.document, index)].get();
+                std::unique_ptr<ObjectCast> copy = object->Clone();
+                b.document.RemoveObject(object);
+                return copy;
+            },
+            py::arg("index"), "Takes the object at index off the beam and returns it.")
+        .def(
+            "analyse",
+            [](PythonBeam& b) {
+                std::shared_ptr<AnalysisResult> result;
+                {
+                    py::gil_scoped_release release;
+                    Lock lock(b.lock);
+                    result = std::make_shared<AnalysisResult>(b.document.Analysis());
+                }
+                // With the interpreter's lock again: the message may format numbers in Python.
+                ThrowUnlessAnalysed(*result);
+                return result;
+            },
+            "Analyses the beam as it is now (Result). Other Python threads run meanwhile. Raises\n"
+            "AnalysisError with the program's words when the beam cannot be analysed: too few\n"
+            "supports, a mechanism, no stiffness, a load that is not finite, numbers too large.")
+        .def_static("load", &ReadBeam, py::arg("path"),
+                    "Reads a beam from a .stv file. FileError (an OSError) with the program's message when the\n"
+                    "file cannot be read or is no beam file. A file of zero bytes reads as a new 10 m beam.")
+        .def(
+            "save",
+            [](PythonBeam& b, const std::filesystem::path& path) {
+                Lock lock(b.lock);
+                std::string error;
+                if (!b.document.Save(path.string(), &error)) throw FileFailure(path.string() + ": " + error);
+            },
+            py::arg("path"),
+            "Writes the beam to a .stv file (complete or not at all). FileError when it cannot be written.")
+        .def_static(
+            "from_bytes",
+            [](const py::bytes& bytes) {
+                auto beam = std::make_unique<PythonBeam>();
+                const std::string_view data = bytes;
+                std::string error;
+                std::size_t offset = 0;
+                const auto* first = reinterpret_cast<const std::uint8_t*>(data.data());
+                if (!beam->document.LoadFromBytes({first, data.size()}, &error, &offset)) {
+                    throw FileFailure(error + " (at byte " + std::to_string(offset) + ")");
+                }
+                return beam;
+            },
+            py::arg("data"), "A beam from the bytes of a .stv file. FileError when they are no beam file.")
+        .def(
+            "to_bytes",
+            [](PythonBeam& b) {
+                Lock lock(b.lock);
+                std::vector<std::uint8_t> bytes;
+                std::string error;
+                if (!b.document.SaveToBytes(&bytes, &error)) throw FileFailure(error);
+                return py::bytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            },
+            "The bytes of the beam's .stv file.")
+        .def("__repr__", [](PythonBeam& b) {
+            Lock lock(b.lock);
+            const Document& d = b.document;
+            std::string text = "Beam(length=" + Repr(d.BeamLength()) + ", E=" + Repr(d.Elasticity()) + ", I=" +
+                               Repr(d.Inertia()) + ", A=" + Repr(d.Area()) + ", objects=[";
+            bool first = true;
+            for (const auto& entry : d.Objects()) {
+                if (!entry) continue;
+                text += (first ? "" : ", ") + ObjectRepr(*entry);
+                first = false;
+            }
+            return text + "])";
+        });
+}
+
+}  // namespace stavon

@@ -1,0 +1,214 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "document/document.h"
+#include "document/documentcommand.h"
+#include "document/documenthistory.h"
+#include "document/loadcases.h"
+#include "tests/support/beambuilder.h"
+
+namespace stavon {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct KeptCommands : DocumentHistory {
+    std::vector<std::unique_ptr<DocumentCommand>> commands;
+    void Push(std::unique_ptr<DocumentCommand> command) override { commands.push_back(std::move(command)); }
+    bool IsClean() const override { return commands.empty(); }
+    void MarkClean() override {}
+    void MarkUnclean() override {}
+};
+
+// Everything a file of the beam holds: its bytes, its cases and combinations in order and
+// the case of every entry of the object list, as one text to compare.
+std::string State(Document& doc)
+{
+    Bytes bytes;
+    std::string error;
+    EXPECT_TRUE(doc.SaveToBytes(&bytes, &error)) << error;
+    std::string text(bytes.begin(), bytes.end());
+    for (const LoadCase& c : doc.Cases()) text += "|case " + c.name + " " + ActionName(c.action) + (c.pattern ? " p" : "");
+    for (const Combination& c : doc.Combinations()) {
+        text += std::string("|comb ") + c.name + " " + StateName(c.state);
+        for (const LoadCase& k : doc.Cases()) text += " " + std::to_string(c.FactorOf(k.id));
+    }
+    for (std::size_t i = 0; i < doc.Objects().size(); ++i) {
+        const long index = doc.CaseIndexOfObject(i);
+        text += "|" + (index < 0 ? std::string("-") : doc.Cases()[static_cast<std::size_t>(index)].name);
+    }
+    return text;
+}
+
+// A beam with two supports, three loads and the cases G (permanent) and Q (variable,
+// patterned), a combination of both; the first load in G, the others in Q.
+std::unique_ptr<Document> TwoCases()
+{
+    auto doc = test::BeamBuilder(10.0).Hinged(0.0).Roller(10.0).Point(5.0, 10.0).Distributed(2.0, 3.0, 4.0).Point(7.0, 1.0).Build();
+    EXPECT_TRUE(doc->EditCase(0, {0, "G", CaseAction::Permanent, false}));
+    int q = -1;
+    EXPECT_TRUE(doc->AddCase({0, "Q", CaseAction::Variable, true}, &q));
+    EXPECT_TRUE(doc->SetObjectCase(doc->Objects()[3].get(), q));
+    EXPECT_TRUE(doc->SetObjectCase(doc->Objects()[4].get(), q));
+    Combination uls{"ULS", LimitState::ULS, {}};
+    uls.SetFactor(doc->Cases()[0].id, 1.35);
+    uls.SetFactor(q, 1.5);
+    EXPECT_TRUE(doc->AddCombination(uls));
+    EXPECT_TRUE(doc->AddCombination({"SLS", LimitState::SLS, {{doc->Cases()[0].id, 1.0}}}));
+    return doc;
+}
+
+TEST(LoadCases, ANewBeamHasOnePermanentCaseAndLoadsGoIntoTheFirstCase)
+{
+    Document doc;
+    ASSERT_EQ(doc.Cases().size(), 1u);
+    EXPECT_EQ(doc.Cases()[0].name, "Case 1");
+    EXPECT_EQ(doc.Cases()[0].action, CaseAction::Permanent);
+    EXPECT_TRUE(doc.HasOnlyFirstCase());
+    ASSERT_TRUE(doc.AddObject(std::make_unique<HingedSupport>(0.0)));
+    ASSERT_TRUE(doc.AddObject(std::make_unique<PointLoad>(1.0, 1.0), 77));
+    EXPECT_EQ(doc.CaseOfObject(0), -1);
+    EXPECT_EQ(doc.CaseIndexOfObject(1), 0);
+}
+
+TEST(LoadCases, TheDocumentRefusesNamesFactorsAndPatternsThatBreakTheRules)
+{
+    auto doc = TwoCases();
+    const std::string before = State(*doc);
+    const int g = doc->Cases()[0].id;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(doc->AddCase({0, "", CaseAction::Variable, false}));
+    EXPECT_FALSE(doc->AddCase({0, "Q", CaseAction::Variable, false}));
+    EXPECT_FALSE(doc->AddCase({0, "W", CaseAction::Permanent, true}));
+    EXPECT_FALSE(doc->EditCase(0, {0, "Q", CaseAction::Permanent, false}));
+    EXPECT_FALSE(doc->EditCase(1, {0, "Q", CaseAction::Permanent, true}));
+    EXPECT_FALSE(doc->EditCase(5, {0, "Z", CaseAction::Permanent, false}));
+    EXPECT_FALSE(doc->AddCombination({"", LimitState::ULS, {}}));
+    EXPECT_FALSE(doc->AddCombination({"ULS", LimitState::SLS, {}}));
+    EXPECT_FALSE(doc->AddCombination({"X", LimitState::ULS, {{g, nan}}}));
+    EXPECT_FALSE(doc->AddCombination({"X", LimitState::ULS, {{g, inf}}}));
+    EXPECT_FALSE(doc->AddCombination({"X", LimitState::ULS, {{999, 1.0}}}));
+    EXPECT_FALSE(doc->AddCombination({"X", LimitState::ULS, {{g, 1.0}, {g, 2.0}}}));
+    EXPECT_FALSE(doc->EditCombination(0, {"SLS", LimitState::ULS, {}}));
+    EXPECT_FALSE(doc->SetObjectCase(doc->Objects()[0].get(), g));  // a support has no case
+    EXPECT_FALSE(doc->SetObjectCase(doc->Objects()[2].get(), 999));
+    EXPECT_FALSE(doc->MoveCase(0, 2));
+    EXPECT_FALSE(doc->RemoveCombination(2));
+    EXPECT_EQ(State(*doc), before);
+    EXPECT_NE(doc->CaseReason({0, "W", CaseAction::Permanent, true}, -1).find("permanent"), std::string::npos);
+    EXPECT_NE(doc->CombinationReason({"X", LimitState::ULS, {{g, nan}}}, -1).find("\"G\""), std::string::npos);
+    // A case may keep its own name; the last case stays.
+    EXPECT_TRUE(doc->CaseReason(doc->Cases()[1], 1).empty());
+    EXPECT_TRUE(doc->RemoveCase(1));
+    EXPECT_FALSE(doc->RemoveCase(0));
+}
+
+TEST(LoadCases, RemovingACaseTakesItsLoadsAndFactors)
+{
+    auto doc = TwoCases();
+    doc->SetSelection(doc->Objects()[3].get());
+    ASSERT_TRUE(doc->RemoveCase(1));
+    EXPECT_EQ(doc->Objects().size(), 3u);
+    EXPECT_EQ(doc->Selection(), nullptr);
+    EXPECT_EQ(doc->Combinations()[0].factors.size(), 1u);
+    EXPECT_EQ(doc->LoadCountOfCase(doc->Cases()[0].id), 1u);
+}
+
+struct Operation {
+    const char* name;
+    bool (*run)(Document&);
+};
+
+const Operation kOperations[] = {
+    {"add a case", [](Document& d) { return d.AddCase({0, "W", CaseAction::Variable, false}); }},
+    {"rename a case", [](Document& d) { return d.EditCase(1, {0, "Imposed", CaseAction::Variable, true}); }},
+    {"unpattern a case", [](Document& d) { return d.EditCase(1, {0, "Q", CaseAction::Variable, false}); }},
+    {"make a case permanent", [](Document& d) { return d.EditCase(1, {0, "Q", CaseAction::Permanent, false}); }},
+    {"reorder the cases", [](Document& d) { return d.MoveCase(1, 0); }},
+    {"remove a case with loads", [](Document& d) { return d.RemoveCase(1); }},
+    {"remove the first case", [](Document& d) { return d.RemoveCase(0); }},
+    {"add a combination",
+     [](Document& d) { return d.AddCombination({"Q only", LimitState::SLS, {{d.Cases()[1].id, 1.0}}}); }},
+    {"rename a combination",
+     [](Document& d) {
+         Combination c = d.Combinations()[0];
+         c.name = "ULS 1";
+         return d.EditCombination(0, c);
+     }},
+    {"edit a factor",
+     [](Document& d) {
+         Combination c = d.Combinations()[0];
+         c.SetFactor(d.Cases()[1].id, 1.05);
+         return d.EditCombination(0, c);
+     }},
+    {"change a state",
+     [](Document& d) {
+         Combination c = d.Combinations()[1];
+         c.state = LimitState::ULS;
+         return d.EditCombination(1, c);
+     }},
+    {"reorder the combinations", [](Document& d) { return d.MoveCombination(0, 1); }},
+    {"remove a combination", [](Document& d) { return d.RemoveCombination(0); }},
+    {"move a load to another case", [](Document& d) { return d.SetObjectCase(d.Objects()[3].get(), d.Cases()[0].id); }},
+    {"delete a load of the second case", [](Document& d) { return d.RemoveObject(d.Objects()[4].get()); }},
+    {"add a load to the second case",
+     [](Document& d) { return d.AddObject(std::make_unique<PointLoad>(1.0, 2.0), d.Cases()[1].id); }},
+};
+
+class CaseOperation : public ::testing::TestWithParam<Operation> {};
+
+// Each change is one command: undo gives the beam back exactly, redo the changed beam.
+TEST_P(CaseOperation, UndoAndRedoRestoreTheBeamExactly)
+{
+    auto doc = TwoCases();
+    KeptCommands kept;
+    doc->SetHistory(&kept);
+    const std::string before = State(*doc);
+    int notified = 0;
+    doc->AddUpdateListener([&] { ++notified; });
+    ASSERT_TRUE(GetParam().run(*doc));
+    ASSERT_EQ(kept.commands.size(), 1u);
+    EXPECT_EQ(notified, 1);
+    const std::string after = State(*doc);
+    EXPECT_NE(after, before);
+    DocumentCommand& command = *kept.commands[0];
+    EXPECT_FALSE(command.Name().empty());
+    doc->Undo(command);
+    EXPECT_EQ(State(*doc), before);
+    doc->Redo(command);
+    EXPECT_EQ(State(*doc), after);
+    doc->Undo(command);
+    EXPECT_EQ(State(*doc), before);
+    doc->SetHistory(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadCases, CaseOperation, ::testing::ValuesIn(kOperations), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
+
+// A sequence of changes undone in reverse order gives the first beam back.
+TEST(LoadCases, ManyChangesUndoneInReverseGiveTheFirstBeam)
+{
+    auto doc = TwoCases();
+    KeptCommands kept;
+    doc->SetHistory(&kept);
+    const std::string before = State(*doc);
+    for (int i : {0, 1, 13, 4, 7, 8, 9, 10, 11, 14, 15, 12, 5}) EXPECT_TRUE(kOperations[i].run(*doc)) << kOperations[i].name;
+    ASSERT_EQ(kept.commands.size(), 13u);
+    for (auto it = kept.commands.rbegin(); it != kept.commands.rend(); ++it) doc->Undo(**it);
+    EXPECT_EQ(State(*doc), before);
+    doc->SetHistory(nullptr);
+}
+
+}  // namespace
+}  // namespace stavon
