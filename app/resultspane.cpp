@@ -64,9 +64,9 @@ double Cleaned(double value, double curveScale)
     return std::abs(value) <= 1e-9 * curveScale ? 0.0 : value;
 }
 
-// The extreme at a jump inside the beam reads "left | right", both sides of the jump as the
-// probe shows them (the extreme is the larger or the smaller of the two). At the beam's ends
-// the side outside the beam is no jump of the curve.
+// The extreme at a jump inside the beam names the side of the jump that holds it:
+// "11.25 (left)" where the curve jumps from 11.25 down to 1.25 at the place of a shear
+// maximum. At the beam's ends the side outside the beam is no jump of the curve.
 QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double value, double factor,
                     double curveScale)
 {
@@ -75,8 +75,18 @@ QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double
     const SidedValue sides = result.ValueAt(curve, at);
     const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
     if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return text;
-    return SignificantText(Cleaned(sides.left, curveScale) * factor) + QStringLiteral(" | ") +
-           SignificantText(Cleaned(sides.right, curveScale) * factor);
+    const bool left = std::abs(sides.left - value) < std::abs(sides.right - value);
+    return text + (left ? QStringLiteral(" (left)") : QStringLiteral(" (right)"));
+}
+
+// The tool tip of such an extreme: both sides in full precision.
+QString ExtremeTip(const AnalysisResult& result, Curve curve, double at, double value, double factor)
+{
+    if (!(at > 0.0 && at < result.BeamLength())) return FullText(value * factor);
+    const SidedValue sides = result.ValueAt(curve, at);
+    const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
+    if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return FullText(value * factor);
+    return QStringLiteral("%1 just left of x, %2 just right").arg(FullText(sides.left * factor), FullText(sides.right * factor));
 }
 
 }  // namespace
@@ -107,6 +117,7 @@ void ResultsPane::SetView(View* view)
     if (view == m_view) return;
     if (m_view) m_view->disconnect(this);
     m_view = view;
+    m_markedQuantity.clear();
     if (m_view) {
         connect(m_view, &View::DocumentChanged, this, &ResultsPane::Refresh);
         connect(m_view, &QObject::destroyed, this, [this] {
@@ -127,31 +138,43 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
         rows.push_back({QStringLiteral("To analyse it"), {}, {}, {}, Remedy(result)});
         return rows;
     }
+    // Reactions that are rounding noise against the others read 0 (a spring's 4.4e-16 kNm).
     double forceScale = 0.0;
+    double momentScale = 0.0;
+    for (const Reaction& r : result.Reactions()) {
+        forceScale = std::max(forceScale, std::abs(r.force));
+        momentScale = std::max(momentScale, std::abs(r.moment));
+    }
+    momentScale = std::max(momentScale, forceScale * result.BeamLength());
     for (const Reaction& r : result.Reactions()) {
         rows.push_back({SupportName(r.kind) + QStringLiteral(": force"), r.position, r.force, QStringLiteral("kN"),
-                        SignificantText(r.force)});
+                        SignificantText(Cleaned(r.force, forceScale))});
         // A clamp's moment always; a spring's where its rotational stiffness takes one.
         if (r.kind == ObjectKind::FixedSupport || (r.kind == ObjectKind::SpringSupport && r.moment != 0.0)) {
             rows.push_back({SupportName(r.kind) + QStringLiteral(": moment"), r.position, r.moment,
-                            QStringLiteral("kNm"), SignificantText(r.moment)});
+                            QStringLiteral("kNm"), SignificantText(Cleaned(r.moment, momentScale))});
         }
-        forceScale = std::max(forceScale, std::abs(r.force));
     }
     for (const CurveRows& c : kCurves) {
         const Extremum e = result.Extremes(c.curve);
         if (std::isnan(e.max)) continue;
         const double curveScale = std::max(std::abs(e.max), std::abs(e.min));
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" max"), e.maxAt, e.max * c.factor,
-                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.maxAt, e.max, c.factor, curveScale)});
+                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.maxAt, e.max, c.factor, curveScale),
+                        ExtremeTip(result, c.curve, e.maxAt, e.max, c.factor)});
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" min"), e.minAt, e.min * c.factor,
-                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.minAt, e.min, c.factor, curveScale)});
+                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.minAt, e.min, c.factor, curveScale),
+                        ExtremeTip(result, c.curve, e.minAt, e.min, c.factor)});
     }
+    // Both sums with the decimals of the forces, so that they read alike.
     const Equilibrium eq = result.EquilibriumResidual();
     rows.push_back({QStringLiteral("Sum of vertical forces"), {}, eq.forceSum, QStringLiteral("kN"),
                     TextAtScale(eq.forceSum, forceScale)});
     rows.push_back({QStringLiteral("Sum of moments at x = 0"), {}, eq.momentSum, QStringLiteral("kNm"),
-                    TextAtScale(eq.momentSum, forceScale * result.BeamLength())});
+                    TextAtScale(eq.momentSum, forceScale)});
+    for (const char* warning : result.Warnings()) {
+        rows.push_back({QStringLiteral("Warning"), {}, {}, {}, QString::fromUtf8(warning)});
+    }
     return rows;
 }
 
@@ -171,11 +194,12 @@ void ResultsPane::Refresh()
         m_table->setItem(i, 1,
                          item(row.position ? SignificantText(*row.position) : QString(),
                               row.position ? FullText(*row.position) : QString()));
-        auto* value = item(row.valueText, row.value ? FullText(*row.value) : QString());
+        auto* value = item(row.valueText, !row.tip.isEmpty() ? row.tip : row.value ? FullText(*row.value) : QString());
         if (row.value) value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
     }
+    FollowMarkedRow();
 }
 
 int ResultsPane::PreferredWidth() const
@@ -199,7 +223,29 @@ int ResultsPane::PreferredWidth() const
 void ResultsPane::OnRowClicked(int row)
 {
     if (!m_view || row < 0 || row >= static_cast<int>(m_rows.size())) return;
-    if (m_rows[row].position) m_view->SetMarkedX(m_rows[row].position);
+    if (!m_rows[row].position) return;
+    m_view->SetMarkedX(m_rows[row].position);
+    m_markedQuantity = m_rows[row].quantity;
+    m_markedOccurrence = 0;
+    for (int i = 0; i < row; ++i) m_markedOccurrence += m_rows[i].quantity == m_markedQuantity ? 1 : 0;
+}
+
+void ResultsPane::FollowMarkedRow()
+{
+    if (!m_view || m_markedQuantity.isEmpty()) return;
+    // The marked row's quantity again (of several alike, the same one in order): the marker
+    // moves with its place; a row that is gone takes the marker with it.
+    int occurrence = 0;
+    for (const Row& row : m_rows) {
+        if (row.quantity != m_markedQuantity || occurrence++ != m_markedOccurrence) continue;
+        if (row.position) {
+            m_view->SetMarkedX(row.position);
+            return;
+        }
+        break;
+    }
+    m_view->SetMarkedX(std::nullopt);
+    m_markedQuantity.clear();
 }
 
 QString ResultsPane::TabSeparatedText(const std::vector<Row>& rows)

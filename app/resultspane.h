@@ -17,9 +17,10 @@ class AnalysisResult;
 
 // The results pane: beside the beam windows, what the active window's document gives: the
 // supports' reactions, the largest and smallest value of each curve with its position, the
-// equilibrium of the whole beam, or, when the beam cannot be analysed, why and what would
-// make it stand. Values show 4 significant digits, full precision in their tool tips.
-// Clicking a row with a position marks that place in the window's picture.
+// equilibrium of the whole beam and warnings on the results, or, when the beam cannot be
+// analysed, why and what would make it stand. Values show 4 significant digits (rounding
+// noise 0), full precision in their tool tips. Clicking a row with a position marks that
+// place in the window's picture, and the mark follows the row's value as the beam changes.
 class ResultsPane : public QDockWidget {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ public:
         std::optional<double> value;
         QString unit;
         QString valueText;  // as shown
+        QString tip = {};   // the value's tool tip when not the value in full precision
     };
     const std::vector<Row>& Rows() const { return m_rows; }
     QTableWidget* Table() const { return m_table; }
@@ -52,10 +54,14 @@ public:
 private:
     void Refresh();
     void OnRowClicked(int row);
+    // After a change: the marker of the clicked row goes to where that row's value now is.
+    void FollowMarkedRow();
 
     QTableWidget* m_table;
     QPointer<View> m_view;
     std::vector<Row> m_rows;
+    QString m_markedQuantity;  // the clicked row's quantity, empty: none
+    int m_markedOccurrence = 0;  // of the rows with that quantity, the clicked one
 };
 
 }  // namespace stavon

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/filefailure.h"
 #include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 #include "document/analysisresult.h"
@@ -22,12 +23,34 @@ namespace {
 
 constexpr const char* kUsage = "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n";
 
+constexpr const char* kAnalyseHelp =
+    "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
+    "\n"
+    "Analyses the beam in FILE.stv and prints its reactions and the extremes of the shear\n"
+    "force, the bending moment and the displacement as a table, rounded to 4 significant\n"
+    "digits as the program's results pane shows them (rounding noise reads 0).\n"
+    "\n"
+    "  --json        one JSON object instead of the table, every number in full precision:\n"
+    "                the beam, its objects, reactions, extremes, equilibrium sums and warnings\n"
+    "  --pieces      also the polynomial pieces of each curve\n"
+    "  --at X,X,...  also the shear force, bending moment, slope and displacement at these\n"
+    "                positions (m); - or null outside the beam\n"
+    "  --csv STEP    only the curves as CSV, full precision: x, shear force, bending moment,\n"
+    "                slope and displacement at every multiple of STEP metres and on both\n"
+    "                sides of every piece boundary; takes no other option\n"
+    "  --help        this text\n"
+    "\n"
+    "Exit status: 0 done, 1 wrong usage (or the output could not be written), 2 the file\n"
+    "cannot be read (the message names the file and why), 3 the beam cannot be analysed\n"
+    "(the message says why).\n";
+
 struct Options {
     std::string path;
     bool json = false;
     bool pieces = false;
     std::vector<double> at;
     std::optional<double> csvStep;  // --csv: the curves as CSV at this step (m)
+    bool help = false;              // --help: the help text, nothing else
 };
 
 // Positions of --at: finite numbers separated by commas.
@@ -52,6 +75,10 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
     bool havePath = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options->help = true;
+            return true;
+        }
         if (arg == "--json") {
             options->json = true;
         } else if (arg == "--pieces") {
@@ -201,6 +228,10 @@ void WriteJson(const Document& doc, const Options& options, const AnalysisResult
     const Equilibrium equilibrium = result.EquilibriumResidual();
     out << ", \"equilibrium\": {\"force\": " << Json{equilibrium.forceSum}
         << ", \"moment\": " << Json{equilibrium.momentSum} << "}";
+    out << ", \"warnings\": [";
+    const std::vector<const char*> warnings = result.Warnings();
+    for (std::size_t i = 0; i < warnings.size(); ++i) out << (i ? ", " : "") << JsonText{warnings[i]};
+    out << "]";
     if (options.pieces) {
         out << ", \"pieces\": {";
         for (int k = 0; k < 3; ++k) {
@@ -247,9 +278,9 @@ void WriteTable(const std::vector<Row>& rows, std::ostream& out)
     }
 }
 
-std::string OptionalText(const std::optional<double>& v)
+std::string OptionalText(const std::optional<double>& v, double scale)
 {
-    return v ? NumberText(*v) : "-";
+    return v ? RoundedText(*v, scale) : "-";
 }
 
 void WriteText(const Document& doc, const Options& options, const AnalysisResult& result, std::ostream& out)
@@ -289,20 +320,35 @@ void WriteText(const Document& doc, const Options& options, const AnalysisResult
     out << "\nObjects:\n";
     WriteTable(objects, out);
 
+    // Results are rounded as the window's results pane shows them: 4 significant digits,
+    // rounding noise on the scale of their neighbours 0. --json keeps full precision.
+    const double length = doc.BeamLength();
+    double forceScale = 0.0;
+    double momentScale = 0.0;
+    for (const Reaction& r : reactions) {
+        forceScale = std::max(forceScale, std::abs(r.force));
+        momentScale = std::max(momentScale, std::abs(r.moment));
+    }
+    momentScale = std::max(momentScale, forceScale * length);
     std::vector<Row> support{{"position [m]", "kind", "force [kN]", "moment [kNm]"}};
     for (const Reaction& r : reactions) {
-        support.push_back({NumberText(r.position), KindName(r.kind), NumberText(r.force), NumberText(r.moment)});
+        support.push_back({RoundedText(r.position, length), KindName(r.kind), RoundedText(r.force, forceScale),
+                           RoundedText(r.moment, momentScale)});
     }
     out << "\nReactions (force positive upward):\n";
     WriteTable(support, out);
 
+    double curveScale[3] = {};
     std::vector<Row> extrema{{"curve", "min", "at [m]", "max", "at [m]"}};
     for (int k = 0; k < 3; ++k) {
         const Extremum e = result.Extremes(kCurves[k]);
-        extrema.push_back({kCurveTitles[k], NumberText(e.min), NumberText(e.minAt), NumberText(e.max), NumberText(e.maxAt)});
+        curveScale[k] = std::max(std::abs(e.min), std::abs(e.max));
+        extrema.push_back({kCurveTitles[k], RoundedText(e.min, curveScale[k]), RoundedText(e.minAt, length),
+                           RoundedText(e.max, curveScale[k]), RoundedText(e.maxAt, length)});
     }
     out << "\nExtrema:\n";
     WriteTable(extrema, out);
+    for (const char* warning : result.Warnings()) out << "\nWarning: " << warning << "\n";
 
     if (options.pieces) {
         for (int k = 0; k < 3; ++k) {
@@ -311,10 +357,16 @@ void WriteText(const Document& doc, const Options& options, const AnalysisResult
             const bool quintic = std::any_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) { return p.K5 != 0.0; });
             std::vector<Row> pieces{{"start [m]", "length [m]", "k0", "k1", "k2", "k3", "k4"}};
             if (quintic) pieces.front().push_back("k5");
+            // The term k_i t^i stands among values of the curve's scale over the beam's length.
+            const double lengthScale = length > 0.0 ? length : 1.0;
+            auto coefficient = [&](double value, int power) {
+                return RoundedText(value, curveScale[k] / std::pow(lengthScale, power));
+            };
             for (const CVerlaufsstueck& p : curve) {
-                pieces.push_back({NumberText(p.Anfang), NumberText(p.Stuecklaenge), NumberText(p.K0), NumberText(p.K1),
-                                  NumberText(p.K2), NumberText(p.K3), NumberText(p.K4)});
-                if (quintic) pieces.back().push_back(NumberText(p.K5));
+                pieces.push_back({RoundedText(p.Anfang, length), RoundedText(p.Stuecklaenge, length),
+                                  coefficient(p.K0, 0), coefficient(p.K1, 1), coefficient(p.K2, 2),
+                                  coefficient(p.K3, 3), coefficient(p.K4, 4)});
+                if (quintic) pieces.back().push_back(coefficient(p.K5, 5));
             }
             out << "\nPieces of the " << kCurveTitles[k] << ", value k0 + k1 t + ... + " << (quintic ? "k5 t^5" : "k4 t^4")
                 << " at start + t:\n";
@@ -325,9 +377,9 @@ void WriteText(const Document& doc, const Options& options, const AnalysisResult
     if (!options.at.empty()) {
         std::vector<Row> samples{{"x [m]", "shear force [kN]", "bending moment [kNm]", "displacement [m]"}};
         for (double x : options.at) {
-            samples.push_back({NumberText(x), OptionalText(result.SampleAt(Curve::ShearForce, x)),
-                               OptionalText(result.SampleAt(Curve::BendingMoment, x)),
-                               OptionalText(result.SampleAt(Curve::Displacement, x))});
+            samples.push_back({NumberText(x), OptionalText(result.SampleAt(Curve::ShearForce, x), curveScale[0]),
+                               OptionalText(result.SampleAt(Curve::BendingMoment, x), curveScale[1]),
+                               OptionalText(result.SampleAt(Curve::Displacement, x), curveScale[2])});
         }
         out << "\nValues (- outside the beam):\n";
         WriteTable(samples, out);
@@ -343,13 +395,15 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         err << kUsage;
         return 1;
     }
+    if (options.help) {
+        out << kAnalyseHelp;
+        return out.good() ? 0 : 1;
+    }
 
     Document doc;
     std::string error;
-    std::string detail;
-    if (!doc.Load(options.path, &error, &detail)) {
-        err << error << "\n";
-        if (!detail.empty()) err << options.path << ": " << detail << "\n";
+    if (!doc.Load(options.path, &error)) {
+        err << "stavon-cli analyse: " << ReadFailureText(options.path, error) << "\n";
         return 2;
     }
 

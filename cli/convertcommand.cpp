@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/filefailure.h"
 #include "document/beamfiletype.h"
 #include "document/document.h"
 
@@ -41,14 +42,12 @@ int RunConvertCommand(int argc, char** argv, std::ostream& err)
     Document doc;
     std::string error;
     std::string detail;
-    if (!doc.Load(input, &error, &detail)) {
-        err << error << "\n";
-        if (!detail.empty()) err << input << ": " << detail << "\n";
+    if (!doc.Load(input, &error)) {
+        err << "stavon-cli convert: " << ReadFailureText(input, error) << "\n";
         return 2;
     }
     if (!doc.Save(output, BeamFileTypeForName(output), &error, &detail)) {
-        err << error << "\n";
-        if (!detail.empty()) err << output << ": " << detail << "\n";
+        err << "stavon-cli convert: " << output << ": " << error << (detail.empty() ? "" : " ") << detail << "\n";
         return 2;
     }
     return 0;

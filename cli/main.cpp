@@ -11,7 +11,35 @@ constexpr const char* kUsage =
     "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
     "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
     " [--show beam,shear,moment,displacement,values]\n"
-    "       stavon-cli convert IN OUT.stv|OUT.json\n";
+    "       stavon-cli convert IN OUT.stv|OUT.json\n"
+    "       stavon-cli --help | --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Static analysis of one straight beam kept in a .stv or a JSON beam file (either type,\n"
+    "known by its contents, wherever a FILE is read).\n"
+    "\n"
+    "analyse FILE.stv   the reactions and the extremes of the shear force, bending moment\n"
+    "                   and displacement as a table rounded to 4 significant digits\n"
+    "  --json           one JSON object instead, every number in full precision, with\n"
+    "                   \"warnings\" where the results need care\n"
+    "  --pieces         also the polynomial pieces of each curve\n"
+    "  --at X,X,...     also the values at these positions (m)\n"
+    "  --csv STEP       only the curves as CSV (full precision) at every multiple of STEP\n"
+    "                   metres and on both sides of every piece boundary\n"
+    "render FILE.stv OUT  the window's picture as a PNG, PDF or SVG file\n"
+    "  --size WxH       the picture's size in pixels (default 800x600)\n"
+    "  --show LIST      what to draw, of beam,shear,moment,displacement,values\n"
+    "convert IN OUT     the beam of IN written as the type OUT's name ends in: .stv or\n"
+    "                   .json (an existing OUT stays as it was when this fails)\n"
+    "--help             this text; \"stavon-cli analyse --help\" says more of analyse\n"
+    "--version          the program's version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  wrong usage, or the output could not be written\n"
+    "  2  a file cannot be read or written; the message names the file and why\n"
+    "  3  the beam cannot be analysed; the message says why\n";
 
 }  // namespace
 
@@ -27,8 +55,12 @@ int main(int argc, char** argv)
         return stavon::RunRenderProgram(argc - 1, argv + 1);
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::cout << kUsage;
-        return 0;
+        std::cout << kUsage << kHelp;
+        return std::cout.good() ? 0 : 1;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "stavon-cli " STAVON_VERSION "\n";
+        return std::cout.good() ? 0 : 1;
     }
     std::cerr << kUsage;
     return 1;

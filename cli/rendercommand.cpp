@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QString>
 
+#include "cli/filefailure.h"
 #include "document/document.h"
 #include "view/displaymodes.h"
 #include "view/picturerenderer.h"
@@ -168,10 +169,8 @@ int RunRenderCommand(int argc, char** argv)
 
     Document document;
     std::string error;
-    std::string detail;
-    if (!document.Load(options.input, &error, &detail)) {
-        std::cerr << error << "\n";
-        if (!detail.empty()) std::cerr << options.input << ": " << detail << "\n";
+    if (!document.Load(options.input, &error)) {
+        std::cerr << "stavon-cli render: " << ReadFailureText(options.input, error) << "\n";
         return 2;
     }
 

@@ -132,4 +132,13 @@ Equilibrium AnalysisResult::EquilibriumResidual() const
     return e;
 }
 
+std::vector<const char*> AnalysisResult::Warnings() const
+{
+    std::vector<const char*> warnings;
+    if (!HasCurves()) return warnings;
+    const Extremum e = Extremes(Curve::Displacement);
+    if (std::max(std::abs(e.min), std::abs(e.max)) > 0.1 * m_beamLength) warnings.push_back(kLargeDisplacementWarning);
+    return warnings;
+}
+
 }  // namespace stavon

@@ -17,6 +17,11 @@ inline constexpr const char* kBeamCannotStandNotice = "The beam cannot stand: it
 inline constexpr const char* kBeamTooLargeNotice = "The beam's numbers are too large to analyse.";
 inline constexpr const char* kLoadNotFiniteNotice = "A load's value or place is not a finite number.";
 
+// A warning beside results that were found but need care.
+inline constexpr const char* kLargeDisplacementWarning =
+    "The largest displacement exceeds a tenth of the beam's length: the linear theory of the analysis does not hold "
+    "there.";
+
 // Whether a beam could be analysed, and if not, the first reason found in this order.
 enum class AnalysisStatus {
     Analysed,
@@ -89,6 +94,10 @@ public:
     std::optional<double> SampleAt(Curve curve, double x) const;
     Extremum Extremes(Curve curve) const;
     Equilibrium EquilibriumResidual() const;
+    // Warnings on results that were found: the largest displacement beyond a tenth of the
+    // beam's length (kLargeDisplacementWarning). Empty when there is nothing to warn of or
+    // no result.
+    std::vector<const char*> Warnings() const;
 
     // The slope of the displacement curve (the derivative of its pieces, m per m, positive
     // where the displacement grows downward to the right), as pieces and at x: just left and

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "app/resultspane.h"
+#include "document/pointload.h"
 #include "tests/app/apptesting.h"
 #include "tests/support/beambuilder.h"
 #include "view/commandids.h"
@@ -76,7 +77,7 @@ TEST_F(Results, ThePaneShowsReactionsExtremesAndEquilibriumOfTheActiveWindow)
     EXPECT_EQ(rows[6].rfind("Displacement max / ", 0), 0u);
     EXPECT_EQ(rows[6].substr(rows[6].size() - 5), " / mm");
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 8, rows.end()), (std::vector<std::string>{"Sum of vertical forces /  / 0.00 / kN",
-                                        "Sum of moments at x = 0 /  / 0.0 / kNm"}));
+                                        "Sum of moments at x = 0 /  / 0.00 / kNm"}));
     // Full precision in the tool tip.
     const QString tip = Window()->Results()->Table()->item(4, 2)->toolTip();
     EXPECT_NEAR(tip.toDouble(), 46.40625, 1e-9);
@@ -164,6 +165,76 @@ TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)
     int marked = 0;
     for (int y = 0; y < shot.height(); ++y) marked += shot.pixelColor(column, y) == QColor(0, 96, 224) ? 1 : 0;
     EXPECT_GT(marked, shot.height() / 2);
+}
+
+// The marker of a clicked row goes where the row's value goes: after an edit, its undo
+// and its redo.
+TEST_F(Results, TheMarkerFollowsTheRowsValueThroughChangesUndoAndRedo)
+{
+    BeamWindow* window = OpenKnownBeam();
+    View* view = window->GetView();
+    QTableWidget* table = Window()->Results()->Table();
+    ASSERT_EQ(table->item(4, 0)->text(), QStringLiteral("Bending moment max"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualItemRect(table->item(4, 0)).center());
+    ASSERT_EQ(view->MarkedX(), std::optional<double>(3.25));
+
+    // The point load moved from 3 to 5 m: the largest moment moves with it.
+    Document* document = window->GetDocument();
+    ASSERT_EQ(document->ReplaceObject(document->Objects()[2].get(), std::make_unique<PointLoad>(5.0, 10.0), "Move Point Load"),
+              PlacementProblem::None);
+    const double moved = *Window()->Results()->Rows()[4].position;
+    EXPECT_NE(moved, 3.25);
+    EXPECT_EQ(view->MarkedX(), std::optional<double>(moved));
+    Command(ID_EDIT_UNDO);
+    EXPECT_EQ(view->MarkedX(), std::optional<double>(3.25));
+    Command(ID_EDIT_REDO);
+    EXPECT_EQ(view->MarkedX(), std::optional<double>(moved));
+}
+
+// An extreme on a jump names the side that holds it; both sides are in the tool tip.
+// Rounding noise in a reaction reads 0.
+TEST_F(Results, AnExtremeOnAJumpNamesItsSideAndNoiseReadsZero)
+{
+    // Two spans of 4 m under 5 kN/m: the shear jumps at the middle support from -12.5 to
+    // 12.5 (3/8 and 5/8 of q L on each span).
+    const auto bytes = test::BeamBuilder(8.0).Section(2.1e8, 1e-4).Hinged(0.0).Roller(4.0).Roller(8.0)
+                           .Distributed(0.0, 5.0, 8.0).Bytes();
+    const QString path = WriteFile(m_dir.filePath(QStringLiteral("two.stv")),
+                                   QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_NE(Window()->OpenDocumentFile(path), nullptr);
+    Activate();
+    const std::vector<std::string> rows = ShownRows();
+    EXPECT_EQ(rows.at(3), "Shear force max / 4.000 / 12.50 (right) / kN");
+    EXPECT_EQ(rows.at(4), "Shear force min / 4.000 / -12.50 (left) / kN");
+    const QString tip = Window()->Results()->Table()->item(3, 2)->toolTip();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("-12.5")) && tip.contains(QStringLiteral("just right"))) << tip.toStdString();
+    EXPECT_NE(ShownRows().at(0).find("/ 7.500 / kN"), std::string::npos) << rows.at(0);
+
+    // A rotational spring under a symmetric load: its moment is 0 but for rounding.
+    const auto spring = test::BeamBuilder(10.0).Section(2.1e8, 1e-4).Hinged(0.0).Roller(10.0).Spring(5.0, 0.0, 1000.0)
+                            .Point(2.0, 10.0).Point(8.0, 10.0).Bytes();
+    const QString springPath = WriteFile(m_dir.filePath(QStringLiteral("spring.stv")),
+                                         QByteArray(reinterpret_cast<const char*>(spring.data()), spring.size()));
+    ASSERT_NE(Window()->OpenDocumentFile(springPath), nullptr);
+    Activate();
+    for (const ResultsPane::Row& row : Window()->Results()->Rows()) {
+        if (!row.quantity.startsWith(QStringLiteral("Spring support: moment"))) continue;
+        EXPECT_EQ(row.valueText, QStringLiteral("0")) << row.value.value_or(-1.0);
+    }
+}
+
+// A displacement beyond a tenth of the length is flagged in the pane.
+TEST_F(Results, ALargeDisplacementIsFlagged)
+{
+    const auto bytes = test::BeamBuilder(10.0).Section(2.1e8, 5e-6).Hinged(0.0).Roller(10.0).Distributed(0.0, 10.0, 10.0)
+                           .Bytes();
+    const QString path = WriteFile(m_dir.filePath(QStringLiteral("soft.stv")),
+                                   QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_NE(Window()->OpenDocumentFile(path), nullptr);
+    Activate();
+    EXPECT_EQ(ShownRows().back(), std::string("Warning /  / ") + kLargeDisplacementWarning + " / ");
+    OpenKnownBeam();
+    EXPECT_EQ(ShownRows().back().find("Warning"), std::string::npos);
 }
 
 TEST_F(Results, ViewResultsHidesAndShowsThePaneAndTheSettingsKeepIt)

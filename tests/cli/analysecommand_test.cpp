@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "document/pointload.h"
 #include "document/rollersupport.h"
 #include "platform/filebytes.h"
+#include "platform/numbertext.h"
 #include "tests/cli/jsonreader.h"
 
 namespace stavon {
@@ -308,9 +310,107 @@ TEST_F(AnalyseCommand, TheTableShowsTheSameFigures)
     EXPECT_NE(run.out.find("Reactions"), std::string::npos);
     EXPECT_NE(run.out.find("FixedSupport"), std::string::npos);
     EXPECT_NE(run.out.find("Extrema"), std::string::npos);
-    EXPECT_NE(run.out.find("3.125000000000001"), std::string::npos);  // the roller's share of 10 kN
+    EXPECT_NE(run.out.find("3.125"), std::string::npos);  // the roller's share of 10 kN, rounded
+    EXPECT_EQ(run.out.find("3.125000000000001"), std::string::npos);
     EXPECT_EQ(run.out.find("Pieces"), std::string::npos);
     EXPECT_TRUE(run.err.empty());
+}
+
+// The table rounds the results as the results pane does, and rounding noise reads 0; the
+// JSON keeps every digit.
+TEST_F(AnalyseCommand, TheTableRoundsAndTheJsonKeepsFullPrecision)
+{
+    // Hinged at 0, roller at 8: 10 kN at 3 m and 5 kN/m from 2 to 6 m.
+    const std::string path = BeamFile([](test::BeamBuilder& d) {
+        AddSupport<HingedSupport>(d, 0.0);
+        AddSupport<RollerSupport>(d, 8.0);
+        AddPoint(d, 3.0, 10.0);
+        AddBand(d, 2.0, 5.0, 4.0);
+    }, 8.0);
+    const Outcome table = Analyse({path, "--at", "0,8"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("HingedSupport  16.25"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("RollerSupport  13.75"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("46.41"), std::string::npos) << table.out;
+    // No number with more than 4 significant digits among the results, no exponent.
+    const std::string results = table.out.substr(table.out.find("Reactions"));
+    EXPECT_EQ(results.find("e-"), std::string::npos) << results;
+    EXPECT_EQ(results.find("99999"), std::string::npos) << results;
+    EXPECT_EQ(results.find("00000"), std::string::npos) << results;
+    // The displacement at the supports is rounding noise: 0.
+    const std::string values = table.out.substr(table.out.find("Values"));
+    EXPECT_NE(values.find("\n  8      -13.75 "), std::string::npos) << values;
+    EXPECT_NE(values.find(" 0\n"), std::string::npos) << values;
+
+    const Json json = AnalyseJson(path);
+    EXPECT_EQ(json["extrema"]["moment"]["max"].number, 46.40625);
+    EXPECT_EQ(JsonNumber(json["reactions"][0]["force"].number).size() > 5 ||
+                  json["reactions"][0]["force"].number == 16.25,
+              true);
+}
+
+// A displacement beyond a tenth of the length is a result the linear theory does not
+// stand behind: the JSON's warnings and the table say so; a stiff beam has none.
+TEST_F(AnalyseCommand, ALargeDisplacementCarriesAWarning)
+{
+    auto beam = [&](double inertia) {
+        return BeamFile([inertia](test::BeamBuilder& d) {
+            d.Section(2.1e8, inertia);
+            AddSupport<HingedSupport>(d, 0.0);
+            AddSupport<RollerSupport>(d, kL);
+            AddBand(d, 0.0, 10.0, kL);
+        });
+    };
+    // 5 q L^4 / (384 E I): 0.062 m for I = 1e-4 m^4, 1.24 m for 5e-6 m^4.
+    const Json stiff = AnalyseJson(beam(1e-4));
+    EXPECT_TRUE(stiff["warnings"].items.empty());
+    const Json soft = AnalyseJson(beam(5e-6));
+    ASSERT_EQ(soft["warnings"].items.size(), 1u);
+    EXPECT_EQ(soft["warnings"][0].text, kLargeDisplacementWarning);
+    const Outcome table = Analyse({beam(5e-6)});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find(std::string("Warning: ") + kLargeDisplacementWarning), std::string::npos) << table.out;
+    EXPECT_EQ(Analyse({beam(1e-4)}).out.find("Warning"), std::string::npos);
+}
+
+TEST_F(AnalyseCommand, HelpExplainsTheOptionsAndTheExitStatuses)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        const Outcome run = Analyse({flag});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.err.empty());
+        for (const char* word : {"--json", "--pieces", "--at", "--csv", "Exit status", "0 done", "1 wrong usage",
+                                 "2 the file", "3 the beam cannot be analysed"}) {
+            EXPECT_NE(run.out.find(word), std::string::npos) << word;
+        }
+    }
+}
+
+// The program's own words: --version, and a --help that says what each option does and
+// what each exit status means; anything else it does not know is wrong usage.
+TEST(StavonCliProgram, VersionAndHelp)
+{
+    auto run = [](const std::string& args) {
+        const std::string command = std::string(STAVON_CLI_PATH) + " " + args + " 2>/dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string output;
+        char buffer[256];
+        while (pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        const int status = pipe != nullptr ? ::pclose(pipe) : -1;
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, output);
+    };
+    const auto [versionStatus, version] = run("--version");
+    EXPECT_EQ(versionStatus, 0);
+    EXPECT_EQ(version, "stavon-cli " STAVON_VERSION_TEXT "\n");
+    const auto [helpStatus, help] = run("--help");
+    EXPECT_EQ(helpStatus, 0);
+    for (const char* word : {"analyse", "render", "--json", "--pieces", "--at", "--csv", "--size", "--show", "--version",
+                             "Exit status", "0  done", "1  wrong usage", "2  a file cannot be read",
+                             "3  the beam cannot be analysed"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    }
+    EXPECT_EQ(run("--verbose").first, 1);
+    EXPECT_EQ(run("").first, 1);
 }
 
 TEST_F(AnalyseCommand, WrongUsageExitsWith1)
@@ -350,23 +450,38 @@ TEST_F(AnalyseCommand, UnreadableFilesExitWith2AndTheFileMessage)
     ASSERT_TRUE(ReplaceFileBytes(PathOf("truncated.stv"), example));
     ASSERT_TRUE(ReplaceFileBytes(PathOf("text.stv"), std::vector<std::uint8_t>(40, 'x')));
 
+    ASSERT_TRUE(ReplaceFileBytes(PathOf("locked.stv"), example));
+    fs::permissions(PathOf("locked.stv"), fs::perms::none);
+    const bool root = ::geteuid() == 0;  // root reads whatever the permissions say
+
+    // The file's name, the reading's message and why.
     struct Case {
         std::string path;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {PathOf("truncated.stv"), "Unexpected file format.\n"},
-        {PathOf("text.stv"), "Unexpected file format.\n"},
-        {PathOf("missing.stv"), "Failed to open document.\n"},
-        {m_dir.string(), "Failed to open document.\n"},
+        {PathOf("truncated.stv"), "Unexpected file format. This is not a beam file: unexpected contents at byte "},
+        {PathOf("text.stv"), "Unexpected file format. This is not a beam file: unexpected contents at byte "},
+        {PathOf("missing.stv"), "Failed to open document. The file does not exist."},
+        {m_dir.string(), "Failed to open document. This is a folder, not a file."},
+        {PathOf("locked.stv"), root ? "" : "Failed to open document. There is no permission to read the file."},
     };
     for (const Case& c : cases) {
+        if (c.message.empty()) continue;
         for (const char* format : {"--json", "--pieces"}) {
             const Outcome run = Analyse({c.path, format});
             EXPECT_EQ(run.status, 2) << c.path;
-            EXPECT_EQ(run.err, c.message);
+            const std::string expected = "stavon-cli analyse: " + c.path + ": " + c.message;
+            if (c.message.ends_with("byte ")) {  // then the byte where reading stopped
+                EXPECT_EQ(run.err.rfind(expected, 0), 0u) << run.err;
+                EXPECT_TRUE(run.err.ends_with(".\n") && std::isdigit(static_cast<unsigned char>(run.err[expected.size()])))
+                    << run.err;
+            } else {
+                EXPECT_EQ(run.err, expected + "\n");
+            }
             EXPECT_TRUE(run.out.empty());
         }
     }
+    fs::permissions(PathOf("locked.stv"), fs::perms::owner_all);
 }
 
 TEST_F(AnalyseCommand, BeamsThatCannotBeAnalysedExitWith3)

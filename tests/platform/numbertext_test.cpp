@@ -33,6 +33,40 @@ TEST(NumberText, IsTheShortestTextThatReadsBackTheSameDouble)
     EXPECT_EQ(JsonNumber(0.5), "0.5");
 }
 
+// The table's numbers: 4 significant digits as the results pane shows them, rounding noise
+// on the values' scale 0, no "-0".
+TEST(RoundedText, FourSignificantDigitsAndNoiseReadsZero)
+{
+    const struct {
+        double value;
+        double scale;
+        const char* text;
+    } cases[] = {
+        {6.874999999999999, 0.0, "6.875"},
+        {-18.749999999999996, 0.0, "-18.75"},
+        {46.40625, 0.0, "46.41"},
+        {15.625, 0.0, "15.63"},  // a tie rounds away from zero, as the pane rounds it
+        {-0.0999996, 0.0, "-0.1000"},
+        {99995.0, 0.0, "100000"},
+        {8.0, 0.0, "8.000"},
+        {0.0, 0.0, "0"},
+        {-0.0, 0.0, "0"},
+        {0.0012344, 0.0, "0.001234"},
+        {12346.0, 0.0, "12350"},
+        {9.99995, 0.0, "10.00"},
+        {2.1e8, 0.0, "210000000"},
+        {-8.673617379884035e-19, 0.02, "0"},
+        {4.4e-16, 5.0, "0"},
+        {-1e-10, 0.01, "-0.0000000001000"},  // small, but not against its scale
+        {-0.00004, 0.0, "-0.00004000"},
+        {-0.00001, 1e4, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoundedText(c.value, c.scale), c.text) << c.value << " at " << c.scale;
+    }
+    EXPECT_EQ(RoundedText(std::numeric_limits<double>::infinity()), "inf");
+}
+
 // The widest texts there are, the extremes and the values without a number fit the room.
 TEST(NumberTextInPlace, WidestValuesFitAndMatchTheStringForm)
 {
