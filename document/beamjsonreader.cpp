@@ -154,7 +154,8 @@ public:
     {
     }
 
-    // --- nlohmann::json_sax interface ---
+    // --- nlohmann::json_sax interface: the parser calls these by its own names ---
+    // NOLINTBEGIN(readability-identifier-naming)
     bool null() { return OnValue({ValueType::Null, Locate()}); }
     bool boolean(bool flag)
     {
@@ -216,6 +217,7 @@ public:
         if (colon != std::string::npos) words.erase(0, colon + 2);
         return Refuse(offset, "this is not valid JSON: " + words);
     }
+    // NOLINTEND(readability-identifier-naming)
 
     // --- After the parser ---
     // Resolves the cases of the loads and the combinations' factors once every key is known;

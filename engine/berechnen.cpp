@@ -166,7 +166,7 @@ void CTraeger::UnbekannteBestimmen()
     }
     m_lastzeiger.Ungueltig();
 
-    CStuetzung* erste = Stuetzungen.Erster->Element.get();
+    CStuetzung* erste = Stuetzungen.Erster->Element.Zeiger();
     // A couple standing on the first support acts on the beam just right of it (the walk of
     // the first span stops there for it, also at a bearing).
     m_momentAmAnfang = false;
@@ -203,7 +203,7 @@ void CTraeger::FeldBerechnen(FixedMatrix<2, 1>& x, CStuetzung* links, FixedMatri
     SpanRecords offen;
     CStuetzung* linkeStuetzung = links;
     while (true) {
-        CStuetzung* rechte = Stuetzungen.Aktuell->Element.get();
+        CStuetzung* rechte = Stuetzungen.Aktuell->Element.Zeiger();
         CFeld& feld = offen.Add(*this, linkeStuetzung, rechte);
         feld.Unbekanntenanteil = u;
         feld.Lastanteil = r;

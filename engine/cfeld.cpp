@@ -49,7 +49,7 @@ void CFeld::Uebertragen()
     double a = LinkeStuetzung->Position;
     const double b = RechteStuetzung->Position;
     // Point loads at a support after the first have acted in the span to its left, at its end.
-    const bool ersteStuetzung = Traeger.Stuetzungen.Erster && Traeger.Stuetzungen.Erster->Element.get() == LinkeStuetzung;
+    const bool ersteStuetzung = Traeger.Stuetzungen.Erster && Traeger.Stuetzungen.Erster->Element.Zeiger() == LinkeStuetzung;
     // At a free left end the point loads standing there act on the beam, so the walk may
     // stop there for a zero step; at a bearing they are taken by the bearing, but a couple
     // standing on it acts on the beam.

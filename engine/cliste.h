@@ -26,9 +26,9 @@ public:
     // with the node) or one built in the node's slot (destroyed in place).
     class ElementZeiger {
     public:
-        T* get() const { return reinterpret_cast<T*>(m_wert & ~kAmOrt); }
-        T& operator*() const { return *get(); }
-        T* operator->() const { return get(); }
+        T* Zeiger() const { return reinterpret_cast<T*>(m_wert & ~kAmOrt); }
+        T& operator*() const { return *Zeiger(); }
+        T* operator->() const { return Zeiger(); }
         explicit operator bool() const { return m_wert != 0; }
 
     private:
@@ -248,7 +248,7 @@ private:
     // Destroys the node's element; the slot itself is the caller's.
     void Freigeben(Knoten* k)
     {
-        T* element = k->Element.get();
+        T* element = k->Element.Zeiger();
         if (k->Element.AmOrt()) {
             element->~T();
         } else {

@@ -127,7 +127,7 @@ void CLastzeiger::Platzieren(const CListe<CBelastung>& lasten, double a)
     if (!m_gueltig) {
         m_lasten.clear();
         m_lasten.reserve(static_cast<std::size_t>(lasten.Anzahl()));
-        for (auto* k = lasten.Erster; k; k = k->Naechster) m_lasten.push_back(k->Element.get());
+        for (auto* k = lasten.Erster; k; k = k->Naechster) m_lasten.push_back(k->Element.Zeiger());
         m_gueltig = true;
         m_begonnen = false;
     }

@@ -136,8 +136,12 @@ void ExpectSameCurves(double length, const std::vector<const AnalysisResult*>& p
             // the beam's end (its start plus its length, rounded), the side beyond it would
             // read 0 in one result and the piece in another, so the sides within 1e-9 m of
             // the ends are left out.
-            if (x > 1e-9) EXPECT_NEAR(sum.left, w.left, 1e-12 * scale) << "left of " << x;
-            if (x < length - 1e-9) EXPECT_NEAR(sum.right, w.right, 1e-12 * scale) << "right of " << x;
+            if (x > 1e-9) {
+                EXPECT_NEAR(sum.left, w.left, 1e-12 * scale) << "left of " << x;
+            }
+            if (x < length - 1e-9) {
+                EXPECT_NEAR(sum.right, w.right, 1e-12 * scale) << "right of " << x;
+            }
         }
     }
 }

@@ -502,11 +502,11 @@ TEST_F(StvFileOnDisk, AFailedSaveKeepsTheOldFileAndTheDocument)
     rlimit limited = saved;
     limited.rlim_cur = 200;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const bool saved_ok = doc.Save(path, &error);
+    const bool wasSaved = doc.Save(path, &error);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(wasSaved);
     EXPECT_EQ(error, "Failed to save document.");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.Objects().size(), 103u);

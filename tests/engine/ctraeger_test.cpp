@@ -16,7 +16,7 @@ template <typename T>
 std::vector<T*> Elemente(const CListe<T>& liste)
 {
     std::vector<T*> v;
-    for (auto* k = liste.Erster; k; k = k->Naechster) v.push_back(k->Element.get());
+    for (auto* k = liste.Erster; k; k = k->Naechster) v.push_back(k->Element.Zeiger());
     return v;
 }
 

@@ -140,7 +140,7 @@ Protokoll Gehen(CTraeger& t, Lauf& lauf)
 {
     Protokoll p;
     std::vector<CStuetzung*> stuetzungen;
-    for (auto* k = t.Stuetzungen.Erster; k; k = k->Naechster) stuetzungen.push_back(k->Element.get());
+    for (auto* k = t.Stuetzungen.Erster; k; k = k->Naechster) stuetzungen.push_back(k->Element.Zeiger());
     const int kGrenze = 10000;
 
     for (std::size_t i = 0; i + 1 < stuetzungen.size(); ++i) {
@@ -198,7 +198,7 @@ class Feindlich {
 public:
     explicit Feindlich(std::uint32_t saat, bool alleArten = false) : m_zufall(saat), m_alleArten(alleArten) {}
 
-    Balken Balken_()
+    Balken ZufallsBalken()
     {
         Balken b;
         b.laenge = Wahl<double>({10.0, 10.0, 10.0, 1e-7, 3e5});
@@ -281,7 +281,7 @@ void VergleicheMitDemWoertlichenLauf(std::uint32_t saat, int faelle, bool alleAr
     Feindlich feindlich(saat, alleArten);
     std::mt19937 fragen(saat + 1);
     for (int fall = 0; fall < faelle; ++fall) {
-        const Balken b = feindlich.Balken_();
+        const Balken b = feindlich.ZufallsBalken();
         auto t = Bauen(b);
         t->Berechnen();  // sets the point loads on bearings and adds the free ends
 
@@ -349,7 +349,7 @@ TEST(Lastzeiger, TheSweepTakesTheSolversStepsExactly)
     };
     Feindlich feindlich(20261217, true);
     std::vector<Balken> balken;
-    for (int fall = 0; fall < 3000; ++fall) balken.push_back(feindlich.Balken_());
+    for (int fall = 0; fall < 3000; ++fall) balken.push_back(feindlich.ZufallsBalken());
     Balken regelmaessig;
     regelmaessig.laenge = 50.0;
     for (int i = 0; i <= 10; ++i) regelmaessig.elemente.push_back({i == 0 ? Element::Einspannung : Element::Auflager, 5.0 * i});

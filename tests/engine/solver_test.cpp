@@ -90,7 +90,7 @@ TEST(Solver, ClampInsideTheBeamSeparatesTheSpans)
     EXPECT_NEAR(WertBei(m, 4), -36.0 / 8, 1e-9);
     EXPECT_NEAR(WertBei(q, 10 - 1e-12), -3.0 * 6 / 8, 1e-6);
     EXPECT_NEAR(WertBei(w, 4), 0.0, 1e-15);
-    CStuetzung* klemme = t->Stuetzungen.Erster->Naechster->Element.get();
+    CStuetzung* klemme = t->Stuetzungen.Erster->Naechster->Element.Zeiger();
     EXPECT_NEAR(klemme->Sprung(2, 0), -36.0 / 8 + 16.0 / 8, 1e-9);
     EXPECT_NEAR(klemme->Sprung(3, 0), 5.0 * 4 / 8 + 5.0 * 6 / 8, 1e-9);
 }
