@@ -15,8 +15,10 @@ if(EXISTS ${STAVON_PYTHON} AND NOT STAVON_SANITIZE)
     set(stavon_python_default ON)
   endif()
 endif()
-# Sanitizer builds leave the module out: an interpreter that is not built with the
-# sanitizers cannot load it.
+# Sanitizer builds leave the module out by default: an interpreter that is not built with
+# the sanitizers loads it only with their run-time libraries preloaded. With
+# -DSTAVON_BUILD_PYTHON=ON they build it, and what runs the module (the stub writer, the
+# tests) preloads them (STAVON_PYTHON_PRELOAD) and leaves the interpreter's own leaks unreported.
 option(STAVON_BUILD_PYTHON "Build the Python module stavon (needs pybind11-dev and python3-dev)"
        ${stavon_python_default})
 if(STAVON_BUILD_PYTHON AND NOT stavon_python_default)
@@ -26,3 +28,10 @@ endif()
 # Where `cmake --install` puts the module, below the prefix: Debian's folder for modules
 # of every Python 3 version.
 set(STAVON_PYTHON_INSTALL_DIR lib/python3/dist-packages CACHE STRING "Install folder of the Python module, below the prefix")
+
+set(STAVON_PYTHON_ENVIRONMENT)
+if(STAVON_BUILD_PYTHON AND STAVON_SANITIZE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so OUTPUT_VARIABLE asan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libubsan.so OUTPUT_VARIABLE ubsan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(STAVON_PYTHON_ENVIRONMENT "LD_PRELOAD=${asan}:${ubsan}" "ASAN_OPTIONS=detect_leaks=0")
+endif()

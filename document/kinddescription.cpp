@@ -32,20 +32,6 @@ const KindDescription* const kKinds[] = {
 
 }  // namespace
 
-const char* ModelUnit(Quantity quantity)
-{
-    switch (quantity) {
-    case Quantity::Position:
-    case Quantity::Length: return "m";
-    case Quantity::Force: return "kN";
-    case Quantity::Moment: return "kNm";
-    case Quantity::DistributedLoad:
-    case Quantity::Stiffness: return "kN/m";
-    case Quantity::RotationalStiffness: return "kNm/rad";
-    }
-    return "";
-}
-
 int KindDescription::FieldIndex(std::string_view key) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {

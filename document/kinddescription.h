@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/objectkind.h"
+#include "document/quantity.h"
 #include "platform/cobject.h"
 
 namespace stavon {
@@ -13,21 +14,6 @@ namespace stavon {
 class CTraeger;
 struct CRuntimeClass;
 class ObjectCast;
-
-// The physical quantity a number of a beam object stands for. The model's unit of each is
-// fixed: m, m, kN, kNm, kN/m, kN/m, kNm/rad.
-enum class Quantity {
-    Position,             // m from the left end of the beam
-    Length,               // m along the beam
-    Force,                // kN, positive downward
-    Moment,               // kNm, positive: the bending moment jumps up by it from left to right
-    DistributedLoad,      // kN/m, positive downward
-    Stiffness,            // kN/m
-    RotationalStiffness,  // kNm/rad
-};
-
-// The model's unit of a quantity, as the command line and the files' readers write it.
-const char* ModelUnit(Quantity quantity);
 
 // One number of a beam object.
 struct FieldDescription {

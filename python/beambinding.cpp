@@ -1,4 +1,5 @@
 // stavon.Beam: one document, changed only through its own commands and placement rules.
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -75,15 +76,27 @@ void Replace(Document& document, py::ssize_t index, std::unique_ptr<ObjectCast> 
     }
 }
 
-void SetSection(PythonBeam& beam, double elasticity, double inertia, double area)
+// Sets one of E, I and A, keeping the other two.
+void SetSection(PythonBeam& beam, double SectionValues::*value, double number)
 {
     Lock lock(beam.lock);
-    beam.document.Execute(std::make_unique<SetSectionCommand>(SectionValues{elasticity, inertia, area}));
+    const Document& d = beam.document;
+    SectionValues values{d.Elasticity(), d.Inertia(), d.Area()};
+    values.*value = number;
+    beam.document.Execute(std::make_unique<SetSectionCommand>(values));
 }
 
 std::string Repr(double value)
 {
     return py::cast<std::string>(py::repr(py::float_(value)));
+}
+
+// The shortest text that reads back to the same number ("10", "2.5", "1e-07"), as the
+// command line writes numbers.
+std::string ShortestText(double value)
+{
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // Why the beam cannot be analysed, in the words of `stavon-cli analyse`, or nothing.
@@ -95,7 +108,7 @@ void ThrowUnlessAnalysed(const AnalysisResult& result)
         if (!result.ShearForce().empty()) return;
         [[fallthrough]];  // a beam shorter than the position tolerance has no piece
     case AnalysisStatus::NoLength:
-        throw AnalysisFailure(prefix + "its length " + Repr(result.BeamLength()) + " m gives no curves", "no_length");
+        throw AnalysisFailure(prefix + "its length " + ShortestText(result.BeamLength()) + " m gives no curves", "no_length");
     case AnalysisStatus::TooFewSupports:
         throw AnalysisFailure(prefix + result.SupportScoreShortfall(), "too_few_supports");
     case AnalysisStatus::NoStiffness: throw AnalysisFailure(prefix + result.Notice(), "no_stiffness");
@@ -152,15 +165,15 @@ void BindBeam(py::module_& module)
             "a positive finite number, raises ValueError with the program's reason.")
         .def_property(
             "E", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Elasticity(); },
-            [](PythonBeam& b, double value) { SetSection(b, value, b.document.Inertia(), b.document.Area()); },
+            [](PythonBeam& b, double value) { SetSection(b, &SectionValues::elasticity, value); },
             "Young's modulus, kN/m^2.")
         .def_property(
             "I", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Inertia(); },
-            [](PythonBeam& b, double value) { SetSection(b, b.document.Elasticity(), value, b.document.Area()); },
+            [](PythonBeam& b, double value) { SetSection(b, &SectionValues::inertia, value); },
             "The second moment of area, m^4.")
         .def_property(
             "A", [](PythonBeam& b) { Lock lock(b.lock); return b.document.Area(); },
-            [](PythonBeam& b, double value) { SetSection(b, b.document.Elasticity(), b.document.Inertia(), value); },
+            [](PythonBeam& b, double value) { SetSection(b, &SectionValues::area, value); },
             "The cross-section area, m^2.")
         .def_property_readonly(
             "objects",
@@ -236,7 +249,7 @@ void BindBeam(py::module_& module)
                     Lock lock(b.lock);
                     result = std::make_shared<AnalysisResult>(b.document.Analysis());
                 }
-                // With the interpreter's lock again: the message may format numbers in Python.
+                // With the interpreter's lock again: raising is the interpreter's business.
                 ThrowUnlessAnalysed(*result);
                 return result;
             },

@@ -52,6 +52,11 @@ const char* QuantityWords(Quantity quantity)
     case Quantity::DistributedLoad: return "kN/m, positive downward";
     case Quantity::Stiffness: return "kN/m";
     case Quantity::RotationalStiffness: return "kNm/rad";
+    case Quantity::Elasticity: return "kN/m^2";
+    case Quantity::Inertia: return "m^4";
+    case Quantity::Area: return "m^2";
+    case Quantity::Displacement: return "m, positive downward";
+    case Quantity::Slope: return "rad";
     }
     return "";
 }

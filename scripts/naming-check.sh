@@ -25,7 +25,10 @@ PY
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 # g++ allows sized deallocation by default; clang 14 needs to be told.
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 \
+# At most four at a time (NAMING_CHECK_JOBS to change): each clang-tidy holds a few hundred MB,
+# and ctest runs the other tests beside it.
+jobs=${NAMING_CHECK_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}
+printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 4 \
   clang-tidy -p "$build" --quiet --extra-arg=-fsized-deallocation \
   --header-filter="^$root/(engine|platform|document|view|app|cli|python|tests|bench|fuzz)/" \
   >"$out" 2>/dev/null || true

@@ -120,3 +120,9 @@ def test_random_beams_give_the_command_lines_numbers(tmp_path):
 def test_a_beam_that_cannot_stand_is_refused_in_the_command_lines_words(tmp_path, objects):
     beam = stavon.Beam(length=10, objects=objects)
     assert not assert_same_as_cli(beam, tmp_path / "beam.stv")
+
+
+@pytest.mark.parametrize("length", [0.0, 5e-7, -0.0])
+def test_a_beam_without_curves_is_refused_in_the_command_lines_words(tmp_path, length):
+    beam = stavon.Beam(length=length, objects=[stavon.FixedSupport(position=0)])
+    assert not assert_same_as_cli(beam, tmp_path / "beam.stv")

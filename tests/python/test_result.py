@@ -109,7 +109,7 @@ def test_wrong_questions_raise(simple_beam, call, error, words):
                                                          stavon.PointLoad(position=10, value=1e300)]),
      "too_large", "the beam cannot be analysed: The beam's numbers are too large to analyse."),
     (stavon.Beam(length=0, objects=[stavon.FixedSupport(position=0)]), "no_length",
-     "the beam cannot be analysed: its length 0.0 m gives no curves"),
+     "the beam cannot be analysed: its length 0 m gives no curves"),
 ])
 def test_a_beam_that_cannot_be_analysed_raises_analysis_error(beam, status, words):
     with pytest.raises(stavon.AnalysisError) as failed:
