@@ -120,6 +120,7 @@ public:
 
 private:
     friend class BeamAnalysis;
+    friend class CaseAnalysis;  // sums of load groups
 
 
     AnalysisStatus m_status = AnalysisStatus::TooFewSupports;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/analysisresult.h"
+#include "document/envelope.h"
 
 namespace stavon {
 
@@ -22,34 +23,28 @@ void AppendNumber(std::string* out, double value)
     out->append(buffer, end);
 }
 
+// One row: x and up to eight values.
 struct Row {
     double x;
-    double values[4];
+    std::size_t count;
+    double values[8];
 };
 
 void AppendRow(std::string* out, const Row& row)
 {
     AppendNumber(out, row.x);
-    for (double v : row.values) {
+    for (std::size_t i = 0; i < row.count; ++i) {
         out->push_back(',');
-        AppendNumber(out, v);
+        AppendNumber(out, row.values[i]);
     }
     out->push_back('\n');
 }
 
-}  // namespace
-
-std::string CurvesCsv(const AnalysisResult& result, double step)
+// The rows of the curves after the header, as CurvesCsv describes them.
+void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerlaufsstueck>*>& curves, double length,
+                     double step)
 {
-    if (!(step > 0.0) || !std::isfinite(step)) return {};
-    std::string out = "x [m],shear force [kN],bending moment [kNm],slope [m/m],displacement [m]\n";
-    if (!result.HasCurves()) return out;
-    const double length = result.BeamLength();
-    if (length / step > static_cast<double>(kMaxCsvRows)) return {};
-
-    const std::vector<CVerlaufsstueck>& slope = result.SlopePieces();
-    const std::vector<CVerlaufsstueck>* curves[4] = {&result.ShearForce(), &result.BendingMoment(), &slope,
-                                                     &result.Displacement()};
+    const std::size_t count = std::min<std::size_t>(curves.size(), 8);
 
     // Inner boundaries of every curve, merged where they fall together.
     std::vector<double> boundaries;
@@ -64,13 +59,13 @@ std::string CurvesCsv(const AnalysisResult& result, double step)
     }
 
     auto sample = [&](double x) {
-        Row row{x, {}};
-        for (int c = 0; c < 4; ++c) row.values[c] = CurveValueAt(*curves[c], x).value_or(0.0);
+        Row row{x, count, {}};
+        for (std::size_t c = 0; c < count; ++c) row.values[c] = CurveValueAt(*curves[c], x).value_or(0.0);
         return row;
     };
     auto sided = [&](double x, bool left) {
-        Row row{x, {}};
-        for (int c = 0; c < 4; ++c) {
+        Row row{x, count, {}};
+        for (std::size_t c = 0; c < count; ++c) {
             const SidedValue v = CurveSidedValue(*curves[c], x);
             row.values[c] = left ? v.left : v.right;
         }
@@ -96,6 +91,36 @@ std::string CurvesCsv(const AnalysisResult& result, double step)
     }
     writeBoundariesUpTo(length);
     AppendRow(&out, sample(length));
+}
+
+}  // namespace
+
+std::string CurvesCsv(const AnalysisResult& result, double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step)) return {};
+    std::string out = "x [m],shear force [kN],bending moment [kNm],slope [m/m],displacement [m]\n";
+    if (!result.HasCurves()) return out;
+    const double length = result.BeamLength();
+    if (length / step > static_cast<double>(kMaxCsvRows)) return {};
+    AppendCurveRows(out, {&result.ShearForce(), &result.BendingMoment(), &result.SlopePieces(), &result.Displacement()},
+                    length, step);
+    return out;
+}
+
+std::string EnvelopeCsv(const Envelope& envelope, double length, double step)
+{
+    if (!(step > 0.0) || !std::isfinite(step)) return {};
+    std::string out =
+        "x [m],shear force min [kN],shear force max [kN],bending moment min [kNm],bending moment max [kNm],"
+        "slope min [m/m],slope max [m/m],displacement min [m],displacement max [m]\n";
+    if (!envelope.HasCurves()) return out;
+    if (length / step > static_cast<double>(kMaxCsvRows)) return {};
+    std::vector<const std::vector<CVerlaufsstueck>*> curves;
+    for (EnvelopeQuantity q : kEnvelopeQuantities) {
+        curves.push_back(&envelope.Lower(q).pieces);
+        curves.push_back(&envelope.Upper(q).pieces);
+    }
+    AppendCurveRows(out, curves, length, step);
     return out;
 }
 

@@ -5,6 +5,7 @@
 namespace stavon {
 
 class AnalysisResult;
+class Envelope;
 
 // The result curves as comma-separated text: a header line, then one row per position with
 // x (m), shear force (kN), bending moment (kNm), slope (m/m) and displacement (m, positive
@@ -15,5 +16,8 @@ class AnalysisResult;
 // a positive number or would give more than kMaxCsvRows rows.
 inline constexpr long kMaxCsvRows = 10'000'000;
 std::string CurvesCsv(const AnalysisResult& result, double step);
+// The same for an envelope on a beam of the given length (m): x, then the smallest and the
+// largest value of each curve.
+std::string EnvelopeCsv(const Envelope& envelope, double length, double step);
 
 }  // namespace stavon

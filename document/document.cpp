@@ -14,6 +14,7 @@
 #include "document/beamclasses.h"
 #include "document/beamjsonreader.h"
 #include "document/beamjsonwriter.h"
+#include "document/caseanalysis.h"
 #include "document/documenthistory.h"
 #include "document/filemessages.h"
 #include "document/kinddescription.h"
@@ -306,6 +307,8 @@ int Document::SupportScore() const
 
 const AnalysisResult& Document::Analysis() const
 {
+    // With more than one case (or a patterned one), the first case's result.
+    if (m_cases.size() > 1 || m_cases.front().pattern) return CaseResults().CaseResult(0);
     if (!m_analysis || m_analysisRevision != m_revision) {
         m_analysis = std::make_unique<AnalysisResult>(
             BeamAnalysis::Run(m_beamLength, m_elasticity, m_inertia, m_objects));

@@ -20,6 +20,7 @@
 namespace stavon {
 
 class CArchive;
+class CaseAnalysis;
 class CDC;
 class DocumentCommand;
 class DocumentHistory;
@@ -175,6 +176,10 @@ public:
     bool MoveCombination(std::size_t from, std::size_t to);
     // Puts a load of the beam into the case with this id.
     bool SetObjectCase(const ObjectCast* load, int caseId);
+    // The analysis of every case, combination and limit state of the beam as it is now
+    // (document/caseanalysis.h): solved when first asked after a change and kept until the
+    // next change.
+    const CaseAnalysis& CaseResults() const;
 
     // --- Selection (the document's; not a change of the beam) -----------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
@@ -305,6 +310,8 @@ private:
     std::vector<Combination> m_combinations;
     std::vector<int> m_caseOfObject;  // case id of each entry of m_objects (loads only)
     int m_nextCaseId = 1;
+    mutable std::unique_ptr<CaseAnalysis> m_caseAnalysis;
+    mutable std::uint64_t m_caseAnalysisRevision = 0;
 
     std::uint64_t m_revision = 0;
     mutable std::unique_ptr<AnalysisResult> m_analysis;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "document/caseanalysis.h"
 #include "document/caseedits.h"
 #include "document/document.h"
 #include "document/objectkind.h"
@@ -129,6 +130,19 @@ int Document::SwapCaseOfObject(std::size_t index, int caseId)
     m_caseOfObject.resize(m_objects.size(), m_cases.front().id);
     std::swap(m_caseOfObject[index], caseId);
     return caseId;
+}
+
+const CaseAnalysis& Document::CaseResults() const
+{
+    if (!m_caseAnalysis || m_caseAnalysisRevision != m_revision) {
+        std::vector<long> caseIndexOfObject(m_objects.size());
+        for (std::size_t i = 0; i < m_objects.size(); ++i) caseIndexOfObject[i] = CaseIndexOfObject(i);
+        m_caseAnalysis = std::make_unique<CaseAnalysis>(m_beamLength, m_elasticity, m_inertia, m_objects, caseIndexOfObject,
+                                                        m_cases, m_combinations);
+        m_caseAnalysisRevision = m_revision;
+        ++m_solveCount;
+    }
+    return *m_caseAnalysis;
 }
 
 void Document::ResetCases()
