@@ -4,8 +4,8 @@
 
 namespace stavon {
 
-// Hinge: the position of an internal hinge, which must stand inside the beam and 1e-6 m or
-// more from both ends; a position outside is refused in the dialog.
+// Hinge: the position of an internal hinge. Where it may stand is the document's answer,
+// asked through the dialog's check: a refused position keeps the dialog open.
 class HingeDialog : public ObjectDialog {
     Q_OBJECT
 

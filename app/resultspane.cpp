@@ -149,8 +149,10 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
     for (const Reaction& r : result.Reactions()) {
         rows.push_back({SupportName(r.kind) + QStringLiteral(": force"), r.position, r.force, QStringLiteral("kN"),
                         SignificantText(Cleaned(r.force, forceScale))});
-        // A clamp's moment always; a spring's where its rotational stiffness takes one.
-        if (r.kind == ObjectKind::FixedSupport || (r.kind == ObjectKind::SpringSupport && r.moment != 0.0)) {
+        const KindDescription* kind = DescriptionOf(r.kind);
+        const auto momentRow = kind != nullptr ? kind->reactionMoment : KindDescription::ReactionMoment::None;
+        if (momentRow == KindDescription::ReactionMoment::Always ||
+            (momentRow == KindDescription::ReactionMoment::WhenTaken && r.moment != 0.0)) {
             rows.push_back({SupportName(r.kind) + QStringLiteral(": moment"), r.position, r.moment,
                             QStringLiteral("kNm"), SignificantText(Cleaned(r.moment, momentScale))});
         }

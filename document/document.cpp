@@ -49,7 +49,8 @@ double SupportPosition(const ObjectCast& object)
 
 bool IsHinge(const ObjectCast& object)
 {
-    return object.Kind() == ObjectKind::Hinge;
+    const KindDescription* description = object.Description();
+    return description != nullptr && description->role == KindDescription::Role::Hinge;
 }
 
 // What a hinge cannot stand on: a fixed support, a spring support that holds against
@@ -161,9 +162,12 @@ PlacementProblem Document::CheckRules(const ObjectCast& candidate, const ObjectC
     if (description->IsSupport() && SupportPlaceTaken(SupportPosition(candidate), replacing)) {
         return PlacementProblem::OccupiedPlace;
     }
-    if (description->kind == ObjectKind::Hinge) {
+    if (description->insideOnly) {
         const double x = PlaceOf(candidate);
         if (!(x >= kLageToleranz && m_beamLength - x >= kLageToleranz)) return PlacementProblem::OutsideBeam;
+    }
+    if (IsHinge(candidate)) {
+        const double x = PlaceOf(candidate);
         if (AnyNear(x, replacing, IsHinge)) return PlacementProblem::OccupiedPlace;
         if (AnyNear(x, replacing, ConflictsWithHinge)) return PlacementProblem::HingeConflict;
     } else if (ConflictsWithHinge(candidate) && AnyNear(PlaceOf(candidate), replacing, IsHinge)) {
@@ -174,9 +178,20 @@ PlacementProblem Document::CheckRules(const ObjectCast& candidate, const ObjectC
 
 std::pair<double, double> Document::PositionRange(const ObjectCast& object) const
 {
-    if (object.Kind() == ObjectKind::Hinge) return {kLageToleranz, std::max(kLageToleranz, m_beamLength - kLageToleranz)};
+    const KindDescription* description = object.Description();
+    if (description != nullptr && description->insideOnly) {
+        return {kLageToleranz, std::max(kLageToleranz, m_beamLength - kLageToleranz)};
+    }
     const double length = FarEndOf(object) - PlaceOf(object);
     return {0.0, std::max(0.0, m_beamLength - (std::isfinite(length) ? length : 0.0))};
+}
+
+std::pair<double, double> Document::EndRange(const ObjectCast& object, bool farEnd) const
+{
+    const KindDescription* description = object.Description();
+    if (description == nullptr || !description->HasLength()) return PositionRange(object);
+    if (farEnd) return {PlaceOf(object), m_beamLength};
+    return {0.0, FarEndOf(object)};
 }
 
 std::string Document::PlacementReason(const ObjectCast& candidate, const ObjectCast* replacing) const
@@ -186,20 +201,13 @@ std::string Document::PlacementReason(const ObjectCast& candidate, const ObjectC
     switch (CheckPlacement(candidate, replacing)) {
     case PlacementProblem::None: return {};
     case PlacementProblem::OutsideBeam:
-        if (description->kind == ObjectKind::Hinge) return description->outsideWords;
+        if (description->insideOnly) return description->outsideWords;
         return std::string(description->outsideWords) + " The beam runs from 0 to " + Metres(m_beamLength) +
                (description->HasLength() ? " m, and a load's length is 0 or more." : " m.");
     case PlacementProblem::OccupiedPlace:
-        if (description->kind == ObjectKind::Hinge) return "There is a hinge at this place already.";
+        if (IsHinge(candidate)) return "There is a hinge at this place already.";
         return "There is a support at this place already.";
-    case PlacementProblem::HingeConflict:
-        if (description->kind == ObjectKind::Hinge) {
-            return "A hinge cannot stand on a fixed support, on a spring support with rotational stiffness or on a "
-                   "point moment.";
-        }
-        if (description->kind == ObjectKind::PointMoment) return "A point moment cannot stand on a hinge.";
-        if (description->kind == ObjectKind::FixedSupport) return "A fixed support cannot stand on a hinge.";
-        return "A spring support with rotational stiffness cannot stand on a hinge.";
+    case PlacementProblem::HingeConflict: return description->hingeConflictWords;
     case PlacementProblem::InvalidValue:
         for (const FieldDescription& field : description->fields) {
             if (!std::isfinite(field.get(candidate))) return std::string("The ") + field.words + " must be a finite number.";
@@ -585,7 +593,8 @@ double Document::SwapBeamLength(double length)
 
 bool Document::IsRightEndClamp(const ObjectCast& object) const
 {
-    return object.Kind() == ObjectKind::FixedSupport && std::fabs(PlaceOf(object) - m_beamLength) < kLageToleranz;
+    const KindDescription* description = object.Description();
+    return description != nullptr && description->atEndsOnly && std::fabs(PlaceOf(object) - m_beamLength) < kLageToleranz;
 }
 
 std::string Document::LengthReason(double length) const
@@ -601,7 +610,7 @@ std::string Document::LengthReason(double length) const
         if (IsSupport(entry->Kind()) && std::fabs(place - length) < kLageToleranz) endTaken = true;
         // Objects outside the beam already (a file can hold them) are not this change's doing.
         if (!(std::isfinite(place) && std::isfinite(farEnd) && place >= 0.0 && farEnd <= m_beamLength)) continue;
-        const bool fits = entry->Kind() == ObjectKind::Hinge ? length - place >= kLageToleranz : farEnd <= length;
+        const bool fits = entry->Description()->insideOnly ? length - place >= kLageToleranz : farEnd <= length;
         if (fits) continue;
         std::string title = entry->Description()->title;
         std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -54,7 +54,7 @@ inline constexpr double kNewBeamLength = 10.0;
 // path (the program's OpenDocument); Load and Save take it.
 class Document {
 public:
-    // A new beam of beamLength m (any number: the New Beam dialog takes 0 and less).
+    // A new beam of beamLength m.
     explicit Document(double beamLength = kNewBeamLength);
     ~Document();
 
@@ -104,6 +104,10 @@ public:
     // length decide (not the other objects): a hinge keeps 1e-6 m from the ends, a load with
     // a length ends on the beam. m, low <= high.
     std::pair<double, double> PositionRange(const ObjectCast& object) const;
+    // Where one end of a load with a length may lie while its other end stays: its start
+    // from 0 to its far end, its far end from its start to the beam's length. m, low <= high
+    // for an object on the beam. For an object without a length, PositionRange.
+    std::pair<double, double> EndRange(const ObjectCast& object, bool farEnd) const;
     // CheckPlacement's answer in words for the user ("Point load not in beam range. The beam
     // runs from 0 to 10 m."), empty when the object may stand there. Besides the rules,
     // every number of the object must be finite.
@@ -285,7 +289,7 @@ private:
     int SwapCaseOfObject(std::size_t index, int caseId);
     // Back to the one case "Case 1" with every load in it (a file without cases was read).
     void ResetCases();
-    // Whether the object is a fixed support at the beam's right end.
+    // Whether the object stands at the ends only (a fixed support) and at the right end.
     bool IsRightEndClamp(const ObjectCast& object) const;
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
     bool SupportPlaceTaken(double position, const ObjectCast* ignoring) const;

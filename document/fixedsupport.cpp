@@ -37,6 +37,8 @@ const KindDescription FixedSupport::kDescription{
     .supportScore = 3,
     .createRefusal = "Could not create fixed support.",
     .conflictsWithHinge = [](const ObjectCast&) { return true; },
+    .hingeConflictWords = "A fixed support cannot stand on a hinge.",
+    .reactionMoment = KindDescription::ReactionMoment::Always,
 };
 
 void FixedSupport::Serialize(CArchive& ar)

@@ -40,6 +40,9 @@ const KindDescription Hinge::kDescription{
     },
     .supportScore = 0,
     .outsideWords = "A hinge must stand inside the beam, not at an end.",
+    .hingeConflictWords =
+        "A hinge cannot stand on a fixed support, on a spring support with rotational stiffness or on a point moment.",
+    .insideOnly = true,
 };
 
 void Hinge::Serialize(CArchive& ar)

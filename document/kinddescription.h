@@ -24,11 +24,16 @@ struct FieldDescription {
 };
 
 // What a beam object is, said once for each kind: its names, its numbers in file order,
-// how to make one from its numbers and how it feeds the analysis model. Everything that
-// treats objects alike (files, undo names, dialogs, the command line, the analysis, drags)
-// reads this; the rules of where an object may stand are the document's (Document::CheckPlacement).
+// how to make one from its numbers and how it feeds the analysis model, what the rules of
+// the beam make of it and in which words. Everything that treats objects alike (files, undo
+// names, dialogs, the command line, the analysis, drags, the results pane) reads this; the
+// rules themselves, where an object may stand, are applied by the document alone
+// (Document::CheckPlacement).
 struct KindDescription {
+    // Supports: one per place. Hinges: one per place, inside the beam. Loads: anywhere on it.
     enum class Role { Support, Load, Hinge };
+    // Whether a support's reaction has a moment row in the results pane.
+    enum class ReactionMoment { None, Always, WhenTaken };
 
     ObjectKind kind;
     const CRuntimeClass* runtimeClass;  // its registered class, named "PointLoad"
@@ -59,6 +64,15 @@ struct KindDescription {
     bool (*conflictsWithHinge)(const ObjectCast& object) = nullptr;
     // Words for values the kind cannot take beyond being finite, or null when they hold.
     const char* (*valueProblem)(const ObjectCast& object) = nullptr;
+    // What the window says when the hinge rule refuses the place ("A point moment cannot
+    // stand on a hinge."); empty for a kind the rule never refuses.
+    const char* hingeConflictWords = "";
+    // Whether it stands strictly inside the beam, not at an end (a hinge, which at an end
+    // would join the beam to nothing): its outside words then say where it may stand.
+    bool insideOnly = false;
+    // A support's moment row in the results pane: a clamp's always, a spring's where its
+    // rotational stiffness takes a moment, the others' never.
+    ReactionMoment reactionMoment = ReactionMoment::None;
 
     const char* ClassName() const { return runtimeClass->m_lpszClassName; }
     bool IsSupport() const { return role == Role::Support; }

@@ -52,6 +52,7 @@ const KindDescription PointMoment::kDescription{
     .supportScore = 0,
     .outsideWords = "Point moment not in beam range.",
     .conflictsWithHinge = [](const ObjectCast&) { return true; },
+    .hingeConflictWords = "A point moment cannot stand on a hinge.",
 };
 
 void PointMoment::Serialize(CArchive& ar)

@@ -46,6 +46,8 @@ const KindDescription SpringSupport::kDescription{
                    ? nullptr
                    : "A spring support needs finite stiffnesses of 0 or more, not both 0.";
     },
+    .hingeConflictWords = "A spring support with rotational stiffness cannot stand on a hinge.",
+    .reactionMoment = KindDescription::ReactionMoment::WhenTaken,
 };
 
 bool SpringSupport::HasValidStiffness() const

@@ -222,9 +222,14 @@ void BindResult(py::module_& module)
                 if (x.is_none()) {
                     places = EvenPositions(r.BeamLength(), count);
                 } else if (HaveNumpy() && py::isinstance<py::array>(x)) {
+                    // An array of places gives an array of values of its shape.
                     const auto array = py::array_t<double, py::array::c_style | py::array::forcecast>::ensure(x);
                     if (!array) throw py::type_error("x must hold numbers");
-                    places.assign(array.data(), array.data() + array.size());
+                    py::array_t<double> values(std::vector<py::ssize_t>(array.shape(), array.shape() + array.ndim()));
+                    const double* in = array.data();
+                    double* out = values.mutable_data();
+                    for (py::ssize_t i = 0; i < array.size(); ++i) out[i] = SampleAt(r, c, in[i]);
+                    return py::object(std::move(values));
                 } else {
                     if (!py::isinstance<py::iterable>(x)) throw py::type_error("x must be an iterable of numbers");
                     for (const py::handle item : x) places.push_back(NumberArgument(item, "every place of x"));
@@ -236,7 +241,8 @@ void BindResult(py::module_& module)
             py::arg("curve"), py::arg("x") = py::none(), py::kw_only(), py::arg("count") = 101,
             "The curve's values at the places x (an iterable or array of m), or at count evenly spaced\n"
             "places from 0 to the length when x is not given (the places of positions(count)). As a\n"
-            "numpy array when numpy is installed, else as a list; NaN outside the beam.")
+            "numpy array when numpy is installed (of the shape of x when x is one), else as a list;\n"
+            "NaN outside the beam.")
         .def(
             "positions",
             [](const AnalysisResult& r, py::ssize_t count) { return Numbers(EvenPositions(r.BeamLength(), count)); },

@@ -55,11 +55,12 @@ std::unique_ptr<ObjectCast> MovedObject(const ObjectCast& object, DragPart part,
     if (length >= 0 && part != DragPart::Body) {
         const double start = values[0];
         const double end = start + values[static_cast<std::size_t>(length)];
+        const auto [low, high] = document.EndRange(object, part == DragPart::RightEnd);
         if (part == DragPart::LeftEnd) {
-            values[0] = Hold(position, 0.0, end);
+            values[0] = Hold(position, low, high);
             values[static_cast<std::size_t>(length)] = end - values[0];
         } else {
-            values[static_cast<std::size_t>(length)] = Hold(position, start, beamLength) - start;
+            values[static_cast<std::size_t>(length)] = Hold(position, low, high) - start;
         }
         return description->make(values);
     }

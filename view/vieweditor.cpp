@@ -250,8 +250,11 @@ void ViewEditor::OnMouseMove(QPoint point, bool free)
     const double wanted = free ? *x - m_drag->grab : SnapToGrid(*x - m_drag->grab, step);
     std::unique_ptr<ObjectCast> moved = MovedObject(*current, m_drag->part, wanted, *document);
     if (moved == nullptr || SameObjectValues(*moved, *current)) return;
-    // A place the rules refuse (another support's place) leaves the object where it was.
+    // A place the document refuses (another support's place) leaves the object where it
+    // was, and the tip says why.
+    if (ShowRefusal(*moved, current, point)) return;
     document->ReplaceObject(current, std::move(moved), MoveName(*current, m_drag->part), m_drag->mergeKey);
+    m_refusalText.clear();
     const ObjectCast* now = document->Objects()[m_drag->index].get();
     m_dragText = QStringLiteral("x = %1 m").arg(PositionText(PartPosition(*now, m_drag->part), step, free));
     if (now->Description() != nullptr && now->Description()->HasLength()) {
@@ -264,10 +267,20 @@ void ViewEditor::OnMouseMove(QPoint point, bool free)
     emit CommandStateChanged();
 }
 
+bool ViewEditor::ShowRefusal(const ObjectCast& candidate, const ObjectCast* replacing, QPoint point)
+{
+    const std::string reason = GetDocument()->PlacementReason(candidate, replacing);
+    if (reason.empty()) return false;
+    m_refusalText = QString::fromStdString(reason);
+    QToolTip::showText(m_view->viewport()->mapToGlobal(point), m_refusalText, m_view->viewport());
+    return true;
+}
+
 void ViewEditor::OnLButtonUp()
 {
     m_drag.reset();
     m_dragText.clear();
+    m_refusalText.clear();
     QToolTip::hideText();
 }
 
@@ -296,8 +309,15 @@ void ViewEditor::MoveSelectionBy(int direction, bool fine, bool repeat)
     const double step = GridStep(length) / (fine ? 10.0 : 1.0);
     const double wanted = PartPosition(*selection, DragPart::Body) + direction * step;
     std::unique_ptr<ObjectCast> moved = MovedObject(*selection, DragPart::Body, wanted, *document);
+    m_refusalText.clear();
     if (moved != nullptr && !SameObjectValues(*moved, *selection)) {
-        document->ReplaceObject(selection, std::move(moved), MoveName(*selection, DragPart::Body), m_keyMergeKey);
+        // A refused place: the selection stays, and a tip at it says why.
+        const CRect rect = m_view->RectangleOf(selection);
+        const CPoint origin = m_view->ToPicture(QPoint(0, 0));
+        const QPoint at((rect.left + rect.right) / 2 - origin.x, rect.top - origin.y);
+        if (!ShowRefusal(*moved, selection, at)) {
+            document->ReplaceObject(selection, std::move(moved), MoveName(*selection, DragPart::Body), m_keyMergeKey);
+        }
     }
     emit CommandStateChanged();
 }

@@ -64,6 +64,10 @@ public:
     bool IsDragging() const { return m_drag.has_value(); }
     // The held part's position while dragging ("x = 4.5 m"), shown as a tool tip; empty otherwise.
     const QString& DragText() const { return m_dragText; }
+    // The document's reason why the last move of a drag or a key could not go where it was
+    // asked ("There is a support at this place already."), shown as a tool tip; empty after
+    // a move that went through and once the drag ends.
+    const QString& RefusalText() const { return m_refusalText; }
     // Left and Right: the selection one grid step (fine: a tenth of one) to the left or
     // right; presses of one held key make one undo step.
     void MoveSelectionBy(int direction, bool fine, bool repeat);
@@ -116,6 +120,9 @@ private:
     // Model position (m) of a client-area x.
     std::optional<double> ModelX(QPoint point) const;
     void UpdateCursor(QPoint point);
+    // Asks the document whether candidate may stand in place of replacing; if not, shows
+    // its reason as a tool tip at point (client pixels) and returns true.
+    bool ShowRefusal(const ObjectCast& candidate, const ObjectCast* replacing, QPoint point);
     bool OnKeyPress(QKeyEvent* key);
     static int NewMergeKey();
 
@@ -130,6 +137,7 @@ private:
     };
     std::optional<Drag> m_drag;
     QString m_dragText;
+    QString m_refusalText;
     int m_keyMergeKey = 0;
 
     View* m_view;             // not owned; owns this editor

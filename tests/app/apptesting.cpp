@@ -1,8 +1,11 @@
 #include "tests/app/apptesting.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -128,13 +131,44 @@ QLineEdit* Field(CDialog* dialog, int id)
     return field;
 }
 
-void ExpectDialogLayout(CDialog& dialog, const std::string& title, int cx, int cy, const std::vector<int>& fields)
+void ExpectDialogLayout(CDialog& dialog, const std::string& title, const std::vector<int>& fields)
 {
     EXPECT_EQ(dialog.windowTitle().toStdString(), title);
-    EXPECT_EQ(dialog.size(), dialog.MapDialogRect(0, 0, cx, cy).size());
+    const auto name = [](const QWidget* widget) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        const QString text = label != nullptr ? label->text() : button != nullptr ? button->text() : QString();
+        return std::string(widget->metaObject()->className()) + " \"" + text.toStdString() + "\"";
+    };
+    QList<QWidget*> controls;
     for (QWidget* child : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        EXPECT_TRUE(dialog.rect().contains(child->geometry()))
-            << child->metaObject()->className() << " " << child->objectName().toStdString();
+        if (!child->isWindow()) controls.push_back(child);
+    }
+    ASSERT_FALSE(controls.isEmpty());
+    QRect used;
+    for (QWidget* control : controls) {
+        EXPECT_TRUE(dialog.rect().contains(control->geometry())) << name(control);
+        used = used.united(control->geometry());
+        for (QWidget* other : controls) {
+            if (other != control && other->geometry().intersects(control->geometry())) {
+                ADD_FAILURE() << name(control) << " covers " << name(other);
+            }
+        }
+    }
+    // Room for a margin, not for an empty strip.
+    const QSize margin = dialog.MapDialogRect(0, 0, 32, 32).size();
+    EXPECT_LE(dialog.width() - used.right(), margin.width());
+    EXPECT_LE(dialog.height() - used.bottom(), margin.height());
+    for (int id : fields) {
+        QWidget* field = dialog.GetDlgItem(id);
+        ASSERT_NE(field, nullptr) << "field " << id;
+        const bool labelled = std::any_of(controls.begin(), controls.end(), [field](const QWidget* control) {
+            const QRect r = control->geometry();
+            const QRect f = field->geometry();
+            return qobject_cast<const QLabel*>(control) != nullptr && !qobject_cast<const QLabel*>(control)->text().isEmpty() &&
+                   r.right() < f.left() && r.top() <= f.bottom() && r.bottom() >= f.top();
+        });
+        EXPECT_TRUE(labelled) << "field " << id << " has no label on its left";
     }
     auto* ok = qobject_cast<QPushButton*>(dialog.GetDlgItem(IDOK));
     ASSERT_NE(ok, nullptr);

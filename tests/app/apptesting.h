@@ -81,10 +81,11 @@ struct RefusedOk {
 // is then cancelled, after what it showed was noted in *refused.
 void FillAndAccept(CDialog* dialog, const std::vector<std::pair<int, QString>>& fields, RefusedOk* refused = nullptr);
 
-// A dialog's layout as its template gives it: the title, the size of cx by cy dialog units,
-// every control inside the dialog, OK the default button, and the fields (control ids)
-// following one another in the tab chain in the order given.
-void ExpectDialogLayout(CDialog& dialog, const std::string& title, int cx, int cy, const std::vector<int>& fields);
+// A dialog a person can read and use: the title; every control inside the dialog, none
+// covering another, the dialog no more than a small margin larger than its controls; each
+// field (control id) with its label to its left on its line; OK the default button; and the
+// fields following one another in the tab chain in the order given.
+void ExpectDialogLayout(CDialog& dialog, const std::string& title, const std::vector<int>& fields);
 
 // The title a window shows: Qt's "[*]" placeholder becomes "*" while the window is marked
 // modified and disappears otherwise.

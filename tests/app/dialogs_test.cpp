@@ -19,7 +19,10 @@
 #include "app/lineardistributedloaddialog.h"
 #include "app/pointloaddialog.h"
 #include "app/propertiesdialog.h"
+#include "app/pointmomentdialog.h"
 #include "app/rollersupportdialog.h"
+#include "app/springsupportdialog.h"
+#include "app/varyingdistributedloaddialog.h"
 #include "tests/app/apptesting.h"
 
 namespace stavon {
@@ -32,24 +35,28 @@ using testing::FillAndPressOk;
 using testing::MessageSeen;
 using testing::WhenModal;
 
-TEST(Dialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
+TEST(Dialogs, AreLaidOutForReadingAndTheKeyboard)
 {
     const struct {
         std::function<std::unique_ptr<CDialog>()> make;
         const char* title;
-        int cx;  // template size, dialog units
-        int cy;
         std::vector<int> fields;  // tab order of the edit fields
     } cases[] = {
-        {[] { return std::make_unique<CreateBeamDialog>(); }, "New Beam...", 152, 68, {1000}},
-        {[] { return std::make_unique<PropertiesDialog>(); }, "Properties", 190, 89, {1008, 1009, 1010}},
-        {[] { return std::make_unique<FixedSupportDialog>(); }, "Fixed Support", 161, 76, {}},
-        {[] { return std::make_unique<HingedSupportDialog>(); }, "Hinged Support", 163, 76, {1003}},
-        {[] { return std::make_unique<RollerSupportDialog>(); }, "Roller Support", 163, 76, {1003}},
-        {[] { return std::make_unique<PointLoadDialog>(); }, "Point Load", 153, 93, {1003, 1009}},
-        {[] { return std::make_unique<LinearDistributedLoadDialog>(); }, "Linear Distributed Load", 156, 92,
-         {1003, 1005, 1009}},
-        {[] { return std::make_unique<AboutDialog>(); }, "About Stavon", 182, 79, {}},
+        {[] { return std::make_unique<CreateBeamDialog>(); }, "New Beam...", {1000}},
+        {[] { return std::make_unique<CreateBeamDialog>(nullptr, CreateBeamDialog::Purpose::ChangeLength); },
+         "Beam Length", {1000}},
+        {[] { return std::make_unique<PropertiesDialog>(); }, "Properties", {1008, 1009, 1010}},
+        {[] { return std::make_unique<FixedSupportDialog>(); }, "Fixed Support", {}},
+        {[] { return std::make_unique<HingedSupportDialog>(); }, "Hinged Support", {1003}},
+        {[] { return std::make_unique<RollerSupportDialog>(); }, "Roller Support", {1003}},
+        {[] { return std::make_unique<PointLoadDialog>(); }, "Point Load", {1003, 1009}},
+        {[] { return std::make_unique<LinearDistributedLoadDialog>(); }, "Linear Distributed Load", {1003, 1005, 1009}},
+        {[] { return std::make_unique<HingeDialog>(); }, "Hinge", {1003}},
+        {[] { return std::make_unique<SpringSupportDialog>(); }, "Spring Support", {1003, 1011, 1012}},
+        {[] { return std::make_unique<PointMomentDialog>(); }, "Point Moment", {1003, 1009}},
+        {[] { return std::make_unique<VaryingDistributedLoadDialog>(); }, "Varying Distributed Load",
+         {1003, 1005, 1009, 1010}},
+        {[] { return std::make_unique<AboutDialog>(); }, "About Stavon", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -58,8 +65,7 @@ TEST(Dialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
         // A font of 8 points gives a few pixels per unit, never zero.
         EXPECT_GE(base.width(), 4);
         EXPECT_GE(base.height(), 10);
-        // Title, size in dialog units, controls inside, OK the default, fields in tab order.
-        testing::ExpectDialogLayout(*dialog, c.title, c.cx, c.cy, c.fields);
+        testing::ExpectDialogLayout(*dialog, c.title, c.fields);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
+#include "document/pointmoment.h"
 #include "document/rollersupport.h"
 #include "tests/app/apptesting.h"
 #include "view/commandids.h"
@@ -281,6 +282,37 @@ TEST_F(Dragging, AClickOnTheSelectionAndAPressOnAnotherObjectMoveNothing)
     EXPECT_DOUBLE_EQ(PositionOf(2), 3.0);
     EXPECT_DOUBLE_EQ(PositionOf(3), 7.0);
     EXPECT_EQ(History()->count(), 0);
+}
+
+TEST_F(Dragging, AMoveTheDocumentRefusesLeavesTheObjectAndSaysWhy)
+{
+    Put(test::BeamBuilder().Hinged(0).Roller(5).InnerHinge(7).Point(8, -1));
+    const ObjectCast* roller = At(1);
+    Select(1);
+    // Held over the hinged support's place: the roller stops a grid step before it, and
+    // the tip gives the document's reason.
+    const QPoint from = CenterOf(roller);
+    const QPoint to = from - QPoint(static_cast<int>(std::lround(5.0 * PixelsPerMetre())), 0);
+    Drag(from, to, false, std::abs(to.x() - from.x()), false);
+    EXPECT_NEAR(PositionOf(1), 0.1, 1e-9);
+    EXPECT_EQ(window->GetEditor()->RefusalText(), QStringLiteral("There is a support at this place already."));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_TRUE(window->GetEditor()->RefusalText().isEmpty());
+
+    // The same for a key: the roller stays at 0.1 m.
+    Key(Qt::Key_Left);
+    EXPECT_NEAR(PositionOf(1), 0.1, 1e-9);
+    EXPECT_EQ(window->GetEditor()->RefusalText(), QStringLiteral("There is a support at this place already."));
+    Key(Qt::Key_Right);
+    EXPECT_NEAR(PositionOf(1), 0.2, 1e-9);
+    EXPECT_TRUE(window->GetEditor()->RefusalText().isEmpty());
+
+    // A point moment pushed onto the hinge by a key: the hinge rule, in its words.
+    ASSERT_TRUE(document->AddObject(std::make_unique<PointMoment>(6.9, 1.0)));
+    document->SetSelection(At(4));
+    Key(Qt::Key_Right);
+    EXPECT_NEAR(PositionOf(4), 6.9, 1e-9);
+    EXPECT_EQ(window->GetEditor()->RefusalText(), QStringLiteral("A point moment cannot stand on a hinge."));
 }
 
 TEST_F(Dragging, ArrowKeysMoveTheSelectionAndTabWalksTheList)

@@ -90,28 +90,6 @@ void AnswerDialog(const Fields& fields, std::vector<std::pair<int, QString>>* sh
                     "dialog");
 }
 
-TEST(LaterDialogs, AreLaidOutFromTheirTemplatesInsideTheirClientArea)
-{
-    const struct {
-        std::function<std::unique_ptr<CDialog>()> make;
-        const char* title;
-        int cx;  // template size, dialog units
-        int cy;
-        std::vector<int> fields;  // tab order of the edit fields
-    } cases[] = {
-        {[] { return std::make_unique<HingeDialog>(); }, "Hinge", 163, 76, {1003}},
-        {[] { return std::make_unique<SpringSupportDialog>(); }, "Spring Support", 190, 96, {1003, 1011, 1012}},
-        {[] { return std::make_unique<PointMomentDialog>(); }, "Point Moment", 160, 93, {1003, 1009}},
-        {[] { return std::make_unique<VaryingDistributedLoadDialog>(); }, "Varying Distributed Load", 156, 110,
-         {1003, 1005, 1009, 1010}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
-        std::unique_ptr<CDialog> dialog = c.make();
-        testing::ExpectDialogLayout(*dialog, c.title, c.cx, c.cy, c.fields);
-    }
-}
-
 class LaterObjects : public AppTest {
 protected:
     void SetUp() override

@@ -1,9 +1,13 @@
+#include <vector>
+
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,16 +17,19 @@
 #include <gtest/gtest.h>
 
 #include "app/aboutdialog.h"
+#include "app/beamwindow.h"
 #include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
 #include "app/fixedsupportdialog.h"
 #include "app/helpwindow.h"
+#include "app/opendocument.h"
 #include "app/hingedsupportdialog.h"
 #include "app/lineardistributedloaddialog.h"
 #include "app/pointloaddialog.h"
 #include "app/rollersupportdialog.h"
 #include "tests/app/apptesting.h"
+#include "view/view.h"
 
 namespace stavon {
 namespace {
@@ -126,44 +133,62 @@ TEST_F(MainWindow, NewBeamsAreNumberedAndTheLengthProposalStartsAgainAtTen)
     EXPECT_EQ(ActiveDocument()->BeamLength(), 2.5);
 }
 
-TEST_F(MainWindow, ToolBarHasItsTwentyOneEntriesAndGreysWhatHasNoWindow)
+// Every action of the menus, submenus included.
+void CollectMenuActions(const QMenu* menu, QList<QAction*>* actions)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu() != nullptr) CollectMenuActions(action->menu(), actions);
+        else if (!action->isSeparator()) actions->push_back(action);
+    }
+}
+
+TEST_F(MainWindow, ToolBarButtonsAreMenuCommandsWithTheirOwnPicturesAndGreyWhatCannotAct)
 {
     const QList<QAction*> entries = Window()->ToolBar()->actions();
-    // The 21 entries, then a separator, Undo and Redo, then the create commands of the
-    // later objects: a separator, Spring Support and Hinge, a separator, Varying Distributed
-    // Load and Point Moment.
-    ASSERT_EQ(entries.size(), 30);
-    const int later[] = {0, ID_CREATE_SPRING, ID_CREATE_HINGE, 0, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT};
-    for (int i = 0; i < 6; ++i) {
-        QAction* entry = entries[24 + i];
-        EXPECT_EQ(entry->isSeparator(), later[i] == 0);
-        if (later[i] == 0) continue;
-        EXPECT_EQ(entry->data().toInt(), later[i]);
-        EXPECT_FALSE(entry->icon().isNull());
-        EXPECT_FALSE(entry->isEnabled());
+    ASSERT_FALSE(entries.isEmpty());
+    // Separators group the buttons: none first, last or next to another.
+    EXPECT_FALSE(entries.front()->isSeparator());
+    EXPECT_FALSE(entries.back()->isSeparator());
+    for (int i = 0; i + 1 < entries.size(); ++i) EXPECT_FALSE(entries[i]->isSeparator() && entries[i + 1]->isSeparator()) << i;
+
+    // With a beam window: the menus have every command, so a button is a menu command (the
+    // same action: the same keys, the same checked and greyed state).
+    NewBeam();
+    QList<QAction*> inMenus;
+    for (const QMenu* menu : Window()->Menus()) CollectMenuActions(menu, &inMenus);
+    QList<QImage> pictures;
+    for (QAction* entry : entries) {
+        if (entry->isSeparator()) continue;
+        SCOPED_TRACE(entry->text().toStdString());
+        EXPECT_TRUE(inMenus.contains(entry));
+        // A picture of its own, and its menu words (without "&", the key and "...") as its tip.
+        ASSERT_FALSE(entry->icon().isNull());
+        const QImage picture = entry->icon().pixmap(16, 16).toImage();
+        EXPECT_FALSE(pictures.contains(picture));
+        pictures.push_back(picture);
+        QString words = entry->text().section(QLatin1Char('\t'), 0, 0);
+        words.remove(QLatin1Char('&'));
+        if (words.endsWith(QStringLiteral("..."))) words.chop(3);
+        EXPECT_EQ(entry->toolTip().toStdString(), words.toStdString());
+        // The display modes are the buttons that stay pressed.
+        const int id = entry->data().toInt();
+        EXPECT_EQ(entry->isCheckable(), id >= ID_VIEW_BEAM && id <= ID_VIEW_VALUES);
+        // With a new beam everything can act but Undo, Redo (nothing done yet) and Delete
+        // (nothing selected).
+        EXPECT_EQ(entry->isEnabled(), id != ID_EDIT_UNDO && id != ID_EDIT_REDO && id != ID_EDIT_DELETE);
     }
-    EXPECT_TRUE(entries[21]->isSeparator());
-    EXPECT_EQ(entries[22]->data().toInt(), ID_EDIT_UNDO);
-    EXPECT_EQ(entries[23]->data().toInt(), ID_EDIT_REDO);
-    EXPECT_FALSE(entries[22]->isEnabled());
-    EXPECT_FALSE(entries[23]->isEnabled());
-    const int expected[] = {ID_FILE_NEW,          ID_FILE_OPEN,     ID_FILE_SAVE,   0, ID_EDIT_PROPERTIES, 0,
-                            ID_CREATE_FIXED,      ID_CREATE_HINGED, ID_CREATE_ROLLER, 0, ID_CREATE_POINT_LOAD,
-                            ID_CREATE_DISTRIBUTED_LOAD, 0,          ID_EDIT_DELETE, 0, ID_VIEW_BEAM,
-                            ID_VIEW_SHEAR,        ID_VIEW_MOMENT,   ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES};
-    for (int i = 0; i < 21; ++i) {
-        SCOPED_TRACE(i);
-        QAction* entry = entries[i];
-        if (expected[i] == 0) {
-            EXPECT_TRUE(entry->isSeparator());
-            continue;
-        }
-        EXPECT_EQ(entry->data().toInt(), expected[i]);
-        EXPECT_FALSE(entry->icon().isNull());
-        const bool mode = expected[i] >= ID_VIEW_BEAM && expected[i] <= ID_VIEW_VALUES;
-        EXPECT_EQ(entry->isCheckable(), mode);
-        // Without a beam window only New and Open can act.
-        EXPECT_EQ(entry->isEnabled(), expected[i] == ID_FILE_NEW || expected[i] == ID_FILE_OPEN);
+    EXPECT_GE(pictures.size(), 21);
+
+    // Without a beam window only New and Open can act.
+    DiscardChanges();
+    Command(ID_FILE_CLOSE);
+    Settle();
+    ASSERT_TRUE(Window()->BeamWindows().empty());
+    for (QAction* entry : entries) {
+        if (entry->isSeparator()) continue;
+        SCOPED_TRACE(entry->text().toStdString());
+        const int id = entry->data().toInt();
+        EXPECT_EQ(entry->isEnabled(), id == ID_FILE_NEW || id == ID_FILE_OPEN);
     }
     EXPECT_EQ(Window()->ToolBar()->windowTitle(), QStringLiteral("ToolBar"));
 
@@ -218,9 +243,22 @@ TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
 TEST_F(MainWindow, EndsCleanlyWhileAClosedWindowAwaitsDeletion)
 {
     NewBeam();
+    const QPointer<OpenDocument> document = Window()->ActiveDocument();
+    const QPointer<BeamWindow> open = Active();
     Command(ID_WINDOW_NEW);
-    Active()->close();  // deleted at the next turn of the event loop, which never comes
+    const QPointer<BeamWindow> closed = Active();
+    const QPointer<View> closedView = closed->GetView();
+    closed->close();  // deleted at the next turn of the event loop, which never comes
+    ASSERT_FALSE(closed.isNull());
+    EXPECT_EQ(document->Windows(), std::vector<BeamWindow*>{open.data()});
+
+    // The program goes: the window awaiting deletion goes with the rest, before the beam,
+    // and the deletion still posted finds nothing left to delete.
     m_app.reset();
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_TRUE(closedView.isNull());
+    EXPECT_TRUE(open.isNull());
+    EXPECT_TRUE(document.isNull());
     Settle();
 }
 

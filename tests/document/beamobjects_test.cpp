@@ -9,6 +9,7 @@
 
 #include "document/fixedsupport.h"
 #include "document/hinge.h"
+#include "document/kinddescription.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
@@ -243,37 +244,42 @@ TEST(BaseClassDrawing, DrawsNothingAndKeepsAnEmptyRectangle)
     }
 }
 
-TEST(HostileValues, DrawingStaysInsideTheDeviceRangeAndEnds)
+// Every kind, with every number of it hostile: NaN, infinities, huge, negative, tiny (its
+// fields take two of them in turn), in rows next to the beam, further up and absurdly far up.
+// The symbol stays inside the device range, draws a bounded number of lines and its label
+// extent stays finite.
+TEST(HostileValues, EveryKindDrawsInsideTheDeviceRangeAndEnds)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double values[] = {nan, inf, -inf, 1e308, -1e308, -5.0, 1e-320};
+    const double values[] = {nan, inf, -inf, 1e308, -1e308, -5.0, 0.0, 1e-320};
     auto inRange = [](int v) { return v >= -kDeviceCoordLimit && v <= kDeviceCoordLimit; };
-    for (double a : values) {
-        for (double b : values) {
-            SCOPED_TRACE(testing::Message() << a << " " << b);
-            std::vector<Placed<ObjectCast>> objects;
-            objects.push_back({std::make_unique<FixedSupport>(a)});
-            objects.push_back({std::make_unique<HingedSupport>(a)});
-            objects.push_back({std::make_unique<RollerSupport>(a)});
-            objects.push_back({std::make_unique<PointLoad>(a, b), 1});
-            objects.push_back({std::make_unique<LinearDistributedLoad>(a, a, b), 2});
-            objects.push_back({std::make_unique<LinearDistributedLoad>(0.0, b, a), 1000000000});
-            for (auto& o : objects) {
-                for (double scale : {1.0, -3.0}) {
-                    RecordingDC dc;
-                    o.Draw(&dc, kX, kY, scale);
-                    EXPECT_LE(dc.segments.size(), std::size_t(kDeviceCoordLimit / 9 + 16));
-                    for (const Segment& s : dc.segments) {
-                        EXPECT_TRUE(inRange(s.x1) && inRange(s.y1) && inRange(s.x2) && inRange(s.y2));
-                    }
-                    const CRect& r = o.rect;
-                    EXPECT_TRUE(inRange(r.left) && inRange(r.top) && inRange(r.right) && inRange(r.bottom));
-                    if (auto* load = dynamic_cast<LoadCast*>(o.object.get())) {
-                        double start = 0;
-                        double width = 0;
-                        load->GetLabelExtent(&dc, &start, &width, scale);
-                        EXPECT_TRUE(std::isfinite(start) && std::isfinite(width));
+    for (const KindDescription* kind : AllKinds()) {
+        for (double a : values) {
+            for (double b : values) {
+                for (const bool atStart : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << kind->ClassName() << " " << a << " " << b << (atStart ? " at 0" : ""));
+                    std::vector<double> numbers;
+                    for (std::size_t i = 0; i < kind->fields.size(); ++i) numbers.push_back(i % 2 == 0 ? a : b);
+                    if (atStart) numbers[0] = 0.0;
+                    for (int level : {1, 2, 1000000000}) {
+                        Placed<ObjectCast> o{kind->make(numbers), level};
+                        for (double scale : {1.0, -3.0}) {
+                            RecordingDC dc;
+                            o.Draw(&dc, kX, kY, scale);
+                            EXPECT_LE(dc.segments.size(), std::size_t(kDeviceCoordLimit / 9 + 40));
+                            for (const Segment& seg : dc.segments) {
+                                EXPECT_TRUE(inRange(seg.x1) && inRange(seg.y1) && inRange(seg.x2) && inRange(seg.y2));
+                            }
+                            const CRect& r = o.rect;
+                            EXPECT_TRUE(inRange(r.left) && inRange(r.top) && inRange(r.right) && inRange(r.bottom));
+                            if (kind->IsLoad()) {
+                                double start = 0;
+                                double width = 0;
+                                static_cast<const LoadCast&>(*o.object).GetLabelExtent(&dc, &start, &width, scale);
+                                EXPECT_TRUE(std::isfinite(start) && std::isfinite(width));
+                            }
+                        }
                     }
                 }
             }
@@ -506,43 +512,6 @@ TEST(VaryingLoadDrawing, AFallingLoadMirrorsARisingOne)
     EXPECT_EQ(rising.segments.front(), (Segment{100, 199 - 9, 190, 170}));
     EXPECT_EQ(falling.segments.front(), (Segment{100, 170, 190, 199 - 9}));
     EXPECT_EQ(falling.texts.at(0).text, "-3.00");
-}
-
-TEST(HostileValues, TheLaterObjectsStayInsideTheDeviceRange)
-{
-    const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double values[] = {nan, inf, -inf, 1e308, -1e308, -5.0, 0.0, 1e-320};
-    auto inRange = [](int v) { return v >= -kDeviceCoordLimit && v <= kDeviceCoordLimit; };
-    for (double a : values) {
-        for (double b : values) {
-            SCOPED_TRACE(testing::Message() << a << " " << b);
-            std::vector<Placed<ObjectCast>> objects;
-            objects.push_back({std::make_unique<Hinge>(a)});
-            objects.push_back({std::make_unique<SpringSupport>(a, b, a)});
-            objects.push_back({std::make_unique<PointMoment>(a, b), 1});
-            objects.push_back({std::make_unique<VaryingDistributedLoad>(a, a, b, a), 2});
-            objects.push_back({std::make_unique<VaryingDistributedLoad>(0.0, b, a, 1.0), 1000000000});
-            for (auto& o : objects) {
-                for (double scale : {1.0, -3.0}) {
-                    RecordingDC dc;
-                    o.Draw(&dc, kX, kY, scale);
-                    EXPECT_LE(dc.segments.size(), std::size_t(kDeviceCoordLimit / 9 + 40));
-                    for (const Segment& s : dc.segments) {
-                        EXPECT_TRUE(inRange(s.x1) && inRange(s.y1) && inRange(s.x2) && inRange(s.y2));
-                    }
-                    const CRect& r = o.rect;
-                    EXPECT_TRUE(inRange(r.left) && inRange(r.top) && inRange(r.right) && inRange(r.bottom));
-                    if (auto* load = dynamic_cast<LoadCast*>(o.object.get())) {
-                        double start = 0;
-                        double width = 0;
-                        load->GetLabelExtent(&dc, &start, &width, scale);
-                        EXPECT_TRUE(std::isfinite(start) && std::isfinite(width));
-                    }
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

@@ -14,68 +14,6 @@ namespace {
 
 using namespace test;
 
-// Random beams of up to 50 spans with hinged and roller supports, clamps at the ends,
-// overhangs, point loads and partial uniform loads: every curve agrees with the independent
-// stiffness-method solution to 1e-9 of its largest value.
-TEST(Referenz, RandomBeamsAgreeWithAnIndependentExactSolution)
-{
-    std::mt19937 zufall(20261216);
-    for (int fall = 0; fall < 60; ++fall) {
-        SCOPED_TRACE("beam " + std::to_string(fall));
-        std::uniform_int_distribution<int> spannen(1, 50);
-        const int n = spannen(zufall);
-        const double laenge = n * std::uniform_real_distribution<double>(1.0, 8.0)(zufall);
-        Balken b{laenge, std::uniform_real_distribution<double>(1e3, 1e6)(zufall), {}};
-        std::uniform_real_distribution<double> ort(0.0, laenge);
-        std::uniform_real_distribution<double> last(-20.0, 20.0);
-
-        // Supports on a grid so that no two are closer than laenge / (4n).
-        std::vector<int> plaetze(4 * n + 1);
-        for (int i = 0; i <= 4 * n; ++i) plaetze[i] = i;
-        std::shuffle(plaetze.begin(), plaetze.end(), zufall);
-        const int art = fall % 3;  // 0: hinged only, 1: clamp left, 2: clamp right
-        if (art == 1) b.elemente.push_back(Einsp(0));
-        if (art == 2) b.elemente.push_back(Einsp(laenge));
-        const int lager = std::max(art == 0 ? 2 : 1, n);
-        for (int i = 0, gesetzt = 0; gesetzt < lager && i < static_cast<int>(plaetze.size()); ++i) {
-            const double x = laenge * plaetze[i] / (4 * n);
-            if ((art == 1 && plaetze[i] == 0) || (art == 2 && plaetze[i] == 4 * n)) continue;
-            b.elemente.push_back(Lager(x));
-            ++gesetzt;
-        }
-        for (int i = 0; i < n; ++i) {
-            b.elemente.push_back(Punkt(ort(zufall), last(zufall)));
-            const double x = ort(zufall);
-            b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
-        }
-        std::shuffle(b.elemente.begin(), b.elemente.end(), zufall);
-
-        auto t = Berechnet(b);
-        EXPECT_FALSE(t->IsSingular());
-        const Referenzloesung ref(b);
-        const auto q = VonLinks(t->Querkraftverlauf);
-        const auto m = VonLinks(t->Momentenverlauf);
-        const auto w = VonLinks(t->Biegelinie);
-
-        // Sample inside every piece (away from jumps at its ends).
-        std::vector<double> stellen;
-        for (const auto& s : q)
-            for (double f : {0.01, 0.3, 0.5, 0.77, 0.99}) stellen.push_back(s.Anfang + f * s.Stuecklaenge);
-        double qMax = 0, mMax = 0, wMax = 0;
-        for (double x : stellen) {
-            qMax = std::max(qMax, std::fabs(ref.Querkraft(x)));
-            mMax = std::max(mMax, std::fabs(ref.Moment(x)));
-            wMax = std::max(wMax, std::fabs(ref.Durchbiegung(x)));
-        }
-        for (double x : stellen) {
-            ASSERT_NEAR(WertBei(q, x), ref.Querkraft(x), 1e-9 * qMax) << "x = " << x;
-            ASSERT_NEAR(WertBei(m, x), ref.Moment(x), 1e-9 * mMax) << "x = " << x;
-            ASSERT_NEAR(WertBei(w, x), ref.Durchbiegung(x), 1e-9 * wMax) << "x = " << x;
-        }
-    }
-}
-
-
 // The beam as text, for the message of a failed comparison.
 std::string Beschreibung(const Balken& b)
 {
@@ -144,90 +82,139 @@ bool Gehalten(const Balken& b)
     return std::all_of(gehalten.begin(), gehalten.end(), [](bool g) { return g; });
 }
 
+// Random beams of up to 50 spans with hinged and roller supports, clamps at the ends,
+// overhangs, point loads and partial uniform loads (the kind of clamp by fall % 3).
+Balken EinfacherBalken(std::mt19937& zufall, int fall)
+{
+    std::uniform_int_distribution<int> spannen(1, 50);
+    const int n = spannen(zufall);
+    const double laenge = n * std::uniform_real_distribution<double>(1.0, 8.0)(zufall);
+    Balken b{laenge, std::uniform_real_distribution<double>(1e3, 1e6)(zufall), {}};
+    std::uniform_real_distribution<double> ort(0.0, laenge);
+    std::uniform_real_distribution<double> last(-20.0, 20.0);
+
+    // Supports on a grid so that no two are closer than laenge / (4n).
+    std::vector<int> plaetze(4 * n + 1);
+    for (int i = 0; i <= 4 * n; ++i) plaetze[i] = i;
+    std::shuffle(plaetze.begin(), plaetze.end(), zufall);
+    const int art = fall % 3;  // 0: hinged only, 1: clamp left, 2: clamp right
+    if (art == 1) b.elemente.push_back(Einsp(0));
+    if (art == 2) b.elemente.push_back(Einsp(laenge));
+    const int lager = std::max(art == 0 ? 2 : 1, n);
+    for (int i = 0, gesetzt = 0; gesetzt < lager && i < static_cast<int>(plaetze.size()); ++i) {
+        const double x = laenge * plaetze[i] / (4 * n);
+        if ((art == 1 && plaetze[i] == 0) || (art == 2 && plaetze[i] == 4 * n)) continue;
+        b.elemente.push_back(Lager(x));
+        ++gesetzt;
+    }
+    for (int i = 0; i < n; ++i) {
+        b.elemente.push_back(Punkt(ort(zufall), last(zufall)));
+        const double x = ort(zufall);
+        b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
+    }
+    std::shuffle(b.elemente.begin(), b.elemente.end(), zufall);
+    return b;
+}
+
 // Random beams of up to 50 spans with every kind of object: hinged and roller supports,
 // clamps at the ends, springs (some with rotational stiffness, some with it alone, and beams
 // held by springs only), hinges (on their own and on supports and springs), point loads,
-// uniform, triangular and trapezoidal loads and couples. Every curve agrees with the
-// independent stiffness-method solution to 1e-9 of its largest value.
-TEST(Referenz, RandomBeamsOfAllKindsAgreeWithAnIndependentExactSolution)
+// uniform, triangular and trapezoidal loads and couples (the kind of holding by fall % 4).
+Balken BalkenAllerArten(std::mt19937& zufall, int fall)
 {
-    std::mt19937 zufall(20261217);
     std::uniform_real_distribution<double> eins(0.0, 1.0);
-    for (int fall = 0; fall < 80; ++fall) {
+    const int n = std::uniform_int_distribution<int>(1, 50)(zufall);
+    const double spanne = std::uniform_real_distribution<double>(1.0, 8.0)(zufall);
+    const double laenge = n * spanne;
+    Balken b{laenge, std::uniform_real_distribution<double>(1e3, 1e6)(zufall), {}};
+    std::uniform_real_distribution<double> ort(0.0, laenge);
+    std::uniform_real_distribution<double> last(-20.0, 20.0);
+    // Spring stiffnesses around those of the beam over one span.
+    const double k = b.ei / (spanne * spanne * spanne), kphi = b.ei / spanne;
+    auto feder = [&](double x, bool nurSenkrecht) {
+        const double kf = k * std::pow(10.0, std::uniform_real_distribution<double>(-1.0, 2.0)(zufall));
+        const double kd = kphi * std::pow(10.0, std::uniform_real_distribution<double>(-1.0, 2.0)(zufall));
+        const double wahl = eins(zufall);
+        if (nurSenkrecht || wahl < 0.5) return Feder(x, kf, 0.0);
+        if (wahl < 0.85) return Feder(x, kf, kd);
+        return Feder(x, 0.0, kd);
+    };
+
+    std::vector<int> plaetze(4 * n + 1);
+    for (int i = 0; i <= 4 * n; ++i) plaetze[i] = i;
+    std::shuffle(plaetze.begin(), plaetze.end(), zufall);
+    auto platz = [&](int i) { return laenge * plaetze[i] / (4 * n); };
+    const int art = fall % 4;  // 0: supports and springs, 1: clamp left, 2: clamp right, 3: springs only
+    size_t naechster = 0;
+    if (art == 1) b.elemente.push_back(Einsp(0));
+    if (art == 2) b.elemente.push_back(Einsp(laenge));
+    const int stuetzen = std::max(art == 1 || art == 2 ? 1 : 2, n);
+    for (int gesetzt = 0; gesetzt < stuetzen && naechster < plaetze.size(); ++naechster) {
+        if ((art == 1 && plaetze[naechster] == 0) || (art == 2 && plaetze[naechster] == 4 * n)) continue;
+        const double x = platz(static_cast<int>(naechster));
+        // The first two springs of a beam on springs only push up (so that it is held).
+        if (art == 3) b.elemente.push_back(feder(x, gesetzt < 2));
+        else b.elemente.push_back(eins(zufall) < 0.7 ? Lager(x) : feder(x, false));
+        ++gesetzt;
+    }
+    // Hinges at places left, and on supports and springs that allow one; dropped again
+    // from the last while the beam would not be held.
+    const int gelenke = std::uniform_int_distribution<int>(0, n / 2 + 1)(zufall);
+    std::vector<size_t> gelenkElemente;
+    for (int g = 0; g < gelenke; ++g) {
+        double x;
+        if (eins(zufall) < 0.3 && !b.elemente.empty()) {
+            const Element& e = b.elemente[std::uniform_int_distribution<size_t>(0, b.elemente.size() - 1)(zufall)];
+            const bool erlaubt = e.art == Element::Auflager || (e.art == Element::Feder && e.wert2 == 0.0);
+            if (!erlaubt) continue;
+            x = e.x;
+        } else if (naechster < plaetze.size()) {
+            x = platz(static_cast<int>(naechster++));
+        } else {
+            continue;
+        }
+        if (x < 1e-3 || x > laenge - 1e-3) continue;
+        if (std::any_of(b.elemente.begin(), b.elemente.end(), [x](const Element& e) { return e.art == Element::Gelenk && e.x == x; })) continue;
+        gelenkElemente.push_back(b.elemente.size());
+        b.elemente.push_back(Gelenk(x));
+    }
+    while (!Gehalten(b) && !gelenkElemente.empty()) {
+        b.elemente.erase(b.elemente.begin() + static_cast<long>(gelenkElemente.back()));
+        gelenkElemente.pop_back();
+    }
+    EXPECT_TRUE(Gehalten(b));
+
+    for (int i = 0; i < n; ++i) {
+        b.elemente.push_back(Punkt(ort(zufall), last(zufall)));
+        double x = ort(zufall);
+        b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
+        x = ort(zufall);
+        const double q1 = last(zufall), q2 = last(zufall), wahl = eins(zufall);
+        const double l = std::uniform_real_distribution<double>(0.0, laenge - x)(zufall);
+        b.elemente.push_back(Veraenderlich(x, wahl < 0.25 ? 0.0 : q1, wahl > 0.75 ? 0.0 : q2, l));
+        b.elemente.push_back(Moment(ort(zufall), 3 * last(zufall)));
+    }
+    std::shuffle(b.elemente.begin(), b.elemente.end(), zufall);
+    return b;
+}
+
+struct ZufallsReihe {
+    const char* name;
+    unsigned saat;
+    int faelle;
+    Balken (*balken)(std::mt19937& zufall, int fall);
+};
+
+class ReferenzZufall : public ::testing::TestWithParam<ZufallsReihe> {};
+
+// Every curve of every beam of the series agrees with the independent stiffness-method
+// solution to 1e-9 of its largest value, sampled inside every piece away from its ends.
+TEST_P(ReferenzZufall, RandomBeamsAgreeWithAnIndependentExactSolution)
+{
+    std::mt19937 zufall(GetParam().saat);
+    for (int fall = 0; fall < GetParam().faelle; ++fall) {
         SCOPED_TRACE("beam " + std::to_string(fall));
-        const int n = std::uniform_int_distribution<int>(1, 50)(zufall);
-        const double spanne = std::uniform_real_distribution<double>(1.0, 8.0)(zufall);
-        const double laenge = n * spanne;
-        Balken b{laenge, std::uniform_real_distribution<double>(1e3, 1e6)(zufall), {}};
-        std::uniform_real_distribution<double> ort(0.0, laenge);
-        std::uniform_real_distribution<double> last(-20.0, 20.0);
-        // Spring stiffnesses around those of the beam over one span.
-        const double k = b.ei / (spanne * spanne * spanne), kphi = b.ei / spanne;
-        auto feder = [&](double x, bool nurSenkrecht) {
-            const double kf = k * std::pow(10.0, std::uniform_real_distribution<double>(-1.0, 2.0)(zufall));
-            const double kd = kphi * std::pow(10.0, std::uniform_real_distribution<double>(-1.0, 2.0)(zufall));
-            const double wahl = eins(zufall);
-            if (nurSenkrecht || wahl < 0.5) return Feder(x, kf, 0.0);
-            if (wahl < 0.85) return Feder(x, kf, kd);
-            return Feder(x, 0.0, kd);
-        };
-
-        std::vector<int> plaetze(4 * n + 1);
-        for (int i = 0; i <= 4 * n; ++i) plaetze[i] = i;
-        std::shuffle(plaetze.begin(), plaetze.end(), zufall);
-        auto platz = [&](int i) { return laenge * plaetze[i] / (4 * n); };
-        const int art = fall % 4;  // 0: supports and springs, 1: clamp left, 2: clamp right, 3: springs only
-        size_t naechster = 0;
-        if (art == 1) b.elemente.push_back(Einsp(0));
-        if (art == 2) b.elemente.push_back(Einsp(laenge));
-        const int stuetzen = std::max(art == 1 || art == 2 ? 1 : 2, n);
-        for (int gesetzt = 0; gesetzt < stuetzen && naechster < plaetze.size(); ++naechster) {
-            if ((art == 1 && plaetze[naechster] == 0) || (art == 2 && plaetze[naechster] == 4 * n)) continue;
-            const double x = platz(static_cast<int>(naechster));
-            // The first two springs of a beam on springs only push up (so that it is held).
-            if (art == 3) b.elemente.push_back(feder(x, gesetzt < 2));
-            else b.elemente.push_back(eins(zufall) < 0.7 ? Lager(x) : feder(x, false));
-            ++gesetzt;
-        }
-        // Hinges at places left, and on supports and springs that allow one; dropped again
-        // from the last while the beam would not be held.
-        const int gelenke = std::uniform_int_distribution<int>(0, n / 2 + 1)(zufall);
-        std::vector<size_t> gelenkElemente;
-        for (int g = 0; g < gelenke; ++g) {
-            double x;
-            if (eins(zufall) < 0.3 && !b.elemente.empty()) {
-                const Element& e = b.elemente[std::uniform_int_distribution<size_t>(0, b.elemente.size() - 1)(zufall)];
-                const bool erlaubt = e.art == Element::Auflager || (e.art == Element::Feder && e.wert2 == 0.0);
-                if (!erlaubt) continue;
-                x = e.x;
-            } else if (naechster < plaetze.size()) {
-                x = platz(static_cast<int>(naechster++));
-            } else {
-                continue;
-            }
-            if (x < 1e-3 || x > laenge - 1e-3) continue;
-            if (std::any_of(b.elemente.begin(), b.elemente.end(), [x](const Element& e) { return e.art == Element::Gelenk && e.x == x; })) continue;
-            gelenkElemente.push_back(b.elemente.size());
-            b.elemente.push_back(Gelenk(x));
-        }
-        while (!Gehalten(b) && !gelenkElemente.empty()) {
-            b.elemente.erase(b.elemente.begin() + static_cast<long>(gelenkElemente.back()));
-            gelenkElemente.pop_back();
-        }
-        ASSERT_TRUE(Gehalten(b));
-
-        for (int i = 0; i < n; ++i) {
-            b.elemente.push_back(Punkt(ort(zufall), last(zufall)));
-            double x = ort(zufall);
-            b.elemente.push_back(Gleich(x, last(zufall), std::uniform_real_distribution<double>(0.0, laenge - x)(zufall)));
-            x = ort(zufall);
-            const double q1 = last(zufall), q2 = last(zufall), wahl = eins(zufall);
-            const double l = std::uniform_real_distribution<double>(0.0, laenge - x)(zufall);
-            b.elemente.push_back(Veraenderlich(x, wahl < 0.25 ? 0.0 : q1, wahl > 0.75 ? 0.0 : q2, l));
-            b.elemente.push_back(Moment(ort(zufall), 3 * last(zufall)));
-        }
-        std::shuffle(b.elemente.begin(), b.elemente.end(), zufall);
-
+        const Balken b = GetParam().balken(zufall, fall);
         SCOPED_TRACE(Beschreibung(b));
         auto t = Berechnet(b);
         ASSERT_FALSE(t->IsSingular());
@@ -252,6 +239,11 @@ TEST(Referenz, RandomBeamsOfAllKindsAgreeWithAnIndependentExactSolution)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Reihen, ReferenzZufall,
+                         ::testing::Values(ZufallsReihe{"SupportsAndLoads", 20261216, 60, &EinfacherBalken},
+                                           ZufallsReihe{"AllKinds", 20261217, 80, &BalkenAllerArten}),
+                         [](const ::testing::TestParamInfo<ZufallsReihe>& info) { return std::string(info.param.name); });
 
 // The first sample where a curve of the engine's solution of a beam differs from the exact
 // solution of the beam `wahr` by more than `relativ` times the curve's largest value, as text;

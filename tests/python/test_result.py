@@ -58,7 +58,7 @@ def test_samples_are_numpy_arrays_at_given_or_even_places(simple_beam):
     assert isinstance(places, numpy.ndarray) and places.tolist() == [0.0, 2.5, 5.0, 7.5, 10.0]
     moments = result.samples("moment", count=5)
     assert isinstance(moments, numpy.ndarray) and moments.tolist() == [0.0, 12.5, 25.0, 12.5, 0.0]
-    assert result.samples("moment", numpy.array([[2.5, 5.0]], dtype=numpy.float32)).tolist() == [12.5, 25.0]
+    assert result.samples("moment", numpy.array([[2.5], [5.0]], dtype=numpy.float32)).tolist() == [[12.5], [25.0]]
     shear = result.samples("shear", [5, -1, 10])
     assert shear[0] == -5.0 and math.isnan(shear[1]) and shear[2] == -5.0
 

@@ -1,0 +1,52 @@
+# Checks the direction of the includes: a folder includes only from itself and the folders
+# below it (engine, platform, document, view, then app, cli and python on top), and the
+# engine, the toolkit-free platform and the document reach no Qt header. Run as
+#   cmake -DSOURCE_DIR=<checkout> -P layering_includes.cmake
+# and fails with every include that breaks the rule.
+cmake_minimum_required(VERSION 3.20)
+set(below_engine "")
+set(below_platform engine)
+set(below_document engine platform)
+set(below_view engine platform document)
+set(below_app engine platform document view)
+set(below_cli engine platform document view)
+set(below_python engine platform document)
+set(qt_free engine platform document)
+
+set(broken "")
+foreach(folder engine platform document view app cli python)
+  if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
+    continue()
+  endif()
+  if(folder IN_LIST qt_free)
+    # The Qt parts of the platform live in platform/qt.
+    file(GLOB sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  else()
+    file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  endif()
+  set(allowed ${folder} ${below_${folder}})
+  foreach(source ${sources})
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${source})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" included "${line}")
+      if(included MATCHES "^([a-z]+)/")
+        set(top ${CMAKE_MATCH_1})
+        if(IS_DIRECTORY ${SOURCE_DIR}/${top} AND NOT top IN_LIST allowed)
+          list(APPEND broken "${name}: ${included}")
+        endif()
+      elseif(folder STREQUAL "engine" AND line MATCHES "\"" AND NOT EXISTS ${SOURCE_DIR}/engine/${included})
+        # The engine includes its own headers by bare name.
+        list(APPEND broken "${name}: ${included} (not an engine header)")
+      endif()
+      if(folder IN_LIST qt_free AND included MATCHES "^Q[A-Za-z]*$|^Qt[A-Za-z]*/")
+        list(APPEND broken "${name}: ${included} (a Qt header)")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(broken)
+  list(JOIN broken "\n  " text)
+  message(FATAL_ERROR "Includes against the layers:\n  ${text}")
+endif()
