@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/envelopereport.h"
 #include "cli/filefailure.h"
 #include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 #include "document/analysisresult.h"
+#include "document/caseanalysis.h"
 #include "document/curvescsv.h"
 #include "document/document.h"
 #include "document/kinddescription.h"
@@ -21,15 +23,25 @@ namespace stavon {
 
 namespace {
 
-constexpr const char* kUsage = "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n";
+constexpr const char* kUsage =
+    "usage: stavon-cli analyse FILE.stv [--case NAME | --combination NAME | --envelope ULS|SLS] [--json] [--pieces]\n"
+    "                          [--at X,X,...] [--csv STEP]\n";
 
 constexpr const char* kAnalyseHelp =
-    "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
+    "usage: stavon-cli analyse FILE.stv [--case NAME | --combination NAME | --envelope ULS|SLS] [--json] [--pieces]\n"
+    "                          [--at X,X,...] [--csv STEP]\n"
     "\n"
     "Analyses the beam in FILE.stv and prints its reactions and the extremes of the shear\n"
     "force, the bending moment and the displacement as a table, rounded to 4 significant\n"
     "digits as the program's results pane shows them (rounding noise reads 0).\n"
     "\n"
+    "  --case NAME   the loads of that load case alone (default: the first case)\n"
+    "  --combination NAME\n"
+    "                the factored sum of the cases; with a patterned case the largest and\n"
+    "                smallest values over every span-by-span choice, with their combination\n"
+    "  --envelope ULS|SLS\n"
+    "                the largest and smallest values over the combinations of that state,\n"
+    "                each with the combination that governs it\n"
     "  --json        one JSON object instead of the table, every number in full precision:\n"
     "                the beam, its objects, reactions, extremes, equilibrium sums and warnings\n"
     "  --pieces      also the polynomial pieces of each curve\n"
@@ -50,6 +62,9 @@ struct Options {
     bool pieces = false;
     std::vector<double> at;
     std::optional<double> csvStep;  // --csv: the curves as CSV at this step (m)
+    // --case, --combination or --envelope and its word; empty: the first case.
+    std::string resultOption;
+    std::string resultName;
     bool help = false;              // --help: the help text, nothing else
 };
 
@@ -98,6 +113,22 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
                 err << "stavon-cli analyse: --at takes numbers separated by commas, not \"" << list << "\"\n";
                 return false;
             }
+        } else if (arg == "--case" || arg == "--combination" || arg == "--envelope") {
+            if (!options->resultOption.empty()) {
+                err << "stavon-cli analyse: give one of --case, --combination and --envelope\n";
+                return false;
+            }
+            if (i + 1 >= argc) {
+                err << "stavon-cli analyse: " << arg << " needs a name\n";
+                return false;
+            }
+            options->resultOption = std::string(arg);
+            options->resultName = argv[++i];
+            LimitState state;
+            if (arg == "--envelope" && !ParseState(options->resultName, &state)) {
+                err << "stavon-cli analyse: --envelope takes ULS or SLS, not \"" << options->resultName << "\"\n";
+                return false;
+            }
         } else if (arg == "--csv") {
             double step = 0.0;
             const std::string_view text = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
@@ -129,6 +160,70 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
 }
 
 constexpr Curve kCurves[3] = {Curve::ShearForce, Curve::BendingMoment, Curve::Displacement};
+
+// The result set the options ask for: one curve set or an envelope, and how the output
+// names it ("result": {key: name}; no key for a beam with one case and no combinations).
+struct Shown {
+    const AnalysisResult* result = nullptr;
+    const Envelope* envelope = nullptr;
+    std::string key;
+    std::string name;
+};
+
+// Finds the result set; false with the reason for an unknown name or a state without
+// combinations.
+bool ChooseResult(const Document& doc, const Options& options, Shown* shown, std::string* reason)
+{
+    const bool named = doc.Cases().size() > 1 || !doc.Combinations().empty();
+    if (options.resultOption.empty() || options.resultOption == "--case") {
+        long index = 0;
+        if (!options.resultOption.empty()) {
+            index = CaseIndexOfName(doc.Cases(), options.resultName);
+            if (index < 0) {
+                *reason = "the beam has no load case named \"" + options.resultName + "\"";
+                return false;
+            }
+        }
+        shown->result = index == 0 ? &doc.Analysis() : &doc.CaseResults().CaseResult(static_cast<std::size_t>(index));
+        if (named) {
+            shown->key = "case";
+            shown->name = doc.Cases()[static_cast<std::size_t>(index)].name;
+        }
+        return true;
+    }
+    if (options.resultOption == "--combination") {
+        const long index = CombinationIndexOfName(doc.Combinations(), options.resultName);
+        if (index < 0) {
+            *reason = "the beam has no combination named \"" + options.resultName + "\"";
+            return false;
+        }
+        const CaseAnalysis& analysis = doc.CaseResults();
+        const auto k = static_cast<std::size_t>(index);
+        if (analysis.IsEnvelope(k)) shown->envelope = &analysis.CombinationEnvelope(k);
+        else shown->result = &analysis.CombinationResult(k);
+        shown->key = "combination";
+        shown->name = options.resultName;
+        return true;
+    }
+    LimitState state = LimitState::ULS;
+    ParseState(options.resultName, &state);
+    const CaseAnalysis& analysis = doc.CaseResults();
+    if (!analysis.HasState(state)) {
+        *reason = "the beam has no " + options.resultName + " combination to envelope";
+        return false;
+    }
+    shown->envelope = &analysis.StateEnvelope(state);
+    shown->key = "envelope";
+    shown->name = options.resultName;
+    return true;
+}
+
+std::vector<std::string> CombinationNames(const Document& doc)
+{
+    std::vector<std::string> names;
+    for (const Combination& c : doc.Combinations()) names.push_back(c.name);
+    return names;
+}
 
 constexpr const char* kCurveKeys[3] = {"shear", "moment", "displacement"};
 constexpr const char* kCurveTitles[3] = {"shear force [kN]", "bending moment [kNm]", "displacement [m]"};
@@ -170,7 +265,9 @@ void WriteJsonObjects(const Document& doc, OutputBuffer& out)
 {
     out << "[";
     bool first = true;
-    for (const auto& entry : doc.Objects()) {
+    const bool withCases = doc.Cases().size() > 1;
+    for (std::size_t i = 0; i < doc.Objects().size(); ++i) {
+        const auto& entry = doc.Objects()[i];
         if (!entry) continue;
         out << (first ? "" : ", ") << "{\"kind\": " << JsonText{entry->ClassName()};
         first = false;
@@ -179,6 +276,8 @@ void WriteJsonObjects(const Document& doc, OutputBuffer& out)
                 out << ", \"" << field.key << "\": " << Json{field.get(*entry)};
             }
         }
+        const long c = doc.CaseIndexOfObject(i);
+        if (withCases && c >= 0) out << ", \"case\": " << JsonQuoted(doc.Cases()[static_cast<std::size_t>(c)].name);
         out << "}";
     }
     out << "]";
@@ -204,13 +303,20 @@ std::string JsonOptional(const std::optional<double>& v)
     return v ? JsonNumber(*v) : "null";
 }
 
-void WriteJson(const Document& doc, const Options& options, const AnalysisResult& result, OutputBuffer& out)
+void WriteJson(const Document& doc, const Options& options, const Shown& shown, OutputBuffer& out)
 {
-    const std::vector<Reaction>& reactions = result.Reactions();
     out << "{\"length\": " << Json{doc.BeamLength()} << ", \"elasticity\": " << Json{doc.Elasticity()}
-        << ", \"inertia\": " << Json{doc.Inertia()} << ", \"EI\": " << Json{result.BendingStiffness()}
+        << ", \"inertia\": " << Json{doc.Inertia()} << ", \"EI\": "
+        << Json{shown.result != nullptr ? shown.result->BendingStiffness() : doc.Elasticity() * doc.Inertia()}
         << ", \"objects\": ";
     WriteJsonObjects(doc, out);
+    if (!shown.key.empty()) out << ", \"result\": {\"" << shown.key << "\": " << JsonQuoted(shown.name) << "}";
+    if (shown.envelope != nullptr) {
+        WriteEnvelopeJson(*shown.envelope, CombinationNames(doc), options.at, options.pieces, out);
+        return;
+    }
+    const AnalysisResult& result = *shown.result;
+    const std::vector<Reaction>& reactions = result.Reactions();
     out << ", \"reactions\": [";
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         const Reaction& r = reactions[i];
@@ -283,15 +389,18 @@ std::string OptionalText(const std::optional<double>& v, double scale)
     return v ? RoundedText(*v, scale) : "-";
 }
 
-void WriteText(const Document& doc, const Options& options, const AnalysisResult& result, std::ostream& out)
+void WriteText(const Document& doc, const Options& options, const Shown& shown, std::ostream& out)
 {
-    const std::vector<Reaction>& reactions = result.Reactions();
     out << "Beam: length " << NumberText(doc.BeamLength()) << " m, E " << NumberText(doc.Elasticity())
-        << " kN/m^2, I " << NumberText(doc.Inertia()) << " m^4, EI " << NumberText(result.BendingStiffness())
+        << " kN/m^2, I " << NumberText(doc.Inertia()) << " m^4, EI "
+        << NumberText(shown.result != nullptr ? shown.result->BendingStiffness() : doc.Elasticity() * doc.Inertia())
         << " kNm^2\n";
+    const bool withCases = doc.Cases().size() > 1;
 
     std::vector<Row> objects{{"kind", "position [m]", "length [m]", "value"}};
-    for (const auto& entry : doc.Objects()) {
+    if (withCases) objects.front().push_back("case");
+    for (std::size_t index = 0; index < doc.Objects().size(); ++index) {
+        const auto& entry = doc.Objects()[index];
         if (!entry) continue;
         const std::string kind(entry->ClassName());
         const KindDescription* description = entry->Description();
@@ -316,9 +425,18 @@ void WriteText(const Document& doc, const Options& options, const AnalysisResult
             values += number + " " + ModelUnit(field.quantity);
         }
         objects.push_back({kind, NumberText(PlaceOf(*entry)), length, values});
+        const long c = doc.CaseIndexOfObject(index);
+        if (withCases && c >= 0) objects.back().push_back(doc.Cases()[static_cast<std::size_t>(c)].name);
     }
     out << "\nObjects:\n";
     WriteTable(objects, out);
+    if (!shown.key.empty()) out << "\nResult: " << shown.key << " " << shown.name << "\n";
+    if (shown.envelope != nullptr) {
+        WriteEnvelopeText(*shown.envelope, CombinationNames(doc), doc.BeamLength(), options.at, options.pieces, out);
+        return;
+    }
+    const AnalysisResult& result = *shown.result;
+    const std::vector<Reaction>& reactions = result.Reactions();
 
     // Results are rounded as the window's results pane shows them: 4 significant digits,
     // rounding noise on the scale of their neighbours 0. --json keeps full precision.
@@ -407,13 +525,24 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         return 2;
     }
 
-    const AnalysisResult& result = doc.Analysis();
-    switch (result.Status()) {
+    Shown shown;
+    std::string reason;
+    if (!ChooseResult(doc, options, &shown, &reason)) {
+        err << "stavon-cli analyse: " << reason << "\n";
+        return 1;
+    }
+    // The first case's result speaks for the structure; a load that is not finite in the
+    // cases shown speaks for itself.
+    const AnalysisResult& result = shown.result != nullptr ? *shown.result : doc.Analysis();
+    const AnalysisStatus status = shown.envelope != nullptr && result.Status() == AnalysisStatus::Analysed
+                                      ? shown.envelope->Status()
+                                      : result.Status();
+    switch (status) {
     case AnalysisStatus::TooFewSupports:
         err << "stavon-cli analyse: the beam cannot be analysed: " << result.SupportScoreShortfall() << "\n";
         return 3;
     case AnalysisStatus::Analysed:
-        if (!result.ShearForce().empty()) break;
+        if (!result.ShearForce().empty() || (shown.envelope != nullptr && !shown.envelope->Upper(EnvelopeQuantity::Shear).pieces.empty())) break;
         [[fallthrough]];  // a beam shorter than the position tolerance has no piece
     case AnalysisStatus::NoLength:
         err << "stavon-cli analyse: the beam cannot be analysed: its length " << NumberText(doc.BeamLength())
@@ -423,12 +552,16 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
     case AnalysisStatus::LoadNotFinite:
     case AnalysisStatus::CannotStand:
     case AnalysisStatus::TooLarge:
-        err << "stavon-cli analyse: the beam cannot be analysed: " << result.Notice() << "\n";
+        err << "stavon-cli analyse: the beam cannot be analysed: "
+            << (status == AnalysisStatus::TooLarge ? kBeamTooLargeNotice
+                : status == AnalysisStatus::LoadNotFinite ? kLoadNotFiniteNotice
+                : result.Notice() != nullptr ? result.Notice() : kBeamCannotStandNotice) << "\n";
         return 3;
     }
 
     if (options.csvStep) {
-        const std::string csv = CurvesCsv(result, *options.csvStep);
+        const std::string csv = shown.envelope != nullptr ? EnvelopeCsv(*shown.envelope, doc.BeamLength(), *options.csvStep)
+                                                          : CurvesCsv(result, *options.csvStep);
         if (csv.empty()) {
             err << "stavon-cli analyse: the step " << NumberText(*options.csvStep) << " m gives too many rows\n";
             return 1;
@@ -437,10 +570,10 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
     } else if (options.json) {
         // One buffer for the whole text: numbers formatted in place, written in large pieces.
         OutputBuffer buffer(out);
-        WriteJson(doc, options, result, buffer);
+        WriteJson(doc, options, shown, buffer);
         return buffer.Flush() ? 0 : 1;
     } else {
-        WriteText(doc, options, result, out);
+        WriteText(doc, options, shown, out);
     }
     return out.good() ? 0 : 1;
 }

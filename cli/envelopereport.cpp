@@ -1,0 +1,223 @@
+#include "cli/envelopereport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "platform/numbertext.h"
+#include "cli/outputbuffer.h"
+#include "document/envelope.h"
+#include "document/objectkind.h"
+
+namespace stavon {
+
+namespace {
+
+constexpr const char* kKeys[4] = {"shear", "moment", "slope", "displacement"};
+constexpr const char* kTitles[4] = {"shear force [kN]", "bending moment [kNm]", "slope [m/m]", "displacement [m]"};
+
+std::string NameOf(const std::vector<std::string>& names, int by)
+{
+    return by >= 0 && static_cast<std::size_t>(by) < names.size() ? names[static_cast<std::size_t>(by)] : std::string();
+}
+
+std::string QuotedName(const std::vector<std::string>& names, int by)
+{
+    return by >= 0 && static_cast<std::size_t>(by) < names.size() ? JsonQuoted(names[static_cast<std::size_t>(by)]) : "null";
+}
+
+void WritePieces(const std::vector<CVerlaufsstueck>& curve, OutputBuffer& out)
+{
+    out << "[";
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        const CVerlaufsstueck& p = curve[i];
+        out << (i ? ", " : "") << "{\"start\": ";
+        out.JsonNumber(p.Anfang) << ", \"length\": ";
+        out.JsonNumber(p.Stuecklaenge) << ", \"k\": [";
+        const double k[6] = {p.K0, p.K1, p.K2, p.K3, p.K4, p.K5};
+        for (int j = 0; j < (p.K5 != 0.0 ? 6 : 5); ++j) {
+            if (j) out << ", ";
+            out.JsonNumber(k[j]);
+        }
+        out << "]}";
+    }
+    out << "]";
+}
+
+using Row = std::vector<std::string>;
+
+void WriteTable(const std::vector<Row>& rows, std::ostream& out)
+{
+    std::vector<std::size_t> widths;
+    for (const Row& row : rows) {
+        if (widths.size() < row.size()) widths.resize(row.size(), 0);
+        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+    }
+    for (const Row& row : rows) {
+        std::string line = " ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += " " + row[c];
+            if (c + 1 < row.size()) line += std::string(widths[c] - row[c].size() + 1, ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << "\n";
+    }
+}
+
+}  // namespace
+
+std::string JsonQuoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+void WriteEnvelopeJson(const Envelope& envelope, const std::vector<std::string>& names, const std::vector<double>& at,
+                       bool pieces, OutputBuffer& out)
+{
+    out << ", \"reactions\": [";
+    const auto& reactions = envelope.Reactions();
+    for (std::size_t i = 0; i < reactions.size(); ++i) {
+        const ReactionRange& r = reactions[i];
+        out << (i ? ", " : "") << "{\"position\": ";
+        out.JsonNumber(r.position) << ", \"kind\": \"" << KindName(r.kind) << "\", \"force_min\": ";
+        out.JsonNumber(r.force.min) << ", \"force_max\": ";
+        out.JsonNumber(r.force.max) << ", \"force_min_by\": " << QuotedName(names, r.force.minBy)
+                                   << ", \"force_max_by\": " << QuotedName(names, r.force.maxBy) << ", \"moment_min\": ";
+        out.JsonNumber(r.moment.min) << ", \"moment_max\": ";
+        out.JsonNumber(r.moment.max) << ", \"moment_min_by\": " << QuotedName(names, r.moment.minBy)
+                                    << ", \"moment_max_by\": " << QuotedName(names, r.moment.maxBy) << "}";
+    }
+    out << "], \"extrema\": {";
+    const EnvelopeQuantity curves[3] = {EnvelopeQuantity::Shear, EnvelopeQuantity::Moment, EnvelopeQuantity::Displacement};
+    for (int k = 0; k < 3; ++k) {
+        const EnvelopeExtremum e = envelope.Extremes(curves[k]);
+        out << (k ? ", " : "") << "\"" << kKeys[static_cast<int>(curves[k])] << "\": {\"min\": ";
+        out.JsonNumber(e.min) << ", \"min_at\": ";
+        out.JsonNumber(e.minAt) << ", \"min_by\": " << QuotedName(names, e.minBy) << ", \"max\": ";
+        out.JsonNumber(e.max) << ", \"max_at\": ";
+        out.JsonNumber(e.maxAt) << ", \"max_by\": " << QuotedName(names, e.maxBy) << "}";
+    }
+    out << "}";
+    if (pieces) {
+        out << ", \"pieces\": {";
+        for (int k = 0; k < 3; ++k) {
+            out << (k ? ", " : "") << "\"" << kKeys[static_cast<int>(curves[k])] << "\": {\"min\": ";
+            WritePieces(envelope.Lower(curves[k]).pieces, out);
+            out << ", \"max\": ";
+            WritePieces(envelope.Upper(curves[k]).pieces, out);
+            out << "}";
+        }
+        out << "}";
+    }
+    if (!at.empty()) {
+        out << ", \"samples\": [";
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            out << (i ? ", " : "") << "{\"x\": ";
+            out.JsonNumber(at[i]);
+            for (EnvelopeQuantity q : kEnvelopeQuantities) {
+                out << ", \"" << kKeys[static_cast<int>(q)] << "\": ";
+                const auto range = envelope.SampleAt(q, at[i]);
+                if (!range) {
+                    out << "null";
+                    continue;
+                }
+                out << "{\"min\": ";
+                out.JsonNumber(range->min) << ", \"max\": ";
+                out.JsonNumber(range->max) << ", \"min_by\": " << QuotedName(names, range->minBy)
+                                          << ", \"max_by\": " << QuotedName(names, range->maxBy) << "}";
+            }
+            out << "}";
+        }
+        out << "]";
+    }
+    out << "}\n";
+}
+
+void WriteEnvelopeText(const Envelope& envelope, const std::vector<std::string>& names, double length,
+                       const std::vector<double>& at, bool pieces, std::ostream& out)
+{
+    double forceScale = 0.0;
+    double momentScale = 0.0;
+    for (const ReactionRange& r : envelope.Reactions()) {
+        forceScale = std::max({forceScale, std::abs(r.force.min), std::abs(r.force.max)});
+        momentScale = std::max({momentScale, std::abs(r.moment.min), std::abs(r.moment.max)});
+    }
+    momentScale = std::max(momentScale, forceScale * length);
+    std::vector<Row> support{{"position [m]", "kind", "force min [kN]", "by", "force max [kN]", "by", "moment min [kNm]",
+                              "by", "moment max [kNm]", "by"}};
+    for (const ReactionRange& r : envelope.Reactions()) {
+        support.push_back({RoundedText(r.position, length), KindName(r.kind), RoundedText(r.force.min, forceScale),
+                           NameOf(names, r.force.minBy), RoundedText(r.force.max, forceScale), NameOf(names, r.force.maxBy),
+                           RoundedText(r.moment.min, momentScale), NameOf(names, r.moment.minBy),
+                           RoundedText(r.moment.max, momentScale), NameOf(names, r.moment.maxBy)});
+    }
+    out << "\nReactions (force positive upward; smallest and largest, with the governing combination):\n";
+    WriteTable(support, out);
+
+    double scale[4] = {};
+    std::vector<Row> extrema{{"curve", "min", "at [m]", "by", "max", "at [m]", "by"}};
+    for (EnvelopeQuantity q : kEnvelopeQuantities) {
+        const EnvelopeExtremum e = envelope.Extremes(q);
+        const int k = static_cast<int>(q);
+        scale[k] = std::max(std::abs(e.min), std::abs(e.max));
+        if (q == EnvelopeQuantity::Slope) continue;
+        extrema.push_back({kTitles[k], RoundedText(e.min, scale[k]), RoundedText(e.minAt, length), NameOf(names, e.minBy),
+                           RoundedText(e.max, scale[k]), RoundedText(e.maxAt, length), NameOf(names, e.maxBy)});
+    }
+    out << "\nExtrema:\n";
+    WriteTable(extrema, out);
+
+    if (pieces) {
+        for (EnvelopeQuantity q : {EnvelopeQuantity::Shear, EnvelopeQuantity::Moment, EnvelopeQuantity::Displacement}) {
+            const int k = static_cast<int>(q);
+            for (bool upper : {false, true}) {
+                const GovernedCurve& curve = upper ? envelope.Upper(q) : envelope.Lower(q);
+                std::vector<Row> rows{{"start [m]", "length [m]", "k0", "k1", "k2", "k3", "k4", "k5", "by"}};
+                for (std::size_t i = 0; i < curve.pieces.size(); ++i) {
+                    const CVerlaufsstueck& p = curve.pieces[i];
+                    rows.push_back({RoundedText(p.Anfang, length), RoundedText(p.Stuecklaenge, length), NumberText(p.K0),
+                                    NumberText(p.K1), NumberText(p.K2), NumberText(p.K3), NumberText(p.K4), NumberText(p.K5),
+                                    NameOf(names, curve.by[i])});
+                }
+                out << "\nPieces of the " << (upper ? "largest " : "smallest ") << kTitles[k]
+                    << ", value k0 + k1 t + ... + k5 t^5 at start + t:\n";
+                WriteTable(rows, out);
+            }
+        }
+    }
+
+    if (!at.empty()) {
+        std::vector<Row> samples{{"x [m]"}};
+        for (int k : {0, 1, 3}) {
+            samples.front().push_back(std::string(kTitles[k]) + " min");
+            samples.front().push_back("max");
+        }
+        for (double x : at) {
+            Row row{NumberText(x)};
+            for (int k : {0, 1, 3}) {
+                const auto range = envelope.SampleAt(kEnvelopeQuantities[static_cast<std::size_t>(k)], x);
+                row.push_back(range ? RoundedText(range->min, scale[k]) + " (" + NameOf(names, range->minBy) + ")" : "-");
+                row.push_back(range ? RoundedText(range->max, scale[k]) + " (" + NameOf(names, range->maxBy) + ")" : "-");
+            }
+            samples.push_back(std::move(row));
+        }
+        out << "\nValues (smallest and largest with the governing combination; - outside the beam):\n";
+        WriteTable(samples, out);
+    }
+}
+
+}  // namespace stavon
