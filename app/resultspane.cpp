@@ -48,12 +48,13 @@ QString Remedy(const AnalysisResult& result)
 struct CurveRows {
     Curve curve;
     const char* name;
-    Quantity quantity;  // its values shown in the unit chosen for it
+    Quantity quantity;    // its values shown in the unit chosen for it
+    const char* diagram;  // the diagram's box, as the picture names it
 };
 constexpr CurveRows kCurves[] = {
-    {Curve::ShearForce, "Shear force", Quantity::Force},
-    {Curve::BendingMoment, "Bending moment", Quantity::Moment},
-    {Curve::Displacement, "Displacement", Quantity::Displacement},
+    {Curve::ShearForce, "Shear force", Quantity::Force, "FZ"},
+    {Curve::BendingMoment, "Bending moment", Quantity::Moment, "MY"},
+    {Curve::Displacement, "Displacement", Quantity::Displacement, "UZ"},
 };
 
 // A value that is rounding noise on the curve's scale (a support's displacement of 1e-15 m)
@@ -164,10 +165,12 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
         const double curveScale = std::max(std::abs(e.max), std::abs(e.min));
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" max"), e.maxAt, ShownValue(e.max, c.quantity),
                         ShownUnit(c.quantity), ExtremeText(result, c.curve, e.maxAt, e.max, c.quantity, curveScale),
-                        ExtremeTip(result, c.curve, e.maxAt, e.max, c.quantity)});
+                        ExtremeTip(result, c.curve, e.maxAt, e.max, c.quantity),
+                        QStringLiteral("The largest value of the diagram %1").arg(QLatin1String(c.diagram))});
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" min"), e.minAt, ShownValue(e.min, c.quantity),
                         ShownUnit(c.quantity), ExtremeText(result, c.curve, e.minAt, e.min, c.quantity, curveScale),
-                        ExtremeTip(result, c.curve, e.minAt, e.min, c.quantity)});
+                        ExtremeTip(result, c.curve, e.minAt, e.min, c.quantity),
+                        QStringLiteral("The smallest value of the diagram %1").arg(QLatin1String(c.diagram))});
     }
     // Both sums with the decimals of the forces, so that they read alike.
     const Equilibrium eq = result.EquilibriumResidual();
@@ -195,7 +198,7 @@ void ResultsPane::Refresh()
             created->setToolTip(tip.isEmpty() ? text : tip);
             return created;
         };
-        m_table->setItem(i, 0, item(row.quantity, {}));
+        m_table->setItem(i, 0, item(row.quantity, row.quantityTip));
         m_table->setItem(i, 1,
                          item(row.position ? SignificantText(ShownValue(*row.position, Quantity::Position)) : QString(),
                               row.position ? FullText(ShownValue(*row.position, Quantity::Position)) : QString()));
