@@ -102,7 +102,7 @@ bool Document::AddObject(std::unique_ptr<ObjectCast> object, int caseId)
 {
     if (!object) return false;
     if (CheckRules(*object, nullptr) != PlacementProblem::None) return false;
-    if (CaseIndexOfId(m_cases, caseId) < 0) caseId = m_cases.front().id;
+    if (CaseIndexOfId(m_cases, caseId) < 0) caseId = ShownCaseId();
     Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object), caseId));
     return true;
 }
@@ -311,8 +311,14 @@ int Document::SupportScore() const
 
 const AnalysisResult& Document::Analysis() const
 {
-    // With more than one case (or a patterned one), the first case's result.
-    if (m_cases.size() > 1 || m_cases.front().pattern) return CaseResults().CaseResult(0);
+    // With more than one case (or a patterned one or a combination), the shown result.
+    if (m_cases.size() > 1 || m_cases.front().pattern || !m_combinations.empty()) {
+        const ResultChoice shown = ShownResult();
+        if (shown.kind == ResultChoice::Kind::Combination && !CaseResults().IsEnvelope(shown.index)) {
+            return CaseResults().CombinationResult(shown.index);
+        }
+        return CaseResults().CaseResult(shown.kind == ResultChoice::Kind::Case ? shown.index : 0);
+    }
     if (!m_analysis || m_analysisRevision != m_revision) {
         m_analysis = std::make_unique<AnalysisResult>(
             BeamAnalysis::Run(m_beamLength, m_elasticity, m_inertia, m_objects));

@@ -12,6 +12,7 @@
 #include "document/analysisresult.h"
 #include "document/beamedits.h"
 #include "document/loadcases.h"
+#include "document/resultchoice.h"
 #include "document/objectcast.h"
 #include "document/propertiesvalues.h"
 
@@ -19,6 +20,7 @@ namespace stavon {
 
 class CArchive;
 class CaseAnalysis;
+class Envelope;
 class CDC;
 class DocumentCommand;
 class DocumentHistory;
@@ -182,6 +184,15 @@ public:
     // (document/caseanalysis.h): solved when first asked after a change and kept until the
     // next change.
     const CaseAnalysis& CaseResults() const;
+    // The result set the windows show (a case, a combination or a state's envelope; the
+    // first case when the one chosen is gone). Choosing one is not a change of the beam: it
+    // tells the update listeners only. Analysis() is the shown case or combination, or
+    // while an envelope is shown the first case; ShownEnvelope() the envelope, else null.
+    ResultChoice ShownResult() const;
+    void SetShownResult(const ResultChoice& choice);
+    const Envelope* ShownEnvelope() const;
+    // The id of the case new loads go into.
+    int ShownCaseId() const;
 
     // --- Selection (the document's; not a change of the beam) -----------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
@@ -297,6 +308,7 @@ private:
     std::vector<Combination> m_combinations;
     std::vector<int> m_caseOfObject;  // case id of each entry of m_objects (loads only)
     int m_nextCaseId = 1;
+    ResultChoice m_shown;
     mutable std::unique_ptr<CaseAnalysis> m_caseAnalysis;
     mutable std::uint64_t m_caseAnalysisRevision = 0;
 

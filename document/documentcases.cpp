@@ -145,12 +145,41 @@ const CaseAnalysis& Document::CaseResults() const
     return *m_caseAnalysis;
 }
 
+ResultChoice Document::ShownResult() const
+{
+    return IsValidChoice(m_cases, m_combinations, m_shown) ? m_shown : ResultChoice{};
+}
+
+void Document::SetShownResult(const ResultChoice& choice)
+{
+    if (!IsValidChoice(m_cases, m_combinations, choice) || choice == ShownResult()) return;
+    m_shown = choice;
+    UpdateAllViews();
+}
+
+const Envelope* Document::ShownEnvelope() const
+{
+    const ResultChoice shown = ShownResult();
+    if (shown.kind == ResultChoice::Kind::Envelope) return &CaseResults().StateEnvelope(shown.state);
+    if (shown.kind == ResultChoice::Kind::Combination && CaseResults().IsEnvelope(shown.index)) {
+        return &CaseResults().CombinationEnvelope(shown.index);
+    }
+    return nullptr;
+}
+
+int Document::ShownCaseId() const
+{
+    const ResultChoice shown = ShownResult();
+    return m_cases[shown.kind == ResultChoice::Kind::Case ? shown.index : 0].id;
+}
+
 void Document::ResetCases()
 {
     m_cases = {LoadCase{0, kFirstCaseName, CaseAction::Permanent, false}};
     m_combinations.clear();
     m_caseOfObject.assign(m_objects.size(), 0);
     m_nextCaseId = 1;
+    m_shown = ResultChoice{};
 }
 
 }  // namespace stavon
