@@ -2,7 +2,8 @@
 // diagrams and their numerical values shown: the mouse move reaches the window's editor,
 // which moves the last point load to the next grid place through the document (one merged
 // step of the document's undo stack), and the window repaints at once, solving the moved
-// beam. The beams are those of the repaint benchmark: 5 m spans with a support, a point load
+// beam. The counters show the work of one frame: the window lays its picture out once, the
+// editor tells the command states once, the beam is solved once. The beams are those of the repaint benchmark: 5 m spans with a support, a point load
 // and two distributed loads each, then point loads up to the number of objects asked for.
 #include <memory>
 
@@ -58,16 +59,21 @@ void BM_DragFrame(benchmark::State& state)
     editor->OnLButtonDown(press);
     // Two grid steps to the left and back: every frame moves the load.
     const int stepPixels = static_cast<int>(2 * GridStep(document.BeamLength()) * scale) + 1;
+    std::size_t commandUpdates = 0;
+    QObject::connect(editor, &ViewEditor::CommandStateChanged, [&commandUpdates] { ++commandUpdates; });
     const std::size_t solvedBefore = document.SolveCount();
+    const std::size_t laidOutBefore = view.LayoutCount();
     std::size_t frames = 0;
     for (auto _ : state) {
         editor->OnMouseMove(press - QPoint(frames % 2 == 0 ? stepPixels : 0, 0), false);
         ++frames;
     }
+    const double perFrame = 1.0 / static_cast<double>(frames);
+    state.counters["layouts_per_frame"] = static_cast<double>(view.LayoutCount() - laidOutBefore) * perFrame;
+    state.counters["command_updates_per_frame"] = static_cast<double>(commandUpdates) * perFrame;
+    state.counters["solves_per_frame"] = static_cast<double>(document.SolveCount() - solvedBefore) * perFrame;
     editor->OnLButtonUp();
     state.counters["objects"] = static_cast<double>(document.Objects().size());
-    state.counters["solves_per_frame"] =
-        static_cast<double>(document.SolveCount() - solvedBefore) / static_cast<double>(frames);
     state.counters["undo_steps"] = open.UndoStack()->count();
 }
 

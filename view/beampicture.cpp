@@ -21,13 +21,11 @@ constexpr ColorRef kFaintLoad = 0xB4B4B4;
 
 }  // namespace
 
-std::vector<CRect> DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes,
-                               const PictureLayout& layout)
+void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, const PictureLayout& layout)
 {
-    std::vector<CRect> covered(document.Objects().size());
     dc->SetBkMode(BkMode::Transparent);
     const int n = layout.diagramCount;
-    if (n == 0 && !modes.m_showBeam) return covered;
+    if (n == 0 && !modes.m_showBeam) return;
 
     dc->SelectPen(1, kBlack);
     dc->SelectSansFont(kCharacterHeight);
@@ -35,7 +33,7 @@ std::vector<CRect> DrawPicture(CDC* dc, const Document& document, const DisplayM
     if (dc->IsPrinting()) dc->TextOut(0, 0, "Stavon");
     if (!layout.hasScale) {
         dc->TextOut(layout.width / 8, kNoticeTop, kBeamLengthNotice);
-        return covered;
+        return;
     }
 
     const int x0 = layout.x0;
@@ -52,11 +50,12 @@ std::vector<CRect> DrawPicture(CDC* dc, const Document& document, const DisplayM
             const bool faint = caseShown && document.CaseIndexOfObject(i) >= 0 &&
                                static_cast<std::size_t>(document.CaseIndexOfObject(i)) != shown.index;
             if (faint) dc->SelectPen(1, kFaintLoad);
-            covered[i] = objects[i]->Draw(dc, x0, layout.yBeam, s, layout.levels[i]);
+            objects[i]->Draw(dc, x0, layout.yBeam, s, layout.levels[i]);
             if (faint) dc->SelectPen(1, kBlack);
         }
-        if (const long selected = document.IndexOf(document.Selection()); selected >= 0) {
-            CRectTracker(covered[selected], CRectTracker::dottedLine).Draw(dc);
+        const long selected = document.IndexOf(document.Selection());
+        if (selected >= 0 && static_cast<std::size_t>(selected) < layout.covered.size()) {
+            CRectTracker(layout.covered[selected], CRectTracker::dottedLine).Draw(dc);
         }
     }
 
@@ -83,13 +82,11 @@ std::vector<CRect> DrawPicture(CDC* dc, const Document& document, const DisplayM
             dc->TextOut(layout.width / 8, AddDevice(layout.beamBand, kNoticeTop), notice);
         }
     }
-    return covered;
 }
 
-std::vector<CRect> DrawBeam(CDC* dc, const Document& document, const DisplayModes& modes, CSize client)
+void DrawBeam(CDC* dc, const Document& document, const DisplayModes& modes, CSize client)
 {
-    const PictureLayout layout = LayOutPicture(dc, document, modes, client);
-    return DrawPicture(dc, document, modes, layout);
+    DrawPicture(dc, document, modes, LayOutPicture(document, modes, client));
 }
 
 }  // namespace stavon

@@ -18,12 +18,11 @@ class Document;
 // below it from the document's analysis, all on one horizontal scale. Where the beam
 // cannot be analysed for a reason the user can mend (stiffness, a beam that cannot stand)
 // that notice stands in place of the diagrams. On a printing context the product name
-// stands at the top left. Returns the rectangle each object covers (index as in the
-// document's list; empty for what was not drawn).
-std::vector<CRect> DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes,
-                               const PictureLayout& layout);
+// stands at the top left. layout is the document's layout for these modes (LayOutPicture);
+// the selection frame is its rectangle of the selected object.
+void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, const PictureLayout& layout);
 
 // Lays the picture out for a client area of the given size and draws it.
-std::vector<CRect> DrawBeam(CDC* dc, const Document& document, const DisplayModes& modes, CSize client);
+void DrawBeam(CDC* dc, const Document& document, const DisplayModes& modes, CSize client);
 
 }  // namespace stavon

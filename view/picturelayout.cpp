@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
+#include "platform/qt/qtmeasuringdc.h"
 
 namespace stavon {
 
@@ -28,9 +29,10 @@ constexpr int kCharacterHeight = 9;
 
 }  // namespace
 
-PictureLayout LayOutPicture(CDC* dc, const Document& document, const DisplayModes& modes, CSize client)
+PictureLayout LayOutPicture(const Document& document, const DisplayModes& modes, CSize client)
 {
     PictureLayout layout;
+    layout.covered.assign(document.Objects().size(), CRect{});
     layout.diagramCount = int(modes.m_showShearForce) + int(modes.m_showBendingMoment) + int(modes.m_showDisplacement);
     layout.width = std::max(client.cx, kMinimumWidth);
 
@@ -44,14 +46,24 @@ PictureLayout LayOutPicture(CDC* dc, const Document& document, const DisplayMode
     layout.x0 = TruncToDevice((length / 6) * s);
     layout.beamPixels = TruncToDevice(length * s);
 
+    QtMeasuringDC measure;
     if (modes.m_showBeam) {
-        dc->SelectSansFont(kCharacterHeight);
-        const long long rows = std::max(1, document.ArrangeLoadLevels(dc, s, &layout.levels));
+        measure.SelectSansFont(kCharacterHeight);
+        const long long rows = std::max(1, document.ArrangeLoadLevels(&measure, s, &layout.levels));
         layout.beamBand = int(std::min<long long>(kLoadRowHeight * rows + kBeamBandExtra, kDeviceCoordLimit));
     } else {
         layout.levels.assign(document.Objects().size(), 0);
     }
     layout.yBeam = layout.beamBand - kAxisFromBandBottom;
+
+    if (modes.m_showBeam) {
+        // Each symbol's own geometry on the measuring context: the rectangle its drawing
+        // returns, with nothing drawn.
+        const auto& objects = document.Objects();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (objects[i]) layout.covered[i] = objects[i]->Draw(&measure, layout.x0, layout.yBeam, s, layout.levels[i]);
+        }
+    }
 
     const int n = layout.diagramCount;
     if (n > 0) {

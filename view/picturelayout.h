@@ -7,12 +7,12 @@
 
 namespace stavon {
 
-class CDC;
 class Document;
 
 // Where the parts of a beam window's picture go, in picture pixels (x to the right, y
 // downward), for one client size and one set of display modes. One layout pass computes
-// it; painting, hit-testing and the selection frame use the same one.
+// it; painting, hit-testing, the selection frame, a drag's pixel-to-metre scale and the
+// probe use the same one.
 struct PictureLayout {
     // False when the beam length gives no scale: the picture is then only a notice.
     bool hasScale = false;
@@ -27,10 +27,14 @@ struct PictureLayout {
     // The row above the beam of each object of the document (index as in its list): 1 next
     // to the beam, 2 above it, ...; 0 for what is not a load or when the beam is hidden.
     std::vector<int> levels;
+    // The rectangle each object's symbol covers (index as in the document's list), for
+    // hit tests and the selection frame; empty for what is not drawn (the beam hidden, no
+    // scale, an empty entry).
+    std::vector<CRect> covered;
 };
 
-// Lays out the picture. dc answers the text extents of the load labels (its font is
-// selected here).
-PictureLayout LayOutPicture(CDC* dc, const Document& document, const DisplayModes& modes, CSize client);
+// Lays out the picture for a client area of the given size. The text extents of the load
+// labels and the symbols' rectangles are measured in the picture's font, without drawing.
+PictureLayout LayOutPicture(const Document& document, const DisplayModes& modes, CSize client);
 
 }  // namespace stavon

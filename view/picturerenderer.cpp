@@ -43,26 +43,31 @@ QImage RenderPicture(const Document& document, const DisplayModes& modes, QSize 
 {
     const ColorRef background = WindowColor();
     QtRasterDC dc(client, QPoint(0, 0), background);
-    dc.FillSolidRect(ClientRect(client), background);
     DrawBeam(&dc, document, modes, ToCSize(client));
-    return dc.Finish();
+    return dc.TakeImage();
 }
 
 QImage RenderPictureArea(const Document* document, const DisplayModes& modes, QSize client, QRect area, qreal ratio,
                          ColorRef background)
 {
+    if (document == nullptr) return RenderPictureArea(nullptr, modes, PictureLayout{}, area, ratio, background);
+    return RenderPictureArea(document, modes, LayOutPicture(*document, modes, ToCSize(client)), area, ratio, background);
+}
+
+QImage RenderPictureArea(const Document* document, const DisplayModes& modes, const PictureLayout& layout, QRect area,
+                         qreal ratio, ColorRef background, QImage buffer)
+{
     const CRect fill{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
     if (ratio == 1.0) {
-        QtRasterDC dc(area.size(), area.topLeft(), background);
-        dc.FillSolidRect(fill, background);
-        if (document) DrawBeam(&dc, *document, modes, ToCSize(client));
-        return dc.Finish();
+        QtRasterDC dc(std::move(buffer), area.size(), area.topLeft(), background);
+        if (document) DrawPicture(&dc, *document, modes, layout);
+        return dc.TakeImage();
     }
     auto dense = std::make_unique<QtDenseRasterDC>(area, ratio, background);
     QtDenseRasterDC* image = dense.get();
     QtDualDC dc(std::move(dense), area.size(), area.topLeft(), background);
     dc.FillSolidRect(fill, background);
-    if (document) DrawBeam(&dc, *document, modes, ToCSize(client));
+    if (document) DrawPicture(&dc, *document, modes, layout);
     dc.Flush();
     return image->Finish();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/cdc.h"
 #include "view/displaymodes.h"
+#include "view/picturelayout.h"
 
 class QPainter;
 class QPrinter;
@@ -30,6 +31,11 @@ QImage RenderPicture(const Document& document, const DisplayModes& modes, QSize 
 // stand at ratio 1. A null document gives the window colour alone.
 QImage RenderPictureArea(const Document* document, const DisplayModes& modes, QSize client, QRect area, qreal ratio,
                          ColorRef background);
+// The same from a layout made for the document and modes (LayOutPicture), as a window that
+// keeps its layout paints. At ratio 1 the picture is drawn into buffer's pixels when buffer
+// has the area's size, so that a window can hand back the image of its last paint.
+QImage RenderPictureArea(const Document* document, const DisplayModes& modes, const PictureLayout& layout, QRect area,
+                         qreal ratio, ColorRef background, QImage buffer = QImage());
 
 // The same picture drawn as vector paths and text into painter, whose coordinates are the
 // picture's pixels (the caller maps them onto the page). Labels are placed from a raster

@@ -13,7 +13,6 @@
 
 #include "document/analysisresult.h"
 #include "document/document.h"
-#include "platform/qt/qtrasterdc.h"
 #include "view/beampicture.h"
 #include "view/picturelayout.h"
 #include "view/picturerenderer.h"
@@ -54,28 +53,11 @@ CPoint View::ToPicture(QPoint clientPoint) const
     return CPoint{clientPoint.x() + horizontalScrollBar()->value(), clientPoint.y() + verticalScrollBar()->value()};
 }
 
-const std::vector<CRect>& View::CoveredRectangles()
-{
-    const QSize client = ClientSize();
-    const CoveredKey key{m_document ? m_document->Revision() : 0, client, m_modes.m_showBeam};
-    if (m_document && !(key == m_coveredKey)) {
-        // The beam band alone on a one-pixel context: the same text metrics as a paint, and
-        // nothing is solved or drawn that a hit cannot land on.
-        DisplayModes beamOnly;
-        beamOnly.m_showBeam = m_modes.m_showBeam;
-        beamOnly.m_showBendingMoment = false;
-        QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
-        m_covered = DrawBeam(&dc, *m_document, beamOnly, CSize{client.width(), client.height()});
-        m_coveredKey = key;
-    }
-    return m_covered;
-}
-
 CRect View::RectangleOf(const ObjectCast* object)
 {
     if (m_document == nullptr || !m_modes.m_showBeam) return {};
     const long index = m_document->IndexOf(object);
-    const std::vector<CRect>& covered = CoveredRectangles();
+    const std::vector<CRect>& covered = Layout().covered;
     return index >= 0 && static_cast<std::size_t>(index) < covered.size() ? covered[index] : CRect{};
 }
 
@@ -93,9 +75,9 @@ const PictureLayout& View::Layout()
     const QSize client = ClientSize();
     const LayoutKey key{m_document ? m_document->Revision() : 0, client, m_modes};
     if (m_document && !(key == m_layoutKey)) {
-        QtRasterDC dc(QSize(1, 1), QPoint(0, 0), kWhite);
-        m_layout = LayOutPicture(&dc, *m_document, m_modes, CSize{client.width(), client.height()});
+        m_layout = LayOutPicture(*m_document, m_modes, CSize{client.width(), client.height()});
         m_layoutKey = key;
+        ++m_layoutCount;
     }
     return m_layout;
 }
@@ -103,7 +85,7 @@ const PictureLayout& View::Layout()
 const ObjectCast* View::ObjectAt(QPoint clientPoint)
 {
     if (m_document == nullptr || !m_modes.m_showBeam) return nullptr;
-    const std::vector<CRect>& covered = CoveredRectangles();
+    const std::vector<CRect>& covered = Layout().covered;
     const CPoint picture = ToPicture(clientPoint);
     const auto& objects = m_document->Objects();
     for (std::size_t i = 0; i < objects.size() && i < covered.size(); ++i) {
@@ -133,7 +115,7 @@ View::LineGeometry View::Lines()
     lines.x0 = layout.x0;
     lines.scale = layout.scale;
     lines.bottom = layout.beamBand + layout.diagramCount * layout.diagramBand;
-    lines.length = m_document->Analysis().BeamLength();
+    lines.length = m_document->BeamLength();
     return lines;
 }
 
@@ -230,19 +212,37 @@ void View::scrollContentsBy(int, int)
     viewport()->update();
 }
 
+const QImage& View::Picture(qreal ratio, ColorRef background)
+{
+    const QSize client = ClientSize();
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const PictureKey key{m_document ? m_document->Revision() : 0, client, scroll, m_modes,
+                         m_document ? m_document->Selection() : nullptr, ratio, background};
+    if (!(key == m_pictureKey) || m_picture.isNull()) {
+        static const PictureLayout kNoPicture;
+        const PictureLayout& layout = m_document != nullptr ? Layout() : kNoPicture;
+        // The image of the last picture is drawn over when it has the size.
+        m_picture = RenderPictureArea(m_document, m_modes, layout, QRect(scroll, client), ratio, background,
+                                      std::move(m_picture));
+        m_pictureKey = key;
+    }
+    return m_picture;
+}
+
 void View::paintEvent(QPaintEvent* event)
 {
     const QRect clip = event->rect().intersected(viewport()->rect());
     if (clip.isEmpty()) return;
-    // Picture coordinates of the clip box: viewport pixels shifted by the scroll position.
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QRect logical = clip.translated(scroll);
     const ColorRef background = viewport()->palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
 
-    // At the screen's own resolution: sharp on high-density screens.
-    const QImage picture = RenderPictureArea(m_document, m_modes, ClientSize(), logical, devicePixelRatioF(), background);
+    // The whole picture at the screen's own resolution (sharp on high-density screens),
+    // drawn once for each state of the beam, the window and the selection: a repaint of a
+    // part, as the probe's, copies that part of it, labels and all.
+    const qreal ratio = devicePixelRatioF();
+    const QImage& picture = Picture(ratio, background);
     QPainter painter(viewport());
-    painter.drawImage(clip.topLeft(), picture);
+    painter.drawImage(QRectF(clip), picture, QRectF(QPointF(clip.topLeft()) * ratio, QSizeF(clip.size()) * ratio));
 
     // The marked place and the probe over the picture.
     if (!m_markedX && !m_probeX) return;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 
+#include "platform/cdc.h"
 #include "platform/geometry.h"
 #include "view/displaymodes.h"
 #include "view/picturelayout.h"
@@ -74,6 +76,13 @@ public:
     std::optional<int> ClientColumnOf(double x);
     std::optional<double> PlaceAt(int clientX);
 
+    // The layout of this window's picture, laid out again only when the document's revision,
+    // the client size or the modes change. Paint, hit tests, the drag's scale and the probe
+    // all read this one.
+    const PictureLayout& Layout();
+    // How many times this window has laid its picture out, for tests and benchmarks.
+    std::size_t LayoutCount() const { return m_layoutCount; }
+
 signals:
     // The document of this view changed (after the view has asked for its repaint).
     void DocumentChanged();
@@ -102,26 +111,16 @@ private:
         double length = 0.0;
     };
     LineGeometry Lines();
-    // The layout of this window's picture, laid out again only when the document's revision,
-    // the client size or the modes change (mouse moves and paints ask for it often).
-    const PictureLayout& Layout();
-
-    // The rectangles the objects covered as this window lays the picture out, brought up
-    // to date for the document's revision, the client size and whether the beam is shown.
-    const std::vector<CRect>& CoveredRectangles();
+    // The picture of the client area (as scrolled) at ratio device pixels per picture pixel, drawn
+    // again only when the document, the client size, the modes, the selection, the ratio or
+    // the window colour changed since the last one.
+    const QImage& Picture(qreal ratio, ColorRef background);
 
     Document* m_document;  // not owned
     int m_listenerId = 0;
     DisplayModes m_modes;
     std::optional<double> m_markedX;
     std::optional<double> m_probeX;
-    std::vector<CRect> m_covered;
-    struct CoveredKey {
-        std::uint64_t revision = ~std::uint64_t{0};
-        QSize client;
-        bool showBeam = false;
-        bool operator==(const CoveredKey&) const = default;
-    } m_coveredKey;
     PictureLayout m_layout;
     struct LayoutKey {
         std::uint64_t revision = ~std::uint64_t{0};
@@ -129,6 +128,18 @@ private:
         DisplayModes modes;
         bool operator==(const LayoutKey&) const = default;
     } m_layoutKey;
+    std::size_t m_layoutCount = 0;
+    QImage m_picture;
+    struct PictureKey {
+        std::uint64_t revision = ~std::uint64_t{0};
+        QSize client;
+        QPoint scroll;
+        DisplayModes modes;
+        const ObjectCast* selection = nullptr;
+        qreal ratio = 0.0;
+        ColorRef background = 0;
+        bool operator==(const PictureKey&) const = default;
+    } m_pictureKey;
 };
 
 }  // namespace stavon

@@ -14,7 +14,9 @@ namespace {
 // Picture pixels kept around a vector target's page: more than a pen's width.
 constexpr double kPageMargin = 4.0;
 
-QFont SansFont(int characterHeight)
+}  // namespace
+
+QFont PictureFont(int characterHeight)
 {
     // A pixel size is the em height, which is the character height without the internal
     // leading, as the picture's layout expects of its 9-pixel font.
@@ -24,8 +26,6 @@ QFont SansFont(int characterHeight)
     return font;
 }
 
-}  // namespace
-
 QColor ToQColor(ColorRef color)
 {
     return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | (color & 0xFFFFFFu)));
@@ -33,7 +33,7 @@ QColor ToQColor(ColorRef color)
 
 QtPainterDC::QtPainterDC(QPainter* painter, Output output, ColorRef background)
     : m_painter(painter), m_output(output), m_bkColor(background & 0xFFFFFFu),
-      m_font(SansFont(9)), m_metrics(m_font)
+      m_font(PictureFont(9)), m_metrics(m_font)
 {
     m_painter->setRenderHint(QPainter::Antialiasing, m_output == Output::Vector);
     m_painter->setFont(m_font);
@@ -164,7 +164,7 @@ void QtPainterDC::SelectPen(int width, ColorRef color)
 void QtPainterDC::SelectSansFont(int characterHeight)
 {
     Flush();
-    m_font = SansFont(characterHeight);
+    m_font = PictureFont(characterHeight);
     m_metrics = QFontMetrics(m_font);
     m_extents.clear();
     m_painter->setFont(m_font);

@@ -91,6 +91,9 @@ private:
     mutable std::unordered_map<std::string, CSize> m_extents;
 };
 
+// The sans-serif font of the picture whose characters are characterHeight pixels high.
+QFont PictureFont(int characterHeight);
+
 // The picture's colours as Qt colours.
 QColor ToQColor(ColorRef color);
 

@@ -7,10 +7,12 @@ namespace stavon {
 
 namespace detail {
 
-RasterSurface::RasterSurface(QSize size, QPoint origin)
-    : m_rasterImage(QSize(std::max(1, size.width()), std::max(1, size.height())), QImage::Format_RGB32)
+RasterSurface::RasterSurface(QImage buffer, QSize size, QPoint origin, ColorRef fill)
 {
-    m_rasterImage.fill(Qt::white);
+    const QSize wanted(std::max(1, size.width()), std::max(1, size.height()));
+    if (buffer.size() == wanted && buffer.format() == QImage::Format_RGB32) m_rasterImage = std::move(buffer);
+    else m_rasterImage = QImage(wanted, QImage::Format_RGB32);
+    m_rasterImage.fill(static_cast<uint>(0xFF000000u | (fill & 0xFFFFFFu)));
     m_rasterPainter.begin(&m_rasterImage);
     m_rasterPainter.translate(-origin.x(), -origin.y());
 }
@@ -18,7 +20,12 @@ RasterSurface::RasterSurface(QSize size, QPoint origin)
 }  // namespace detail
 
 QtRasterDC::QtRasterDC(QSize size, QPoint origin, ColorRef background)
-    : RasterSurface(size, origin), QtPainterDC(&m_rasterPainter, Output::Raster, background), m_origin(origin)
+    : QtRasterDC(QImage(), size, origin, background)
+{
+}
+
+QtRasterDC::QtRasterDC(QImage buffer, QSize size, QPoint origin, ColorRef background)
+    : RasterSurface(std::move(buffer), size, origin, background), QtPainterDC(&m_rasterPainter, Output::Raster, background), m_origin(origin)
 {
     SetRasterBounds(QRect(origin, m_rasterImage.size()));
 }
@@ -92,6 +99,12 @@ const QImage& QtRasterDC::Finish()
     Flush();
     if (m_rasterPainter.isActive()) m_rasterPainter.end();
     return m_rasterImage;
+}
+
+QImage QtRasterDC::TakeImage()
+{
+    Finish();
+    return std::move(m_rasterImage);
 }
 
 }  // namespace stavon

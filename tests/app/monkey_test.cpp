@@ -1,6 +1,9 @@
-// A seeded random user: clicks, double clicks, right clicks, commands, keys and dialog answers
-// on a few beam windows. The same seed gives the same run. After every step the beams obey
-// their rules; at the end each beam's file reads back to the same beam.
+// A seeded random user: clicks, double clicks, right clicks, drags, commands (the create
+// commands of all nine kinds, undo and redo among them), keys and dialog answers on a few
+// beam windows. The same seed gives the same run. After every step the beams obey their
+// rules, checked here independently of the document's own guard; at the end each beam's
+// file reads back to the same beam, and the default run has created, edited and moved
+// objects of every kind and undone and redone steps.
 //
 //   STAVON_MONKEY_SEED    the seed (default 1)
 //   STAVON_MONKEY_EVENTS  how many events (default 2000)
@@ -10,6 +13,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,18 +24,28 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include "app/createbeamdialog.h"
 #include "app/opendocument.h"
 #include "app/documenttemplate.h"
-#include "document/loadcast.h"
-#include "document/supportcast.h"
+#include "document/fixedsupport.h"
+#include "document/hinge.h"
+#include "document/hingedsupport.h"
+#include "document/kinddescription.h"
+#include "document/lineardistributedload.h"
+#include "document/pointload.h"
+#include "document/pointmoment.h"
+#include "document/rollersupport.h"
+#include "document/springsupport.h"
+#include "document/varyingdistributedload.h"
 #include "tests/app/apptesting.h"
 #include "view/commandids.h"
 
@@ -47,38 +61,82 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback)
     return std::strtoull(text, nullptr, 10);
 }
 
-bool IsSupportKind(ObjectKind kind)
-{
-    return kind == ObjectKind::FixedSupport || kind == ObjectKind::HingedSupport || kind == ObjectKind::RollerSupport;
-}
-
-// The rules a beam made through the window keeps: every position inside the beam, loads
-// of non-negative length ending inside it, no two supports closer than 1e-6 m. Empty when
-// they hold, else what breaks them. The length itself is whatever the New Beam dialog took,
-// zero, negative or not a number included; such a beam has no inside, and the fixed support
-// it always takes (at 0 or at the length) is not held to one.
+// The rules a beam made through the window keeps, for each of the nine kinds by its own
+// class: every number finite; every position inside the beam; loads of non-negative length
+// ending inside it; no two supports (spring supports included) closer than 1e-6 m; hinges
+// at least 1e-6 m from both ends and from one another, and not within 1e-6 m of a fixed
+// support, a spring support with rotational stiffness or a point moment; spring supports
+// with stiffnesses of 0 or more, not both 0. Empty when they hold, else what breaks them.
+// A beam without a positive length has no inside: its positions are not held to one.
 std::string BrokenRules(const Document& document)
 {
     std::ostringstream problems;
     const double length = document.BeamLength();
     const bool hasInside = length > 0.0;
+    const auto inside = [&](double from, double to) { return !hasInside || (from >= 0.0 && from <= to && to <= length); };
     std::vector<double> supports;
+    std::vector<double> hinges;
+    std::vector<double> noHinge;  // places a hinge may not share
     for (const auto& entry : document.Objects()) {
         if (!entry) continue;
-        if (IsSupportKind(entry->Kind())) {
-            const double x = static_cast<const SupportCast&>(*entry).Position();
-            if (hasInside && !(x >= 0.0 && x <= length)) problems << "support at " << x << " outside; ";
-            for (double other : supports) {
-                if (std::fabs(other - x) < 1e-6) problems << "supports at " << other << " and " << x << "; ";
+        const std::string_view name = entry->ClassName();
+        std::vector<double> numbers;
+        double place = 0.0;
+        double farEnd = 0.0;
+        if (const auto* o = dynamic_cast<const SpringSupport*>(entry.get())) {
+            numbers = {o->Position(), o->Stiffness(), o->RotationalStiffness()};
+            place = farEnd = o->Position();
+            supports.push_back(place);
+            if (!(o->Stiffness() >= 0.0 && o->RotationalStiffness() >= 0.0 &&
+                  (o->Stiffness() > 0.0 || o->RotationalStiffness() > 0.0))) {
+                problems << "spring at " << place << " of stiffnesses " << o->Stiffness() << ", " << o->RotationalStiffness() << "; ";
             }
-            supports.push_back(x);
-        } else if (entry->Kind() == ObjectKind::PointLoad || entry->Kind() == ObjectKind::LinearDistributedLoad) {
-            const auto& load = static_cast<const LoadCast&>(*entry);
-            const double reach = entry->Kind() == ObjectKind::PointLoad ? 0.0 : load.Length();
-            if (hasInside && !(load.Position() >= 0.0 && reach >= 0.0 && load.Position() + reach <= length)) {
-                problems << "load at " << load.Position() << " length " << reach << " outside; ";
-            }
+            if (o->RotationalStiffness() != 0.0) noHinge.push_back(place);
+        } else if (name == "FixedSupport" || name == "HingedSupport" || name == "RollerSupport") {
+            place = farEnd = static_cast<const SupportCast&>(*entry).Position();
+            numbers = {place};
+            supports.push_back(place);
+            if (name == "FixedSupport") noHinge.push_back(place);
+        } else if (const auto* o = dynamic_cast<const Hinge*>(entry.get())) {
+            place = farEnd = o->Position();
+            numbers = {place};
+            if (hasInside && !(place >= 1e-6 && length - place >= 1e-6)) problems << "hinge at " << place << " at an end; ";
+            hinges.push_back(place);
+        } else if (const auto* o = dynamic_cast<const VaryingDistributedLoad*>(entry.get())) {
+            numbers = {o->Position(), o->Length(), o->StartValue(), o->EndValue()};
+            place = o->Position();
+            farEnd = o->Position() + o->Length();
+        } else if (const auto* o = dynamic_cast<const LinearDistributedLoad*>(entry.get())) {
+            numbers = {o->Position(), o->Length(), o->Value()};
+            place = o->Position();
+            farEnd = o->Position() + o->Length();
+        } else if (name == "PointLoad" || name == "PointMoment") {
+            const auto& o = static_cast<const LoadCast&>(*entry);
+            numbers = {o.Position(), o.Value()};
+            place = farEnd = o.Position();
+            if (name == "PointMoment") noHinge.push_back(place);
+        } else {
+            problems << "an object of an unknown kind " << name << "; ";
+            continue;
         }
+        if (!std::all_of(numbers.begin(), numbers.end(), [](double v) { return std::isfinite(v); })) {
+            problems << name << " with a number that is not finite; ";
+        }
+        if (!inside(place, farEnd)) problems << name << " from " << place << " to " << farEnd << " outside; ";
+    }
+    const auto near = [](const std::vector<double>& places, double x, bool skipSelf) {
+        int count = 0;
+        for (double other : places) {
+            if (std::fabs(other - x) < 1e-6) ++count;
+        }
+        return count > (skipSelf ? 1 : 0);
+    };
+    for (double x : supports) {
+        if (near(supports, x, true)) problems << "two supports at " << x << "; ";
+    }
+    for (double x : hinges) {
+        if (near(hinges, x, true)) problems << "two hinges at " << x << "; ";
+        if (near(noHinge, x, false)) problems << "a hinge at " << x << " on what holds a moment; ";
     }
     return problems.str();
 }
@@ -189,8 +247,14 @@ protected:
                 return;
             }
             const double length = creatingBeam ? 10.0 : ActiveLength();
-            for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
-                if (Answer(3) != 0) field->setText(RandomText(length));
+            // Often one field is changed, as a person corrects one number; else any of them.
+            const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+            if (!fields.isEmpty() && Answer(2) == 0) {
+                fields[Answer(int(fields.size()))]->setText(RandomText(length));
+            } else {
+                for (QLineEdit* field : fields) {
+                    if (Answer(3) != 0) field->setText(RandomText(length));
+                }
             }
             const QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
             if (!radios.isEmpty() && Answer(2) == 0) radios[Answer(int(radios.size()))]->click();
@@ -241,7 +305,9 @@ protected:
             ID_FILE_NEW,          ID_FILE_CLOSE,         ID_FILE_SAVE,         ID_FILE_SAVE_AS,
             ID_FILE_MRU_FILE1,    ID_FILE_MRU_FILE1 + 1, ID_EDIT_PROPERTIES,   ID_EDIT_DELETE,
             ID_CREATE_FIXED,      ID_CREATE_HINGED,      ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD,
-            ID_CREATE_DISTRIBUTED_LOAD, ID_VIEW_BEAM,    ID_VIEW_SHEAR,        ID_VIEW_MOMENT,
+            ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_SPRING, ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD,
+            ID_CREATE_POINT_MOMENT, ID_EDIT_UNDO,        ID_EDIT_REDO,         ID_EDIT_UNDO,
+            ID_EDIT_BEAM_LENGTH,  ID_VIEW_BEAM,          ID_VIEW_SHEAR,        ID_VIEW_MOMENT,
             ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,        ID_WINDOW_NEW,        ID_WINDOW_CASCADE,
             ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,     ID_APP_ABOUT_BOX,
         };
@@ -249,8 +315,12 @@ protected:
             QKeyCombination(Qt::Key_Delete), Qt::ALT | Qt::Key_X, Qt::ALT | Qt::Key_N, Qt::ALT | Qt::Key_R,
             Qt::ALT | Qt::Key_P,             Qt::ALT | Qt::Key_L, QKeyCombination(Qt::Key_Menu),
             Qt::SHIFT | Qt::Key_F10,         QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_A),
+            Qt::ALT | Qt::Key_S,             Qt::ALT | Qt::Key_G, Qt::ALT | Qt::Key_T, Qt::ALT | Qt::Key_M,
+            QKeyCombination(Qt::Key_Left),   QKeyCombination(Qt::Key_Right), Qt::SHIFT | Qt::Key_Right,
+            QKeyCombination(Qt::Key_Tab),    Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_Z,
+            Qt::CTRL | Qt::Key_Y,
         };
-        switch (Pick(9)) {
+        switch (Pick(13)) {
         case 0: QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, anywhere()); break;
         case 1: QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, onAnObject()); break;
         case 2: {
@@ -265,13 +335,49 @@ protected:
             int id = commands[Pick(int(std::size(commands)))];
             // A few windows are enough; more only make the run slower.
             if ((id == ID_FILE_NEW || id == ID_WINDOW_NEW) && Window()->BeamWindows().size() >= 4) id = ID_FILE_CLOSE;
+            const int undoRedo = id == ID_EDIT_UNDO ? -1 : id == ID_EDIT_REDO ? 1 : 0;
+            const QPointer<QUndoStack> stack = Window()->ActiveDocument()->UndoStack();
+            const int index = stack->index();
             Command(id);
+            NoteUndoRedo(stack, index, undoRedo);
             break;
         }
         case 6:
         case 7: {
             const QKeyCombination key = keys[Pick(int(std::size(keys)))];
+            const int undoRedo = key == (Qt::CTRL | Qt::Key_Z) ? -1 : key == (Qt::CTRL | Qt::Key_Y) ? 1 : 0;
+            const QPointer<QUndoStack> stack = Window()->ActiveDocument()->UndoStack();
+            const int index = stack->index();
             QTest::keyClick(window->GetView(), key.key(), key.keyboardModifiers());
+            NoteUndoRedo(stack, index, undoRedo);
+            break;
+        }
+        case 11:
+        case 12: {
+            // Editing an object: select it and double-click it.
+            const QPoint at = onAnObject();
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
+        case 9:
+        case 10: {
+            // A drag: select an object, press on it again, move in a few steps (sometimes
+            // with Shift, sometimes far outside the picture), then release or Esc.
+            const QPoint from = onAnObject();
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+            const int steps = 1 + Pick(6);
+            QPoint at = from;
+            for (int i = 0; i < steps; ++i) {
+                at = QPoint(Pick(3 * std::max(1, area.width())) - area.width(), from.y());
+                const bool free = Pick(3) == 0;
+                QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                 free ? Qt::ShiftModifier : Qt::NoModifier);
+                QApplication::sendEvent(viewport, &move);
+            }
+            if (Pick(5) == 0) QTest::keyClick(window->GetView(), Qt::Key_Escape);
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
             break;
         }
         default: {
@@ -282,6 +388,15 @@ protected:
         }
     }
 
+    // After an undo (direction -1) or a redo (1) of the stack that was at index: whether it
+    // moved that way.
+    void NoteUndoRedo(const QPointer<QUndoStack>& stack, int index, int direction)
+    {
+        if (stack.isNull() || direction == 0) return;
+        if (direction < 0 && stack->index() < index) undone = true;
+        if (direction > 0 && stack->index() > index) redone = true;
+    }
+
     std::uint64_t seed = 1;
     std::uint64_t events = 2000;
     std::mt19937_64 random;   // the user's actions
@@ -290,6 +405,8 @@ protected:
     bool answering = false;
     bool mustCreate = false;
     long answered = 0;
+    bool undone = false;
+    bool redone = false;
     QTemporaryDir folder;
 };
 
@@ -303,16 +420,35 @@ TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
     Command(ID_WINDOW_NEW);
     Settle();
 
+    // What the run did: the names of the steps it made.
+    std::set<std::string> steps;
     for (std::uint64_t event = 0; event < events; ++event) {
         Step();
         Settle();
         for (OpenDocument* open : m_app->Template().Documents()) {
             const std::string broken = BrokenRules(*open->GetDocument());
             ASSERT_EQ(broken, "") << "after event " << event;
+            QUndoStack* stack = open->UndoStack();
+            if (stack->index() > 0) steps.insert(stack->text(stack->index() - 1).toStdString());
         }
         ASSERT_TRUE(Window()->isVisible()) << "after event " << event;
     }
     EXPECT_GT(answered, 0);
+    // The default run (seed 1, 2000 events) does all a user can do: it creates, edits and
+    // moves objects of every kind, and undoes and redoes steps. (Other runs report nothing
+    // of what they left out: a shorter or another run may miss a rare edit.)
+    if (seed == 1 && events == 2000) {
+        std::string missing;
+        for (const KindDescription* kind : AllKinds()) {
+            for (const char* verb : {"Create ", "Edit ", "Move "}) {
+                const std::string step = verb + std::string(kind->title);
+                if (steps.count(step) == 0) missing += step + "; ";
+            }
+        }
+        EXPECT_EQ(missing, "");
+        EXPECT_TRUE(undone);
+        EXPECT_TRUE(redone);
+    }
 
     for (OpenDocument* open : m_app->Template().Documents()) {
         Document* document = open->GetDocument();

@@ -2,7 +2,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,6 +29,45 @@ public:
     }
     int paints = 0;
 };
+
+// The client area's pixels as the window shows them: what the window's back buffer holds
+// after the pending paints, not a fresh rendering of the widget. At one device pixel per
+// pixel only: the headless screen's grab crops a denser window wrongly.
+QImage ShownPixels(View& view)
+{
+    QApplication::processEvents();
+    const QImage window = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return window.copy(QRect(view.viewport()->mapTo(&view, QPoint(0, 0)), view.viewport()->size()));
+}
+
+// The picture the window would show if it were painted whole now.
+QImage WholePicture(View& view)
+{
+    return RenderPictureArea(view.GetDocument(), view.Modes(), view.ClientSize(), QRect(QPoint(0, 0), view.ClientSize()),
+                             view.devicePixelRatioF(), WindowColor());
+}
+
+// Moves the mouse over the client area, one pixel column at a time, from left to right at
+// height y, letting the window repaint after every step.
+void SweepMouse(View& view, int y)
+{
+    for (int x = 0; x < view.viewport()->width(); ++x) {
+        const QPointF at(x, y);
+        QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &move);
+        QApplication::processEvents();
+    }
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return a.width() * a.height() + 1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -99,6 +140,59 @@ TEST_F(ViewTest, PaintsAtTheScreensPixelRatio)
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// The probe's line follows the mouse with narrow repaints; wherever it has been, the
+// window then shows what a whole repaint shows: every value label with all its digits.
+TEST_F(ViewTest, TheProbeLeavesThePictureAsAWholeRepaintDrawsIt)
+{
+    AddLoad<PointLoad>(document, 3.0, -20.0);
+    View view(&document);
+    view.SetModes(DisplayModes{true, true, true, true, true});
+    view.resize(800, 600);
+    view.show();
+    if (view.devicePixelRatioF() != 1.0) GTEST_SKIP() << "the window's pixels are read at one device pixel per pixel";
+    ASSERT_EQ(DifferingPixels(ShownPixels(view), WholePicture(view)), 0);
+
+    // Across the diagrams: each label is crossed by the line.
+    int probeMoves = 0;
+    QObject::connect(&view, &View::ProbeChanged, [&probeMoves] { ++probeMoves; });
+    SweepMouse(view, 300);
+    EXPECT_GT(probeMoves, 400);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.viewport(), &leave);
+    EXPECT_FALSE(view.ProbeX().has_value());
+    EXPECT_EQ(DifferingPixels(ShownPixels(view), WholePicture(view)), 0);
+}
+
+// One layout for each state of the beam and the window: paints, mouse moves, hit tests and
+// the scale all read it; a change of the beam lays it out once more.
+TEST_F(ViewTest, LaysThePictureOutOnceForEachStateOfTheBeam)
+{
+    View view(&document);
+    view.SetModes(DisplayModes{true, true, true, true, true});
+    view.resize(800, 600);
+    view.show();
+    QApplication::processEvents();
+    const std::size_t first = view.LayoutCount();
+    EXPECT_GE(first, 1u);
+    SweepMouse(view, 100);
+    int x0 = 0;
+    double scale = 0.0;
+    EXPECT_TRUE(view.BeamScale(&x0, &scale));
+    view.ObjectAt(QPoint(x0, 100));
+    view.viewport()->repaint();
+    EXPECT_EQ(view.LayoutCount(), first);
+
+    AddLoad<PointLoad>(document, 4.0, 5.0);
+    QApplication::processEvents();
+    SweepMouse(view, 100);
+    EXPECT_EQ(view.LayoutCount(), first + 1);
+    // The rectangles the hit test uses are those the paint framed.
+    const ObjectCast* load = document.Objects().back().get();
+    const CRect rect = view.RectangleOf(load);
+    EXPECT_FALSE(rect.IsRectEmpty());
+    EXPECT_EQ(view.ObjectAt(QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)), load);
 }
 
 // Scroll bars appear only while the client area is smaller than 100 by 100, and scrolling
