@@ -42,6 +42,9 @@
 #include "app/propertiesdialog.h"
 #include "app/resultsetbox.h"
 #include "app/resultspane.h"
+#include "app/unitsdialog.h"
+#include "app/unitsettings.h"
+#include "document/shownunits.h"
 #include "app/resulttexts.h"
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
@@ -221,6 +224,7 @@ void ApplicationWindow::CreateActions()
         {ID_VIEW_VALUES, "&Numerical Values", {}, 14, true, nullptr},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
         {ID_VIEW_RESULTS, "&Results", {}, -1, true, nullptr},
+        {ID_VIEW_UNITS, "&Units...", {}, -1, false, [this] { OnViewUnits(); }},
         {ID_WINDOW_NEW, "&New View", {}, -1, false, [this] { OnWindowNewView(); }},
         {ID_WINDOW_CASCADE, "&Cascade", {}, -1, false, [this] { OnWindowCascade(); }},
         {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
@@ -291,7 +295,7 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(file, file->addSeparator());
     add(file, {ID_APP_EXIT});
     QMenu* view = menu("&View");
-    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS});
+    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
     QMenu* help = menu("&Help");
     add(help, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_noDocumentMenus = {file, view, help};
@@ -311,7 +315,7 @@ void ApplicationWindow::CreateMenus()
     add(edit, {0, ID_EDIT_COPY});
     QMenu* beamView = menu("&View");
     add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES, 0,
-                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS});
+                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
     m_windowMenu = menu("&Window");
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);
@@ -722,6 +726,17 @@ void ApplicationWindow::OnEditBeamLength()
     dialog.SetCheck([document](double length) { return QString::fromStdString(document->LengthReason(length)); });
     if (dialog.DoModal() == IDOK) document->SetBeamLength(dialog.m_beamLength);
     UpdateCommandUI();
+}
+
+void ApplicationWindow::OnViewUnits()
+{
+    UnitsDialog dialog(ShownUnits(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    SetShownUnits(dialog.Units());
+    SaveUnitSettings(dialog.Units());
+    // Only what is shown changes: every beam window redraws, the pane and the probe follow.
+    for (OpenDocument* document : m_documents->Documents()) document->GetDocument()->UpdateAllViews();
+    ShowProbe();
 }
 
 void ApplicationWindow::OnWindowNewView()

@@ -81,6 +81,7 @@ public:
     void OnFilePrintSetup();
     void OnFileMru(int index);
     void OnEditProperties();
+    void OnViewUnits();
     // Edit > Beam Length...: the beam's length, refused with the document's reason.
     void OnEditBeamLength();
     // Undo and Redo of the active window's document.

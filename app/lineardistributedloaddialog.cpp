@@ -34,9 +34,9 @@ LinearDistributedLoadDialog::LinearDistributedLoadDialog(QWidget* parent) : Obje
 
 void LinearDistributedLoadDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
-    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue);
-    DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength);
+    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition, Quantity::Position);
+    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue, Quantity::DistributedLoad);
+    DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength, Quantity::Length);
 }
 
 std::vector<double> LinearDistributedLoadDialog::Values() const

@@ -30,8 +30,8 @@ PointLoadDialog::PointLoadDialog(QWidget* parent) : ObjectDialog(kTemplate, pare
 
 void PointLoadDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
-    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue);
+    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition, Quantity::Position);
+    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue, Quantity::Force);
 }
 
 std::vector<double> PointLoadDialog::Values() const

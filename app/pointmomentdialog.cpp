@@ -31,8 +31,8 @@ PointMomentDialog::PointMomentDialog(QWidget* parent) : ObjectDialog(kTemplate, 
 
 void PointMomentDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_MOMENT_POSITION, m_momentPosition);
-    DDX_Text(pDX, IDC_MOMENT_VALUE, m_momentValue);
+    DDX_Text(pDX, IDC_MOMENT_POSITION, m_momentPosition, Quantity::Position);
+    DDX_Text(pDX, IDC_MOMENT_VALUE, m_momentValue, Quantity::Moment);
 }
 
 std::vector<double> PointMomentDialog::Values() const

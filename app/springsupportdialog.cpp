@@ -35,9 +35,9 @@ SpringSupportDialog::SpringSupportDialog(QWidget* parent) : ObjectDialog(kTempla
 
 void SpringSupportDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_SUPPORT_POSITION, m_supportPosition);
-    DDX_Text(pDX, IDC_STIFFNESS, m_stiffness);
-    DDX_Text(pDX, IDC_ROTATIONAL_STIFFNESS, m_rotationalStiffness);
+    DDX_Text(pDX, IDC_SUPPORT_POSITION, m_supportPosition, Quantity::Position);
+    DDX_Text(pDX, IDC_STIFFNESS, m_stiffness, Quantity::Stiffness);
+    DDX_Text(pDX, IDC_ROTATIONAL_STIFFNESS, m_rotationalStiffness, Quantity::RotationalStiffness);
 }
 
 std::vector<double> SpringSupportDialog::Values() const

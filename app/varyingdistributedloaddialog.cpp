@@ -39,10 +39,10 @@ VaryingDistributedLoadDialog::VaryingDistributedLoadDialog(QWidget* parent) : Ob
 
 void VaryingDistributedLoadDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
-    DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength);
-    DDX_Text(pDX, IDC_START_VALUE, m_startValue);
-    DDX_Text(pDX, IDC_END_VALUE, m_endValue);
+    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition, Quantity::Position);
+    DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength, Quantity::Length);
+    DDX_Text(pDX, IDC_START_VALUE, m_startValue, Quantity::DistributedLoad);
+    DDX_Text(pDX, IDC_END_VALUE, m_endValue, Quantity::DistributedLoad);
 }
 
 std::vector<double> VaryingDistributedLoadDialog::Values() const
