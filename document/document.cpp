@@ -369,7 +369,7 @@ void Document::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << m_beamLength << m_elasticity << m_inertia;
         SerializeObjectList(ar, m_objects, RUNTIME_CLASS(ObjectCast));
-        const LoadCaseTable loadCases = DefaultLoadCases();
+        const LoadCaseTable loadCases = CaseTable();
         if (NeedsStvExtension(m_area, kDefaultArea, loadCases)) WriteStvExtension(ar, {m_area, loadCases});
         return;
     }
@@ -380,9 +380,10 @@ void Document::Serialize(CArchive& ar)
     const std::size_t extensionOffset = ar.GetReadOffset();
     StvExtras extras;
     if (ReadStvExtension(ar, contents.objects.size(), &extras)) {
-        const std::string unsupported = UnsupportedLoadCases(extras.loadCases);
-        if (!unsupported.empty()) throw UnsupportedStvFile(unsupported, extensionOffset);
+        const std::string problem = CaseTableProblem(extras.loadCases, contents.objects.size());
+        if (!problem.empty()) throw UnsupportedStvFile(problem, extensionOffset);
         contents.area = extras.area;
+        contents.loadCases = std::move(extras.loadCases);
     }
     TakeContents(std::move(contents));
 }
@@ -395,7 +396,7 @@ void Document::TakeContents(BeamContents contents)
     m_area = contents.area;
     m_objects = std::move(contents.objects);
     m_selection = nullptr;
-    ResetCases();
+    TakeCaseTable(contents.loadCases);
     ++m_revision;
 }
 

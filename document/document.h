@@ -23,6 +23,7 @@ namespace stavon {
 class CArchive;
 class CaseAnalysis;
 class Envelope;
+struct LoadCaseTable;
 class CDC;
 class DocumentCommand;
 class DocumentHistory;
@@ -195,6 +196,9 @@ public:
     const Envelope* ShownEnvelope() const;
     // The id of the case new loads go into.
     int ShownCaseId() const;
+    // The cases, the combinations and the case of every entry of the object list as the
+    // files hold them (by their place in the list of cases).
+    LoadCaseTable CaseTable() const;
 
     // --- Selection (the document's; not a change of the beam) -----------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
@@ -300,6 +304,8 @@ private:
     int SwapCaseOfObject(std::size_t index, int caseId);
     // Back to the one case "Case 1" with every load in it (a file without cases was read).
     void ResetCases();
+    // Takes the cases of a file that was read (the readers checked the table).
+    void TakeCaseTable(const LoadCaseTable& table);
     // Whether the object stands at the ends only (a fixed support) and at the right end.
     bool IsRightEndClamp(const ObjectCast& object) const;
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
