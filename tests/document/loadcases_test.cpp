@@ -313,6 +313,8 @@ TEST(CombinationGenerators, WriteTheRowsOfEachCode)
             taken.push_back(c);
         }
     }
+}
+
 // A patterned case cuts a spread load at the supports inside it: one piece per span, each
 // in the group of its span, the pieces together the load, a varying load's values exact at
 // its own ends and on its line between them; point loads stay whole.
