@@ -7,6 +7,8 @@
 #include "app/aboutdialog.h"
 #include "app/applicationwindow.h"
 #include "app/automationserver.h"
+#include "app/unitsettings.h"
+#include "document/shownunits.h"
 #include "view/commandids.h"
 #include "app/commandline.h"
 #include "app/createbeamdialog.h"
@@ -31,7 +33,10 @@ bool Application::InitInstance(const QStringList& arguments)
     // The recent-file list lives in the settings of organisation and application "Stavon".
     QCoreApplication::setOrganizationName(QString::fromLatin1(kAppTitle));
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    // Desktops find the entry, and with it the icon, by the application's id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STAVON_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
+    SetShownUnits(LoadUnitSettings());
 
     m_mainWindow = std::make_unique<ApplicationWindow>(m_template.get());
     connect(m_mainWindow->Action(ID_FILE_NEW), &QAction::triggered, this, &Application::OnFileNew);

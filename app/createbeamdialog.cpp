@@ -36,7 +36,7 @@ CreateBeamDialog::CreateBeamDialog(QWidget* parent, Purpose purpose)
 
 void CreateBeamDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_BEAM_LENGTH, m_beamLength);
+    DDX_Text(pDX, IDC_BEAM_LENGTH, m_beamLength, Quantity::Length);
     DDV_Check(pDX, IDC_BEAM_LENGTH, std::isfinite(m_beamLength) && m_beamLength > 0.0,
               QStringLiteral("The beam length must be a positive number."));
 }

@@ -1,29 +1,19 @@
 #include "app/dataexchange.h"
 
-#include <cctype>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 
 #include "app/cdialog.h"
 #include "app/messagebox.h"
+#include "document/quantitytext.h"
+#include "document/shownunits.h"
+#include "document/unitsystem.h"
 
 namespace stavon {
-
-namespace {
-
-// The "C" locale, so that the decimal separator is a point whatever the user's locale.
-locale_t CLocale()
-{
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-}  // namespace
 
 void CDataExchange::Fail(int id)
 {
@@ -49,51 +39,71 @@ QString FormatDialogDouble(double value)
 
 namespace {
 
-// A comma written between the digits of a number's whole part and its fraction ("2,5"), as
-// many users write the decimal point, becomes the point.
-void CommaToPoint(QByteArray* bytes)
+// The unit label of a field: the label right of it on its row whose text is a unit in
+// brackets ("[m]", "[KN/m]"), as every template places it.
+QLabel* UnitLabelOf(CDialog* dialog, QWidget* field)
 {
-    qsizetype i = 0;
-    const qsizetype n = bytes->size();
-    auto digit = [bytes](qsizetype at) { return at < bytes->size() && (*bytes)[at] >= '0' && (*bytes)[at] <= '9'; };
-    while (i < n && std::isspace(static_cast<unsigned char>((*bytes)[i]))) ++i;
-    if (i < n && ((*bytes)[i] == '+' || (*bytes)[i] == '-')) ++i;
-    const qsizetype start = i;
-    while (digit(i)) ++i;
-    if (i > start && i < n && (*bytes)[i] == ',' && digit(i + 1)) (*bytes)[i] = '.';
+    const QRect edit = field->geometry();
+    QLabel* nearest = nullptr;
+    for (QLabel* label : dialog->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect at = label->geometry();
+        if (!label->text().startsWith(QLatin1Char('[')) || at.left() < edit.right()) continue;
+        if (at.center().y() < edit.top() || at.center().y() > edit.bottom()) continue;
+        if (nearest == nullptr || at.left() < nearest->geometry().left()) nearest = label;
+    }
+    return nearest;
 }
+
+// Names the unit in the field's label, widening the label (and the dialog) to its text.
+void ShowUnitLabel(CDialog* dialog, QWidget* field, const Unit& unit)
+{
+    QLabel* label = UnitLabelOf(dialog, field);
+    if (label == nullptr) return;
+    label->setText(QStringLiteral("[%1]").arg(QString::fromUtf8(unit.symbol)));
+    const int width = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (width > label->width()) label->resize(width, label->height());
+    const int right = label->geometry().right() + dialog->MapDialogRect(0, 0, 4, 0).width();
+    if (right > dialog->width()) dialog->setFixedSize(right, dialog->height());
+}
+
+const char* const kShownTextProperty = "stavonShownText";
 
 }  // namespace
 
-bool ScanDialogDouble(const QString& text, double* value)
+void DDX_Text(CDataExchange* pDX, int id, double& value, Quantity quantity)
 {
-    QByteArray bytes = text.toUtf8();
-    CommaToPoint(&bytes);
-    const char* begin = bytes.constData();
-    char* end = nullptr;
-    const double parsed = strtod_l(begin, &end, CLocale());
-    if (end == begin) return false;
-    *value = parsed;
-    return true;
+    DDX_Text(pDX, id, value, quantity, ModelUnitOf(DimensionOf(quantity)));
 }
 
-void DDX_Text(CDataExchange* pDX, int id, double& value)
+void DDX_Text(CDataExchange* pDX, int id, double& value, Quantity quantity, const Unit& keptIn)
 {
     if (pDX->Failed()) return;
     auto* field = qobject_cast<QLineEdit*>(pDX->m_pDlgWnd->GetDlgItem(id));
     if (field == nullptr) return;
+    const Unit& shown = ShownUnits().Of(quantity);
     if (!pDX->m_bSaveAndValidate) {
-        field->setText(FormatDialogDouble(value));
+        const QString text = FormatDialogDouble(Convert(value, keptIn, shown));
+        field->setText(text);
+        field->setProperty(kShownTextProperty, text);
+        if (&shown != &UnitSystem().Of(quantity)) ShowUnitLabel(pDX->m_pDlgWnd, field, shown);
         return;
     }
-    if (!ScanDialogDouble(field->text(), &value)) pDX->Fail(id);
+    if (&shown != &keptIn && field->text() == field->property(kShownTextProperty).toString()) return;
+    const QuantityReading reading = ReadQuantity(field->text().toStdString(), quantity, shown);
+    if (!reading.ok) {
+        pDX->Fail(id, QString::fromStdString(reading.message));
+        return;
+    }
+    value = Convert(reading.value, *reading.unit, keptIn);
 }
 
 void DDV_PositiveStiffness(CDataExchange* pDX, int modulusId, double modulus, int inertiaId, double inertia)
 {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
     // In the model's units, as the document will hold them: kN/m^2 times m^4.
-    const double stiffness = (modulus * 1000.0) * (inertia / 1e8);
+    const UnitSystem kept;
+    const double stiffness =
+        ToModel(modulus, kept.Of(Quantity::Elasticity)) * ToModel(inertia, kept.Of(Quantity::Inertia));
     if (std::isfinite(stiffness) && stiffness > 0.0) return;
     auto usable = [](double value) { return std::isfinite(value) && value > 0.0; };
     const int blamed = !usable(modulus) || usable(inertia) ? modulusId : inertiaId;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "document/quantity.h"
+#include "document/unit.h"
+
 namespace stavon {
 
 class CDialog;
@@ -31,20 +34,21 @@ private:
 // digits, fixed or exponent notation, no trailing zeros ("210000", "53.8", "1e-07").
 QString FormatDialogDouble(double value);
 
-// Reads the number at the start of text as the C conversion "%lf" does: leading white
-// space, an optional sign, digits with an optional point and exponent (also "inf", "nan"
-// and hexadecimal), whatever follows is ignored. A comma between the digits of the whole
-// part and the fraction reads as the point ("2,5" is 2.5). False when the text does not
-// begin with a number; *value is then unchanged.
-bool ScanDialogDouble(const QString& text, double* value);
-
-// Exchanges a double with the edit field id of the dialog.
-void DDX_Text(CDataExchange* pDX, int id, double& value);
+// Exchanges a number of the given quantity with the edit field id of the dialog. The member
+// is kept in keptIn (the model's unit of the quantity when not given). The field shows it in
+// the unit ShownUnits() names, its unit label ("[m]" right of the field) naming that unit
+// where it differs from the Default units the templates name. On OK the text is read
+// strictly (ReadQuantity: a number, optionally followed by a unit of the quantity, a comma
+// between digits as the decimal point) and refused with its message otherwise. A text left
+// as it was shown in a unit other than keptIn keeps the member as it was, so that merely
+// opening and closing a dialog never moves a number by a conversion's last bit.
+void DDX_Text(CDataExchange* pDX, int id, double& value, Quantity quantity);
+void DDX_Text(CDataExchange* pDX, int id, double& value, Quantity quantity, const Unit& keptIn);
 
 // On OK, after the fields were read: refuses a bending stiffness E·I that is zero, negative
 // or not finite, with "The beam's stiffness must be positive." and the field to blame
 // selected (the first of the two that is zero, negative or not finite, else the modulus).
-// modulus in N/mm^2 and inertia in cm^4, as the Properties dialog shows them.
+// modulus in N/mm^2 and inertia in cm^4, as the Properties dialog keeps them.
 void DDV_PositiveStiffness(CDataExchange* pDX, int modulusId, double modulus, int inertiaId, double inertia);
 
 // On OK, after the field id was read: refuses it with message when ok is false (the

@@ -26,7 +26,7 @@ HingeDialog::HingeDialog(QWidget* parent) : ObjectDialog(kTemplate, parent) {}
 
 void HingeDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_HINGE_POSITION, m_hingePosition);
+    DDX_Text(pDX, IDC_HINGE_POSITION, m_hingePosition, Quantity::Position);
 }
 
 std::vector<double> HingeDialog::Values() const

@@ -21,7 +21,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Edit, IDC_LOAD_VALUE, "", 65, 44, 46, 12},
     {Kind::Static, -1, "[m]", 115, 10, 26, 8},
     {Kind::Static, -1, "[m]", 115, 28, 26, 8},
-    {Kind::Static, -1, "[KN/m]", 116, 46, 24, 8},
+    {Kind::Static, -1, "[kN/m]", 116, 46, 24, 8},
     {Kind::Button, 1, "OK", 26, 69, 48, 14},
     {Kind::Button, 2, "Cancel", 82, 69, 48, 14},
 };
@@ -34,9 +34,9 @@ LinearDistributedLoadDialog::LinearDistributedLoadDialog(QWidget* parent) : Obje
 
 void LinearDistributedLoadDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition);
-    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue);
-    DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength);
+    DDX_Text(pDX, IDC_LOAD_POSITION, m_loadPosition, Quantity::Position);
+    DDX_Text(pDX, IDC_LOAD_VALUE, m_loadValue, Quantity::DistributedLoad);
+    DDX_Text(pDX, IDC_LOAD_LENGTH, m_loadLength, Quantity::Length);
 }
 
 std::vector<double> LinearDistributedLoadDialog::Values() const

@@ -18,7 +18,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Static, -1, "[m]", 126, 16, 14, 8},
     {Kind::Static, -1, "Moment value:", 12, 42, 58, 8},
     {Kind::Edit, IDC_MOMENT_VALUE, "", 72, 40, 50, 12},
-    {Kind::Static, -1, "[KNm]", 126, 42, 24, 8},
+    {Kind::Static, -1, "[kNm]", 126, 42, 24, 8},
     {Kind::Button, 1, "OK", 28, 70, 48, 14},
     {Kind::Button, 2, "Cancel", 84, 70, 48, 14},
 };
@@ -31,8 +31,8 @@ PointMomentDialog::PointMomentDialog(QWidget* parent) : ObjectDialog(kTemplate, 
 
 void PointMomentDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_MOMENT_POSITION, m_momentPosition);
-    DDX_Text(pDX, IDC_MOMENT_VALUE, m_momentValue);
+    DDX_Text(pDX, IDC_MOMENT_POSITION, m_momentPosition, Quantity::Position);
+    DDX_Text(pDX, IDC_MOMENT_VALUE, m_momentValue, Quantity::Moment);
 }
 
 std::vector<double> PointMomentDialog::Values() const

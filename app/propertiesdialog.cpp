@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/dataexchange.h"
+#include "document/unitsystem.h"
 #include "view/commandids.h"
 
 namespace stavon {
@@ -25,7 +26,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Edit, IDC_MOMENT_OF_INERTIA, "", 83, 26, 64, 12},
     {Kind::Static, -1, "Axial area:", 10, 44, 65, 8},
     {Kind::Edit, IDC_AXIAL_AREA, "", 83, 43, 64, 12},
-    {Kind::Static, -1, "[cm^4]", 153, 27, 28, 8},
+    {Kind::Static, -1, "[cm\u2074]", 153, 27, 28, 8},
     {Kind::Static, -1, "[cm\u00b2]", 153, 45, 23, 8},
 };
 
@@ -48,9 +49,11 @@ bool PropertiesDialog::Ask(QWidget* parent, PropertiesValues* values)
 
 void PropertiesDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_MODULUS, m_modulus);
-    DDX_Text(pDX, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
-    DDX_Text(pDX, IDC_AXIAL_AREA, m_axialArea);
+    // The members keep the units the template names (N/mm², cm⁴, cm²).
+    const UnitSystem kept;
+    DDX_Text(pDX, IDC_MODULUS, m_modulus, Quantity::Elasticity, kept.Of(Quantity::Elasticity));
+    DDX_Text(pDX, IDC_MOMENT_OF_INERTIA, m_momentOfInertia, Quantity::Inertia, kept.Of(Quantity::Inertia));
+    DDX_Text(pDX, IDC_AXIAL_AREA, m_axialArea, Quantity::Area, kept.Of(Quantity::Area));
     DDV_PositiveStiffness(pDX, IDC_MODULUS, m_modulus, IDC_MOMENT_OF_INERTIA, m_momentOfInertia);
     DDV_Check(pDX, IDC_AXIAL_AREA, std::isfinite(m_axialArea), QStringLiteral("The axial area must be a finite number."));
 }

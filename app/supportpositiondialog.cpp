@@ -27,7 +27,7 @@ SupportPositionDialog::SupportPositionDialog(const char* title, QWidget* parent)
 
 void SupportPositionDialog::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_SUPPORT_POSITION, m_supportPosition);
+    DDX_Text(pDX, IDC_SUPPORT_POSITION, m_supportPosition, Quantity::Position);
 }
 
 std::vector<double> SupportPositionDialog::Values() const

@@ -8,8 +8,10 @@
 // Analyse: the analysis repeated in one process (warm: code and the few megabytes the engine
 // keeps for the next analysis are in place). FirstAnalysisInAProcess: the first analysis of
 // a fresh process, timed inside a child process started for each iteration. Counters:
-// time_per_span, and after the runs the memory the engine still keeps (kept_MB) and the
-// process's resident memory (rss_MB).
+// time_per_span, and after the runs the process's resident memory (rss_MB).
+// AnalyseGroups/SPANS/GROUPS: the beam of Analyse with its loads spread over load groups
+// (the loads of span i in group i % GROUPS, as pattern loading puts them), all solved in
+// one walk and every group's curves written; GROUPS 1 is Analyse's work.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +23,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/blockmemory.h"
 #include "bench/spanbeam.h"
 #include "engine/ctraeger.h"
 
@@ -54,9 +55,32 @@ double AnalyseMixedOnce(int spans)
     }
     t.Berechnen();
     double summe = t.IsSingular() ? 1e300 : 0.0;
-    for (auto* k = t.Querkraftverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    for (auto* k = t.Momentenverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    for (auto* k = t.Biegelinie.Erster; k; k = k->Naechster) summe += k->Element->K5;
+    for (const stavon::CVerlaufsstueck& s : t.Querkraftverlauf()) summe += s.K0;
+    for (const stavon::CVerlaufsstueck& s : t.Momentenverlauf()) summe += s.K0;
+    for (const stavon::CVerlaufsstueck& s : t.Biegelinie()) summe += s.K5;
+    return summe;
+}
+
+double AnalyseGroupsOnce(int spans, int groups)
+{
+    const double l = 5.0;
+    CTraeger t;
+    t.Laenge = spans * l;
+    t.EI = 2.1e8 * 8.36e-5;
+    t.GruppenFestlegen(groups);
+    for (int i = 0; i <= spans; ++i) t.AuflagerEinfuegen(i * l);
+    for (int i = 0; i < spans; ++i) {
+        t.PunktLastEinfuegen(i * l + 1.5, 10.0, i % groups);
+        t.GleichLastEinfuegen(i * l + 2.0, 4.0, 2.5, i % groups);
+    }
+    t.Berechnen();
+    double summe = 0.0;
+    for (int g = 0; g < groups; ++g) {
+        const stavon::GruppenErgebnis& ergebnis = t.Ergebnis(g);
+        for (const stavon::CVerlaufsstueck& s : ergebnis.Querkraftverlauf) summe += s.K0;
+        for (const stavon::CVerlaufsstueck& s : ergebnis.Momentenverlauf) summe += s.K0;
+        for (const stavon::CVerlaufsstueck& s : ergebnis.Biegelinie) summe += s.K0;
+    }
     return summe;
 }
 
@@ -82,8 +106,15 @@ void Analyse(benchmark::State& state)
     const int spans = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(AnalyseSpanBeamOnce(spans));
     SetSpanCounters(state, spans);
-    state.counters["kept_MB"] = static_cast<double>(stavon::KeptBlockBytes()) / 1e6;
     state.counters["rss_MB"] = ResidentMegabytes();
+}
+
+void AnalyseGroups(benchmark::State& state)
+{
+    const int spans = static_cast<int>(state.range(0));
+    const int groups = static_cast<int>(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyseGroupsOnce(spans, groups));
+    SetSpanCounters(state, spans);
 }
 
 void AnalyseMixed(benchmark::State& state)
@@ -139,6 +170,7 @@ void FirstAnalysisInAProcess(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(Analyse)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnalyseGroups)->Args({1000, 1})->Args({1000, 8})->Args({100, 100})->Unit(benchmark::kMicrosecond);
 BENCHMARK(AnalyseMixed)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstAnalysisInAProcess)->Arg(100000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 

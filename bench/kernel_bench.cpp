@@ -8,16 +8,17 @@
 // (the four steps of a span are known), no tolerance rules, plain arrays in, plain arrays out.
 //   build/bin/kernel_bench
 // KernelReusedOutput: the pieces go into arrays kept from the last run (arithmetic only).
-// KernelFreshOutput: the pieces go into fresh memory from the engine's block store, given
-// back afterwards, as the engine's own pieces are (arithmetic and fresh memory).
+// KernelFreshOutput: the pieces go into fresh memory from the heap, given back afterwards, as
+// the engine's own pieces are (arithmetic and fresh memory).
 // The kernel checks its curves against the engine's once, before timing.
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "engine/blockmemory.h"
 #include "engine/ctraeger.h"
 
 namespace {
@@ -168,18 +169,18 @@ bool AgreesWithTheEngine(int spans, const Piece* shear, const Piece* moment, con
     }
     t.Berechnen();
     const Piece* kernel[3] = {shear, moment, displacement};
-    const stavon::CListe<stavon::CVerlaufsstueck>* engine[3] = {&t.Querkraftverlauf, &t.Momentenverlauf, &t.Biegelinie};
+    const std::span<const stavon::CVerlaufsstueck> engine[3] = {t.Querkraftverlauf(), t.Momentenverlauf(), t.Biegelinie()};
     const std::size_t n = static_cast<std::size_t>(spans) * 4;
     for (int c = 0; c < 3; ++c) {
-        if (engine[c]->Anzahl() != static_cast<long long>(n)) return false;
+        if (engine[c].size() != n) return false;
         double scale = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             for (double k : kernel[c][i].k) scale = std::fmax(scale, std::fabs(k));
-        std::size_t i = n;  // the engine's lists run from the right end
-        for (auto* k = engine[c]->Erster; k; k = k->Naechster) {
-            const Piece& mine = kernel[c][--i];
-            const double theirs[5] = {k->Element->K0, k->Element->K1, k->Element->K2, k->Element->K3, k->Element->K4};
-            if (std::fabs(mine.start - k->Element->Anfang) > 1e-9 * (1 + std::fabs(mine.start))) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Piece& mine = kernel[c][i];
+            const stavon::CVerlaufsstueck& k = engine[c][i];
+            const double theirs[5] = {k.K0, k.K1, k.K2, k.K3, k.K4};
+            if (std::fabs(mine.start - k.Anfang) > 1e-9 * (1 + std::fabs(mine.start))) return false;
             for (int j = 0; j < 5; ++j) {
                 if (!(std::fabs(mine.k[j] - theirs[j]) <= 1e-9 * scale)) return false;
             }
@@ -211,17 +212,13 @@ void KernelFreshOutput(benchmark::State& state)
 {
     const int spans = static_cast<int>(state.range(0));
     const std::size_t n = static_cast<std::size_t>(spans) * 4;
-    const std::size_t bytes = std::max(stavon::kLargeBlock, (n * sizeof(Piece) + stavon::kLargeBlock - 1) / stavon::kLargeBlock * stavon::kLargeBlock);
     for (auto _ : state) {
         Kernel kernel(spans);
-        auto* shear = static_cast<Piece*>(stavon::AllocateBlock(bytes));
-        auto* moment = static_cast<Piece*>(stavon::AllocateBlock(bytes));
-        auto* displacement = static_cast<Piece*>(stavon::AllocateBlock(bytes));
-        kernel.Run(shear, moment, displacement);
-        benchmark::DoNotOptimize(Sum(shear, n) + Sum(moment, n) + Sum(displacement, n));
-        stavon::FreeBlock(shear, bytes);
-        stavon::FreeBlock(moment, bytes);
-        stavon::FreeBlock(displacement, bytes);
+        const std::unique_ptr<Piece[]> shear(new Piece[n]);
+        const std::unique_ptr<Piece[]> moment(new Piece[n]);
+        const std::unique_ptr<Piece[]> displacement(new Piece[n]);
+        kernel.Run(shear.get(), moment.get(), displacement.get());
+        benchmark::DoNotOptimize(Sum(shear.get(), n) + Sum(moment.get(), n) + Sum(displacement.get(), n));
     }
     state.SetItemsProcessed(state.iterations() * spans);
 }

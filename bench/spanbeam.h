@@ -19,9 +19,9 @@ inline double AnalyseSpanBeamOnce(int spans)
     }
     t.Berechnen();
     double summe = 0.0;
-    for (auto* k = t.Querkraftverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    for (auto* k = t.Momentenverlauf.Erster; k; k = k->Naechster) summe += k->Element->K0;
-    for (auto* k = t.Biegelinie.Erster; k; k = k->Naechster) summe += k->Element->K0;
+    for (const CVerlaufsstueck& s : t.Querkraftverlauf()) summe += s.K0;
+    for (const CVerlaufsstueck& s : t.Momentenverlauf()) summe += s.K0;
+    for (const CVerlaufsstueck& s : t.Biegelinie()) summe += s.K0;
     return summe;
 }
 

@@ -1,6 +1,7 @@
 #include "document/beamanalysis.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <iterator>
 #include <set>
@@ -52,15 +53,6 @@ std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<O
     return supports;
 }
 
-// Copies a result list of the model; the model's lists run from the right end to the left.
-void CopyPieces(const CListe<CVerlaufsstueck>& list, std::size_t count, std::vector<CVerlaufsstueck>* out)
-{
-    out->clear();
-    out->reserve(count);
-    for (auto* k = list.Erster; k != nullptr && out->size() < count; k = k->Naechster) out->push_back(*k->Element);
-    std::reverse(out->begin(), out->end());
-}
-
 bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
 {
     return std::all_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) {
@@ -79,32 +71,38 @@ bool LoadFinite(const ObjectCast& load)
     return true;
 }
 
-// Whether the objects that only springs, hinges and couples bring allow an analysis: every
-// spring (with a finite position) has values its kind allows, and nothing that rules out a
-// hinge (a couple, a clamp, a spring that holds against rotation) stands within 1e-6 m of a
-// hinge. A clamp or a rotational spring on a hinge the solver itself finds singular; a
-// couple there would contradict the moment 0 on both sides.
-bool NewObjectsAllowAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& objects)
+// Whether the structure (the objects that are no load) allows an analysis: every spring
+// (with a finite position) has values its kind allows. Gives the places of the hinges, in
+// order: nothing that rules out a hinge (a couple, a clamp, a spring that holds against
+// rotation) may stand within 1e-6 m of one. A clamp or a rotational spring on a hinge the
+// solver itself finds singular; a couple there would contradict the moment 0 on both sides,
+// which LoadAllowsAnalysis tells for the couple's group.
+bool StructureAllowsAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& objects, std::vector<double>* hinges)
 {
-    std::vector<double> hinges;
     for (const auto& entry : objects) {
-        if (!entry || entry->Description() == nullptr) continue;
+        if (!entry || entry->Description() == nullptr || entry->Description()->IsLoad()) continue;
         const KindDescription& description = *entry->Description();
         const double x = PlaceOf(*entry);
         if (!std::isfinite(x)) continue;
         if (description.valueProblem != nullptr && description.valueProblem(*entry) != nullptr) return false;
-        if (description.kind == ObjectKind::Hinge) hinges.push_back(x);
+        if (description.kind == ObjectKind::Hinge) hinges->push_back(x);
     }
-    if (hinges.empty()) return true;
-    std::sort(hinges.begin(), hinges.end());
-    for (const auto& entry : objects) {
-        if (!entry || entry->Kind() != ObjectKind::PointMoment) continue;
-        const double x = PlaceOf(*entry);
-        if (!std::isfinite(x)) continue;
-        const auto next = std::lower_bound(hinges.begin(), hinges.end(), x);
-        if (next != hinges.end() && *next - x < kLageToleranz) return false;
-        if (next != hinges.begin() && x - *std::prev(next) < kLageToleranz) return false;
-    }
+    std::sort(hinges->begin(), hinges->end());
+    return true;
+}
+
+// The same for a load: whether it has values its kind allows and is no couple standing
+// within 1e-6 m of a hinge (of the sorted hinges).
+bool LoadAllowsAnalysis(const ObjectCast& load, const std::vector<double>& hinges)
+{
+    const KindDescription& description = *load.Description();
+    const double x = PlaceOf(load);
+    if (!std::isfinite(x)) return true;
+    if (description.valueProblem != nullptr && description.valueProblem(load) != nullptr) return false;
+    if (hinges.empty() || load.Kind() != ObjectKind::PointMoment) return true;
+    const auto next = std::lower_bound(hinges.begin(), hinges.end(), x);
+    if (next != hinges.end() && *next - x < kLageToleranz) return false;
+    if (next != hinges.begin() && x - *std::prev(next) < kLageToleranz) return false;
     return true;
 }
 
@@ -221,13 +219,14 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
         return support->Kind() == ObjectKind::SpringSupport;
     });
 
+    std::vector<double> hinges;
     if (!hasSpring && common.m_supportScore < kScoreToAnalyse) {
         common.m_status = AnalysisStatus::TooFewSupports;
     } else if (!std::isfinite(length) || length <= 0.0) {
         common.m_status = AnalysisStatus::NoLength;
     } else if (!std::isfinite(common.m_bendingStiffness) || common.m_bendingStiffness <= 0.0) {
         common.m_status = AnalysisStatus::NoStiffness;
-    } else if (!NewObjectsAllowAnalysis(objects)) {
+    } else if (!StructureAllowsAnalysis(objects, &hinges)) {
         common.m_status = AnalysisStatus::CannotStand;
     } else {
         common.m_status = AnalysisStatus::Analysed;
@@ -235,53 +234,57 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     for (AnalysisResult& result : results) result = common;
     if (common.m_status != AnalysisStatus::Analysed) return results;
 
-    // A group with a load that is not finite is not analysed; its loads stay out of the model.
+    // A group with a load its kind does not allow (a couple on a hinge) cannot stand, and
+    // one with a load that is not finite is not analysed; their loads stay out of the model.
+    std::vector<AnalysisStatus> groupStatus(results.size(), AnalysisStatus::Analysed);
     std::vector<char> finite(results.size(), 1);
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
-        if (!entry || !IsLoad(entry->Kind())) continue;
+        if (!entry || entry->Description() == nullptr || !entry->Description()->IsLoad()) continue;
         const int group = GroupOf(groupOfObject, i, groupCount);
-        if (group >= 0 && !LoadFinite(*entry)) finite[static_cast<std::size_t>(group)] = 0;
+        if (group < 0) continue;
+        if (!LoadAllowsAnalysis(*entry, hinges)) groupStatus[static_cast<std::size_t>(group)] = AnalysisStatus::CannotStand;
+        if (!LoadFinite(*entry)) finite[static_cast<std::size_t>(group)] = 0;
     }
+    for (std::size_t g = 0; g < results.size(); ++g) {
+        if (groupStatus[g] == AnalysisStatus::Analysed && !finite[g]) groupStatus[g] = AnalysisStatus::LoadNotFinite;
+    }
+
+    // One model for every group: the structure once, each load in its group (the loads of
+    // a group that is not analysed stay out).
+    CTraeger model;
+    model.Laenge = length;
+    model.EI = common.m_bendingStiffness;
+    model.GruppenFestlegen(groupCount);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const auto& entry = objects[i];
+        if (!entry || entry->Description() == nullptr) continue;
+        const KindDescription& description = *entry->Description();
+        // A support or hinge without a finite place stands nowhere; the loads fed are finite.
+        if (!std::isfinite(PlaceOf(*entry))) continue;
+        int group = 0;
+        if (description.IsLoad()) {
+            group = GroupOf(groupOfObject, i, groupCount);
+            if (group < 0 || groupStatus[static_cast<std::size_t>(group)] != AnalysisStatus::Analysed) continue;
+            results[static_cast<std::size_t>(group)].m_loads.push_back(AppliedLoadOf(*entry));
+        }
+        description.feed(*entry, model, group);
+    }
+    model.Berechnen();
 
     for (std::size_t g = 0; g < results.size(); ++g) {
         AnalysisResult& result = results[g];
-        if (!finite[g]) {
-            result.m_status = AnalysisStatus::LoadNotFinite;
+        if (groupStatus[g] != AnalysisStatus::Analysed) {
+            result.m_status = groupStatus[g];
             continue;
         }
-        CTraeger model;
-        model.Laenge = length;
-        model.EI = result.m_bendingStiffness;
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            const auto& entry = objects[i];
-            if (!entry || entry->Description() == nullptr) continue;
-            const KindDescription& description = *entry->Description();
-            // A support or hinge without a finite place stands nowhere; loads are all finite here.
-            if (!std::isfinite(PlaceOf(*entry))) continue;
-            if (description.IsLoad()) {
-                if (GroupOf(groupOfObject, i, groupCount) != static_cast<int>(g)) continue;
-                result.m_loads.push_back(AppliedLoadOf(*entry));
-            }
-            description.feed(*entry, model, 0);
-        }
-        model.Berechnen();
-        const bool singular = model.IsSingular();
-
-        // The three lists advance in step; a shorter one ends the copy for all three. The
-        // model's supports and loads, and each list once copied, are given back at once, so
-        // that a big beam's copies take the place of the model's records instead of memory
-        // of their own.
-        const auto count = static_cast<std::size_t>(std::min(
-            {model.Querkraftverlauf.Anzahl(), model.Momentenverlauf.Anzahl(), model.Biegelinie.Anzahl()}));
-        model.Lasten.Leeren();
-        model.Stuetzungen.Leeren();
-        CopyPieces(model.Querkraftverlauf, count, &result.m_shearForce);
-        model.Querkraftverlauf.Leeren();
-        CopyPieces(model.Momentenverlauf, count, &result.m_bendingMoment);
-        model.Momentenverlauf.Leeren();
-        CopyPieces(model.Biegelinie, count, &result.m_displacement);
-        model.Biegelinie.Leeren();
+        const int group = static_cast<int>(g);
+        const bool singular = model.IsSingular(group);
+        // The model's pieces are taken over as they are.
+        GruppenErgebnis curves = model.ErgebnisUebernehmen(group);
+        result.m_shearForce = std::move(curves.Querkraftverlauf);
+        result.m_bendingMoment = std::move(curves.Momentenverlauf);
+        result.m_displacement = std::move(curves.Biegelinie);
 
         // A singular system (the engine says when) leaves values that mean nothing, and
         // values that are not finite mean nothing either: no curve may come out of either.

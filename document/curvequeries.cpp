@@ -86,10 +86,15 @@ long Containing(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearch
     return (x > p.Anfang && x < End(p)) ? static_cast<long>(after - 1) : -1;
 }
 
-// Values just left and just right of x; 0 where the curve has no piece.
+// Values just left and just right of x; 0 where the curve has no piece. Where a piece starts
+// at x (within the tolerance) and none ends there, nothing lies left of x, even when a piece
+// before it ends a rounding error beyond x; where one ends at x and none starts there,
+// nothing lies right of it (the end of a last piece, its start plus its length, may round to
+// just beyond the beam's end).
 double LeftValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
     if (long i = EndingAt(curve, x, hints); i >= 0) return curve[i].Wert(curve[i].Stuecklaenge);
+    if (StartingAt(curve, x, hints) >= 0) return 0.0;
     if (long i = Containing(curve, x, hints); i >= 0) return curve[i].Wert(x - curve[i].Anfang);
     return 0.0;
 }
@@ -97,18 +102,22 @@ double LeftValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearc
 double RightValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
     if (long i = StartingAt(curve, x, hints); i >= 0) return curve[i].K0;
+    if (EndingAt(curve, x, hints) >= 0) return 0.0;
     if (long i = Containing(curve, x, hints); i >= 0) return curve[i].Wert(x - curve[i].Anfang);
     return 0.0;
 }
 
+// As LeftValue and RightValue judge the sides.
 bool HasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    return EndingAt(curve, x, hints) >= 0 || Containing(curve, x, hints) >= 0;
+    if (EndingAt(curve, x, hints) >= 0) return true;
+    return StartingAt(curve, x, hints) < 0 && Containing(curve, x, hints) >= 0;
 }
 
 bool HasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
 {
-    return StartingAt(curve, x, hints) >= 0 || Containing(curve, x, hints) >= 0;
+    if (StartingAt(curve, x, hints) >= 0) return true;
+    return EndingAt(curve, x, hints) < 0 && Containing(curve, x, hints) >= 0;
 }
 
 }  // namespace

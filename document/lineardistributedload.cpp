@@ -31,8 +31,7 @@ const KindDescription LinearDistributedLoad::kDescription{
     .propose = [](double) { return std::vector<double>{0.0, 0.0, 1.0}; },
     .feed = [](const ObjectCast& object, CTraeger& model, int group) {
         const auto& o = static_cast<const LinearDistributedLoad&>(object);
-        model.GleichLastEinfuegen(o.Position(), o.Value(), o.Length());
-        (void)group;
+        model.GleichLastEinfuegen(o.Position(), o.Value(), o.Length(), group);
     },
     .supportScore = 0,
     .outsideWords = "Linear distributed load not in beam range.",

@@ -30,8 +30,7 @@ const KindDescription PointLoad::kDescription{
     .propose = [](double) { return std::vector<double>{0.0, 1.0}; },
     .feed = [](const ObjectCast& object, CTraeger& model, int group) {
         const auto& o = static_cast<const PointLoad&>(object);
-        model.PunktLastEinfuegen(o.Position(), o.Value());
-        (void)group;
+        model.PunktLastEinfuegen(o.Position(), o.Value(), group);
     },
     .supportScore = 0,
     .outsideWords = "Point load not in beam range.",

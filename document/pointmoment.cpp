@@ -46,8 +46,7 @@ const KindDescription PointMoment::kDescription{
     .propose = [](double) { return std::vector<double>{0.0, 1.0}; },
     .feed = [](const ObjectCast& object, CTraeger& model, int group) {
         const auto& o = static_cast<const PointMoment&>(object);
-        model.PunktMomentEinfuegen(o.Position(), o.Value());
-        (void)group;
+        model.PunktMomentEinfuegen(o.Position(), o.Value(), group);
     },
     .supportScore = 0,
     .outsideWords = "Point moment not in beam range.",

@@ -49,8 +49,7 @@ const KindDescription VaryingDistributedLoad::kDescription{
     .propose = [](double beamLength) { return std::vector<double>{0.0, beamLength, 0.0, 1.0}; },
     .feed = [](const ObjectCast& object, CTraeger& model, int group) {
         const auto& o = static_cast<const VaryingDistributedLoad&>(object);
-        model.VeraenderlicheLastEinfuegen(o.Position(), o.StartValue(), o.EndValue(), o.Length());
-        (void)group;
+        model.VeraenderlicheLastEinfuegen(o.Position(), o.StartValue(), o.EndValue(), o.Length(), group);
     },
     .supportScore = 0,
     .outsideWords = "Varying distributed load not in beam range.",

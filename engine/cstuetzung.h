@@ -2,26 +2,26 @@
 
 #include <cstdint>
 
+#include "cmatrix.h"
 #include "fixedmatrix.h"
 
 namespace stavon {
 
-// A support of the analysis model. Unbekannte (4x2) selects the two state quantities that are
-// free at the support; the other two are zero there. State order: w, phi, M, Q.
+// A support of the analysis model, a plain record. Unbekannte (4x2) selects the two state
+// quantities that are free at the support; the other two are zero there. State order: w,
+// phi, M, Q. The kinds below differ only in what they set here.
 class CStuetzung {
 public:
-    virtual ~CStuetzung() = default;
-
     // 1 when the support is a bearing that takes a point load standing on it directly.
-    virtual int IstLager() const = 0;
+    int IstLager() const { return Typ == kAuflager || Typ == kEinspannung ? 1 : 0; }
 
     std::int32_t Typ = 0;
     double Position = 0.0;
     FixedMatrix<4, 2> Unbekannte;
-    // Jump of the state across the support (the reaction at an intermediate support).
+    // Jump of the state across the support (the reaction at an intermediate support), and
+    // the state just right of it as the solver determined it, for load group 0 (every
+    // group's are in its GruppenErgebnis).
     FixedMatrix<4, 1> Sprung;
-    // State just right of the support as the solver determined it; the result sweep starts
-    // each span from its deflection and slope.
     FixedMatrix<4, 1> Zustand;
     // An internal hinge stands at the support: the bending moment is 0 there and the slope
     // may jump (Sprung(1, 0) holds the jump at a hinge on its own or on a spring).
@@ -32,23 +32,27 @@ public:
     double Drehfedersteifigkeit = 0.0;
 
 protected:
-    CStuetzung(std::int32_t typ, double position, int zeileFrei0, int zeileFrei1);
+    static constexpr std::int32_t kAuflager = 1;
+    static constexpr std::int32_t kEinspannung = 2;
+    CStuetzung(std::int32_t typ, double position, int zeileFrei0, int zeileFrei1) : Typ(typ), Position(position)
+    {
+        Unbekannte(zeileFrei0, 0) = 1.0;
+        Unbekannte(zeileFrei1, 1) = 1.0;
+    }
 };
 
 // Hinged or roller support: deflection and moment zero; slope and shear free.
 class CAuflager : public CStuetzung {
 public:
-    static constexpr std::int32_t kTyp = 1;
+    static constexpr std::int32_t kTyp = kAuflager;
     explicit CAuflager(double position) : CStuetzung(kTyp, position, 1, 3) {}
-    int IstLager() const override { return 1; }
 };
 
 // Clamped support: deflection and slope zero; moment and shear free.
 class CEinspannung : public CStuetzung {
 public:
-    static constexpr std::int32_t kTyp = 2;
+    static constexpr std::int32_t kTyp = kEinspannung;
     explicit CEinspannung(double position) : CStuetzung(kTyp, position, 2, 3) {}
-    int IstLager() const override { return 1; }
 };
 
 // Free end: moment and shear zero; deflection and slope free.
@@ -56,7 +60,6 @@ class CFreiesEnde : public CStuetzung {
 public:
     static constexpr std::int32_t kTyp = 3;
     explicit CFreiesEnde(double position) : CStuetzung(kTyp, position, 0, 1) {}
-    int IstLager() const override { return 0; }
 };
 
 // An internal hinge on its own: bending moment zero, deflection continuous, the slope jumps
@@ -67,7 +70,6 @@ class CGelenk : public CStuetzung {
 public:
     static constexpr std::int32_t kTyp = 6;
     explicit CGelenk(double position) : CStuetzung(kTyp, position, 0, 1) { Gelenk = true; }
-    int IstLager() const override { return 0; }
 };
 
 // Spring support: the shear force jumps by k * w and the bending moment by -kphi * phi
@@ -87,7 +89,6 @@ public:
         Federsteifigkeit = k;
         Drehfedersteifigkeit = kphi;
     }
-    int IstLager() const override { return 0; }
 };
 
 // The jump of a spring applied to a state (or to the columns of a state's parameter matrix):
@@ -97,14 +98,6 @@ void FederKoppeln(const CStuetzung& s, FixedMatrix<4, C>& z)
 {
     if (s.Typ != CFeder::kTyp) return;
     for (int j = 0; j < C; ++j) {
-        z(3, j) += s.Federsteifigkeit * z(0, j);
-        z(2, j) -= s.Drehfedersteifigkeit * z(1, j);
-    }
-}
-inline void FederKoppeln(const CStuetzung& s, CMatrix& z)
-{
-    if (s.Typ != CFeder::kTyp || z.Zeilen() != 4) return;
-    for (int j = 0; j < z.Spalten(); ++j) {
         z(3, j) += s.Federsteifigkeit * z(0, j);
         z(2, j) -= s.Drehfedersteifigkeit * z(1, j);
     }

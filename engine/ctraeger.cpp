@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <new>
+#include <set>
+#include <utility>
 
 #include "toleranz.h"
 
 namespace stavon {
-
-CTraeger::CTraeger() = default;
-
-CTraeger::~CTraeger()
-{
-    Lasten.Leeren();
-    Stuetzungen.Leeren();
-    Querkraftverlauf.Leeren();
-    Momentenverlauf.Leeren();
-    Biegelinie.Leeren();
-}
 
 int CTraeger::EinspannungEinfuegen(double x) { return StuetzungEinfuegen("EINSPANNUNG", x) == 1 ? 0 : 1; }
 
@@ -25,154 +17,130 @@ int CTraeger::AuflagerEinfuegen(double x) { return StuetzungEinfuegen("AUFLAGER"
 
 int CTraeger::StuetzungEinfuegen(std::string_view kennung, double x)
 {
-    try {
-        if (kennung == "EINSPANNUNG") {
-            StuetzungEinordnen<CEinspannung>(x);
-        } else if (kennung == "FREIES_ENDE") {
-            StuetzungEinordnen<CFreiesEnde>(x);
-        } else {
-            StuetzungEinordnen<CAuflager>(x);
-        }
-        return 1;
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
+    if (kennung == "EINSPANNUNG") return StuetzungAnhaengen<CEinspannung>(x) == 0 ? 1 : 0;
+    if (kennung == "FREIES_ENDE") return StuetzungAnhaengen<CFreiesEnde>(x) == 0 ? 1 : 0;
+    return StuetzungAnhaengen<CAuflager>(x) == 0 ? 1 : 0;
 }
 
-// Inserts in ascending order; a support within the tolerance of one already held is
-// dropped and the earlier one stays. The outcome is that of walking the sorted list from its
-// first node: a support beyond either end goes there at once, one in between finds its
-// place through the index in logarithmic time.
+// A support within the tolerance of one given before is dropped and the earlier one stays. A
+// support without a position (NaN) stands nowhere; kept, it would become the last support
+// and change the end conditions, so it is dropped. Supports given from left to right (as
+// files mostly give them) are judged at once against the last one; any other order is
+// judged by Ordnen, in the order given.
 template <typename S, typename... Args>
-void CTraeger::StuetzungEinordnen(double x, Args... args)
+int CTraeger::StuetzungAnhaengen(double x, Args... args)
 {
-    // A support without a position (NaN) stands nowhere; held at the end of the list it
-    // would become the last support and change the end conditions, so it is dropped.
-    if (std::isnan(x)) return;
-    CListe<CStuetzung>::Knoten* knoten = nullptr;
-    const auto* letzter = Stuetzungen.Letzter();
-    if (letzter == nullptr || x > letzter->Element->Position) {
-        if (letzter != nullptr && std::fabs(letzter->Element->Position - x) < kLageToleranz) return;
-        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nullptr, x, args...);
-    } else if (x < Stuetzungen.Erster->Element->Position) {
-        if (std::fabs(Stuetzungen.Erster->Element->Position - x) < kLageToleranz) return;
-        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(Stuetzungen.Erster, x, args...);
-    } else {
-        BuildSupportIndex();
-        // The first node the walk stops at: the largest position not above x if it lies
-        // within the tolerance, else the first position above x.
-        auto nach = m_stuetzungsIndex.upper_bound(x);
-        if (nach != m_stuetzungsIndex.begin()) {
-            auto vor = std::prev(nach);
-            if (std::fabs(vor->first - x) < kLageToleranz) return;
-        }
-        if (nach != m_stuetzungsIndex.end() && std::fabs(nach->first - x) < kLageToleranz) return;
-        knoten = Stuetzungen.template VorEinfuegenAngelegt<S>(nach == m_stuetzungsIndex.end() ? nullptr : nach->second, x, args...);
-        m_stuetzungsIndex.emplace_hint(nach, x, knoten);
-        return;
+    if (std::isnan(x)) return 0;
+    if (m_stuetzungenGeordnet && !m_stuetzungen.empty()) {
+        const double letzte = m_stuetzungen.back().Position;
+        if (std::fabs(letzte - x) < kLageToleranz) return 0;
+        if (x < letzte) m_stuetzungenGeordnet = false;
     }
-    if (m_supportIndexBuilt) m_stuetzungsIndex.emplace(x, knoten);
+    try {
+        m_stuetzungen.push_back(S(x, args...));
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
 }
 
-void CTraeger::BuildSupportIndex()
-{
-    if (m_supportIndexBuilt) return;
-    for (auto* k = Stuetzungen.Erster; k; k = k->Naechster) {
-        m_stuetzungsIndex.emplace_hint(m_stuetzungsIndex.end(), k->Element->Position, k);
-    }
-    m_supportIndexBuilt = true;
-}
-
-// Inserts after every load whose position is less than or equal to its own, so loads at one
-// place keep the order in which they were added. A load without a position (NaN) goes to the
-// end of the list and takes no part in the order.
+// Loads at one place keep the order in which they were given; a load without a position
+// (NaN) takes its place after every load given before it whose position is not below the
+// largest given before it, that is: it sorts as if it stood at that largest position.
 template <typename L, typename... Args>
-void CTraeger::LastEinordnen(double x, Args... args)
+int CTraeger::LastAnhaengen(int gruppe, double x, Args... args)
 {
-    m_lastzeiger.Ungueltig();
-    if (std::isnan(x)) {
-        Lasten.template VorEinfuegenAngelegt<L>(nullptr, x, args...);
-        return;
+    if (gruppe < 0) return 0;
+    try {
+        L last(x, args...);
+        last.Gruppe = gruppe;
+        m_lasten.push_back(last);
+    } catch (const std::bad_alloc&) {
+        return 1;
     }
-    CListe<CBelastung>::Knoten* knoten = nullptr;
-    if (m_lastLoad == nullptr || x >= m_lastLoad->Element->Position) {
-        knoten = Lasten.template VorEinfuegenAngelegt<L>(nullptr, x, args...);
-        m_lastLoad = knoten;
-        if (m_firstLoad == nullptr) m_firstLoad = knoten;
-    } else if (x < m_firstLoad->Element->Position) {
-        knoten = Lasten.template VorEinfuegenAngelegt<L>(m_firstLoad, x, args...);
-        m_firstLoad = knoten;
-    } else {
-        BuildLoadIndex();
-        auto nach = m_lastIndex.upper_bound(x);
-        knoten = Lasten.template VorEinfuegenAngelegt<L>(nach == m_lastIndex.end() ? nullptr : nach->second, x, args...);
-        m_lastIndex.emplace_hint(nach, x, knoten);
-        return;
+    m_zeiger.Ungueltig();
+    m_gruppen = std::max(m_gruppen, gruppe + 1);
+    if (!std::isnan(x)) {
+        if (x < m_groesstePosition) m_lastenGeordnet = false;
+        else m_groesstePosition = x;
     }
-    if (m_loadIndexBuilt) m_lastIndex.emplace_hint(m_lastIndex.upper_bound(x), x, knoten);
+    return 0;
 }
 
-void CTraeger::BuildLoadIndex()
+void CTraeger::Ordnen() const
 {
-    if (m_loadIndexBuilt) return;
-    for (auto* k = Lasten.Erster; k; k = k->Naechster) {
-        const double x = k->Element->Position;
-        if (!std::isnan(x)) m_lastIndex.emplace_hint(m_lastIndex.end(), x, k);
+    if (!m_stuetzungenGeordnet) {
+        // The supports kept are those that lie at least the tolerance from every support
+        // kept before them, in the order given.
+        std::set<double> belegt;
+        std::size_t bleiben = 0;
+        for (std::size_t i = 0; i < m_stuetzungen.size(); ++i) {
+            const double x = m_stuetzungen[i].Position;
+            auto nach = belegt.lower_bound(x);
+            if (nach != belegt.end() && *nach - x < kLageToleranz) continue;
+            if (nach != belegt.begin() && x - *std::prev(nach) < kLageToleranz) continue;
+            belegt.insert(nach, x);
+            m_stuetzungen[bleiben++] = m_stuetzungen[i];
+        }
+        m_stuetzungen.erase(m_stuetzungen.begin() + static_cast<std::ptrdiff_t>(bleiben), m_stuetzungen.end());
+        std::sort(m_stuetzungen.begin(), m_stuetzungen.end(),
+                  [](const CStuetzung& a, const CStuetzung& b) { return a.Position < b.Position; });
+        m_stuetzungenGeordnet = true;
     }
-    m_loadIndexBuilt = true;
+    if (!m_lastenGeordnet) {
+        // The place of each load in the order: its position, or for one without a position
+        // the largest position before it. The loads before Ordnen's last run already stand in
+        // order, each after the ones it follows.
+        std::vector<std::pair<double, std::uint32_t>> orte;
+        orte.reserve(m_lasten.size());
+        double groesste = -std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < m_lasten.size(); ++i) {
+            const double x = m_lasten[i].Position;
+            if (!std::isnan(x)) groesste = std::max(groesste, x);
+            orte.emplace_back(std::isnan(x) ? groesste : x, static_cast<std::uint32_t>(i));
+        }
+        std::stable_sort(orte.begin(), orte.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<CBelastung> geordnet;
+        geordnet.reserve(m_lasten.size());
+        for (const auto& ort : orte) geordnet.push_back(m_lasten[ort.second]);
+        m_lasten = std::move(geordnet);
+        m_lastenGeordnet = true;
+        m_zeiger.Ungueltig();
+    }
 }
 
-int CTraeger::PunktLastEinfuegen(double x, double p)
+const std::vector<CStuetzung>& CTraeger::Stuetzungen() const
+{
+    Ordnen();
+    return m_stuetzungen;
+}
+
+const std::vector<CBelastung>& CTraeger::Lasten() const
+{
+    Ordnen();
+    return m_lasten;
+}
+
+int CTraeger::PunktLastEinfuegen(double x, double p, int gruppe)
 {
     // A point load at the left end is kept: on a bearing there the solver marks it as taken
     // by the bearing; at a free left end it acts on the beam.
-    try {
-        LastEinordnen<CPunktLast>(x, p);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 1;
-    }
+    return LastAnhaengen<CPunktLast>(gruppe, x, p);
 }
 
-int CTraeger::GleichLastEinfuegen(double x, double q, double l)
+int CTraeger::GleichLastEinfuegen(double x, double q, double l, int gruppe)
 {
-    try {
-        LastEinordnen<CGleichLast>(x, q, l);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 1;
-    }
+    return LastAnhaengen<CGleichLast>(gruppe, x, q, l);
 }
 
-int CTraeger::VeraenderlicheLastEinfuegen(double x, double q1, double q2, double l)
+int CTraeger::VeraenderlicheLastEinfuegen(double x, double q1, double q2, double l, int gruppe)
 {
-    try {
-        LastEinordnen<CVeraenderlicheLast>(x, q1, l, q2);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 1;
-    }
+    return LastAnhaengen<CVeraenderlicheLast>(gruppe, x, q1, l, q2);
 }
 
-int CTraeger::PunktMomentEinfuegen(double x, double m)
-{
-    try {
-        LastEinordnen<CPunktMoment>(x, m);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 1;
-    }
-}
+int CTraeger::PunktMomentEinfuegen(double x, double m, int gruppe) { return LastAnhaengen<CPunktMoment>(gruppe, x, m); }
 
-int CTraeger::FederEinfuegen(double x, double k, double kphi)
-{
-    try {
-        StuetzungEinordnen<CFeder>(x, k, kphi);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        return 1;
-    }
-}
+int CTraeger::FederEinfuegen(double x, double k, double kphi) { return StuetzungAnhaengen<CFeder>(x, k, kphi); }
 
 int CTraeger::GelenkEinfuegen(double x)
 {
@@ -184,33 +152,48 @@ int CTraeger::GelenkEinfuegen(double x)
     }
 }
 
+void CTraeger::GruppenFestlegen(int anzahl) { m_gruppen = std::max(m_gruppen, anzahl); }
+
+int CTraeger::Gruppen() const { return m_gruppen; }
+
+GruppenErgebnis CTraeger::ErgebnisUebernehmen(int gruppe)
+{
+    GruppenErgebnis ergebnis = std::move(m_ergebnisse[static_cast<std::size_t>(gruppe)]);
+    m_ergebnisse[static_cast<std::size_t>(gruppe)] = GruppenErgebnis{};
+    m_ergebnisse[static_cast<std::size_t>(gruppe)].Endlich = ergebnis.Endlich;
+    return ergebnis;
+}
+
 // Runs once the free ends are in place, so that every hinge within the tolerance of an end
-// meets the support there. Both lists are sorted, so one merge-like pass places them all:
-// on the nearest support within the tolerance (a flag), or else as a support of its own.
+// meets the support there. Both are sorted, so one merge-like pass places them all: on the
+// nearest support within the tolerance (a flag), or else as a support of its own.
 void CTraeger::GelenkeEinordnen()
 {
-    if (m_gelenke.empty() || Stuetzungen.IstLeer()) return;
+    if (m_gelenke.empty() || m_stuetzungen.empty()) return;
     std::vector<double> orte;
     orte.reserve(m_gelenke.size());
     for (double x : m_gelenke) {
         if (x >= -kLageToleranz && x <= Laenge + kLageToleranz) orte.push_back(x);  // NaN too is dropped
     }
+    if (orte.empty()) return;
     std::sort(orte.begin(), orte.end());
-    auto* k = Stuetzungen.Erster;
+    std::vector<CStuetzung> alle;
+    alle.reserve(m_stuetzungen.size() + orte.size());
+    std::size_t k = 0;
     for (double x : orte) {
-        while (k != nullptr && k->Element->Position <= x - kLageToleranz) k = k->Naechster;
-        // k: the first support not below x by the tolerance or more; its predecessor lies
-        // below x by at least the tolerance (or is a hinge placed just before).
-        CListe<CStuetzung>::Knoten* vor = k != nullptr ? k->Vorheriger : Stuetzungen.Letzter();
-        if (vor != nullptr && std::fabs(vor->Element->Position - x) < kLageToleranz) {
-            vor->Element->Gelenk = true;
-        } else if (k != nullptr && std::fabs(k->Element->Position - x) < kLageToleranz) {
-            k->Element->Gelenk = true;
+        while (k < m_stuetzungen.size() && m_stuetzungen[k].Position <= x - kLageToleranz) alle.push_back(m_stuetzungen[k++]);
+        // k: the first support not below x by the tolerance or more; the one placed before
+        // it lies below x by at least the tolerance (or is a hinge placed just before).
+        if (!alle.empty() && std::fabs(alle.back().Position - x) < kLageToleranz) {
+            alle.back().Gelenk = true;
+        } else if (k < m_stuetzungen.size() && std::fabs(m_stuetzungen[k].Position - x) < kLageToleranz) {
+            m_stuetzungen[k].Gelenk = true;
         } else {
-            auto* neu = Stuetzungen.template VorEinfuegenAngelegt<CGelenk>(k, x);
-            if (m_supportIndexBuilt) m_stuetzungsIndex.emplace(x, neu);
+            alle.push_back(CGelenk(x));
         }
     }
+    while (k < m_stuetzungen.size()) alle.push_back(m_stuetzungen[k++]);
+    m_stuetzungen = std::move(alle);
 }
 
 void CTraeger::Feldmatrix(double x, CMatrix& f) const
@@ -243,12 +226,33 @@ double CTraeger::Fakultaet(int n)
     return ergebnis;
 }
 
-double CTraeger::Schrittweite(double a, double b, int flag) { return m_lastzeiger.Schrittweite(Lasten, a, b, flag); }
-
-void CTraeger::Lastglieder(double a, double s, CMatrix& acc, double previousStop, CLastzeiger::Intensitaet* intensitaet,
-                           double* summe)
+double CTraeger::Schrittweite(double a, double b, int flag)
 {
-    m_lastzeiger.Lastglieder(Lasten, a, s, previousStop, EI, acc, intensitaet, summe);
+    Ordnen();
+    return m_zeiger.Schrittweite(m_lasten, a, b, flag);
+}
+
+void CTraeger::Addieren(const CBelastung& last, double a, double s, double* z) const
+{
+    double t[4];
+    last.Glieder(a, s, t);
+    z[0] = z[0] + t[0] / EI;
+    z[1] = z[1] + t[1] / EI;
+    z[2] = z[2] + t[2];
+    z[3] = z[3] + t[3];
+}
+
+void CTraeger::Lastglieder(double a, double s, CMatrix& acc, double previousStop)
+{
+    Ordnen();
+    if (acc.IstLeer() || acc.Zeilen() != 4) return;
+    m_zeiger.Wirkende(m_lasten, a, s, previousStop, [&](std::uint32_t i) {
+        const CBelastung& last = m_lasten[i];
+        if (last.Gruppe >= acc.Spalten()) return;
+        double z[4] = {acc(0, last.Gruppe), acc(1, last.Gruppe), acc(2, last.Gruppe), acc(3, last.Gruppe)};
+        Addieren(last, a, s, z);
+        for (int k = 0; k < 4; ++k) acc(k, last.Gruppe) = z[k];
+    });
 }
 
 }  // namespace stavon

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <limits>
 #include <bit>
 #include <cstdint>
-#include <map>
-#include <memory>
+#include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "cbelastung.h"
-#include "cliste.h"
+#include "cfeld.h"
 #include "cmatrix.h"
 #include "cstuetzung.h"
 #include "cverlaufsstueck.h"
 #include "fixedmatrix.h"
+#include "gruppenergebnis.h"
 #include "lastzeiger.h"
-#include "schrittprotokoll.h"
 
 namespace stavon {
-
-class CFeld;
 
 // The entries of the field matrix of one length that the transfer uses, formed exactly as
 // Feldmatrix forms them, and their application to one column, the products summed in
@@ -41,35 +38,37 @@ struct FeldSpalte {
     }
 };
 
-// The analysis model of one straight beam: length, bending stiffness, supports and loads in
-// order along the beam, and after Berechnen the three result curves. Units as given by the
-// caller (the document uses m, kN, kN/m and kNm^2). State order: w, phi, M, Q, with
-// EI w'' = -M, M' = Q, Q' = -q, and a point load P making Q jump by -P.
+// The analysis model of one straight beam: length, bending stiffness, supports and loads,
+// each kept as a vector of plain records in order along the beam, and after Berechnen the
+// three result curves of every load group. Units as given by the caller (the document uses
+// m, kN, kN/m and kNm^2). State order: w, phi, M, Q, with EI w'' = -M, M' = Q, Q' = -q, and
+// a point load P making Q jump by -P.
+//
+// Loads belong to load groups (0, 1, ...); the supports, hinges and springs are the
+// structure that all groups share. Berechnen solves every group in one walk along the beam
+// over one set of field and point matrices, each group a column of load terms, and gives
+// each group its own curves and support values, as if it were the only one.
 class CTraeger {
 public:
-    CTraeger();
+    CTraeger() = default;
     CTraeger(const CTraeger&) = delete;
     CTraeger& operator=(const CTraeger&) = delete;
-    ~CTraeger();
 
     double Laenge = 0.0;
     double EI = 0.0;
+    // The state just right of the first support for load group 0 (after Berechnen).
     CMatrix Anfangsvektor{4, 1};
-    CListe<CBelastung> Lasten;
-    CListe<CStuetzung> Stuetzungen;
-    CListe<CVerlaufsstueck> Querkraftverlauf;
-    CListe<CVerlaufsstueck> Momentenverlauf;
-    CListe<CVerlaufsstueck> Biegelinie;
 
-    // Building operations: 0 on success, 1 if the element cannot be created.
+    // Building operations: 0 on success, 1 if the element cannot be created. A load with a
+    // negative group belongs to none and is left out.
     int EinspannungEinfuegen(double x);
     int AuflagerEinfuegen(double x);
-    int PunktLastEinfuegen(double x, double p);
-    int GleichLastEinfuegen(double x, double q, double l);
+    int PunktLastEinfuegen(double x, double p, int gruppe = 0);
+    int GleichLastEinfuegen(double x, double q, double l, int gruppe = 0);
     // Load per metre q1 at x changing linearly to q2 at x + l (l <= 0: acts nowhere).
-    int VeraenderlicheLastEinfuegen(double x, double q1, double q2, double l);
+    int VeraenderlicheLastEinfuegen(double x, double q1, double q2, double l, int gruppe = 0);
     // Couple at x: the bending moment jumps by +m from left to right.
-    int PunktMomentEinfuegen(double x, double m);
+    int PunktMomentEinfuegen(double x, double m, int gruppe = 0);
     // Internal hinge at x: bending moment 0, the slope may jump. Within the position tolerance
     // of a support it stands on that support; at a free end it changes nothing; of two at one
     // place one counts. A hinge outside the beam is dropped.
@@ -77,13 +76,13 @@ public:
     // Spring support at x (one support per place, as for the others): the spring pushes up by
     // k * w and makes the bending moment jump by -kphi * w'. k in kN/m, kphi in kNm.
     int FederEinfuegen(double x, double k, double kphi);
+    // The number of load groups Berechnen solves is the larger of anzahl and 1 + the largest
+    // group of a load (at least 1): a group without loads gets zero curves.
+    void GruppenFestlegen(int anzahl);
+    int Gruppen() const;
 
-    // Solves the model and fills the result lists. Always returns 0. Runs once per model.
+    // Solves the model and fills every group's result. Always returns 0. Runs once per model.
     int Berechnen();
-    // Whether the sweep that writes the result lists may take the solver's steps where they
-    // are its own (the same numbers, without asking the load cursor again); false walks every
-    // span with the cursor, which the tests compare with.
-    bool SchritteNachspielen = true;
 
     // Whether the last Berechnen met a beam it cannot solve; its curves then mean nothing.
     // True when
@@ -108,7 +107,25 @@ public:
     // to solve and is not singular. Springs of finite positive stiffness never make a system
     // singular on their own account, however soft or stiff, unless the 2x2 test above finds
     // it so in rounding (stiffnesses some 1e12 apart from the beam's).
-    bool IsSingular() const { return m_singular; }
+    // Without an argument: the structure, or the numbers of any group; with a group: the
+    // structure, or that group's numbers (what the group alone would give).
+    bool IsSingular() const;
+    bool IsSingular(int gruppe) const;
+
+    // The supports in order along the beam (of several closer than the tolerance the one
+    // given first; after Berechnen with the free ends and the hinges), and the loads in order
+    // of position (loads at one place in the order given; a load without a position after
+    // the loads given before it).
+    const std::vector<CStuetzung>& Stuetzungen() const;
+    const std::vector<CBelastung>& Lasten() const;
+
+    // A group's result after Berechnen, to read or to take over (its vectors are then empty).
+    const GruppenErgebnis& Ergebnis(int gruppe) const { return m_ergebnisse[static_cast<std::size_t>(gruppe)]; }
+    GruppenErgebnis ErgebnisUebernehmen(int gruppe);
+    // Group 0's curves, left to right.
+    std::span<const CVerlaufsstueck> Querkraftverlauf() const { return Kurve(&GruppenErgebnis::Querkraftverlauf); }
+    std::span<const CVerlaufsstueck> Momentenverlauf() const { return Kurve(&GruppenErgebnis::Momentenverlauf); }
+    std::span<const CVerlaufsstueck> Biegelinie() const { return Kurve(&GruppenErgebnis::Biegelinie); }
 
     // 1 if the support was created (also when dropped as a duplicate), 0 if not.
     int StuetzungEinfuegen(std::string_view kennung, double x);
@@ -119,55 +136,82 @@ public:
     template <int C>
     void FeldUebertragen(double x, FixedMatrix<4, C>& z) const;
     static double Fakultaet(int n);
+
+    // The walk's two rules, as each step of Berechnen applies them.
     // Length of the next step from a toward b: up to the nearest load point ahead, or 0 at a
     // load point when flag is 1.
     double Schrittweite(double a, double b, int flag);
-    // Adds to acc the load terms of every load that acts on the step [a, a + s] and has not
-    // acted before in the walk. previousStop is where the walk stood before a (the start of
-    // the step that reached a; NaN at the walk's first place): a point load that would have
-    // acted on a zero step there was applied there, or is part of the state the solver found
-    // at that support, so it does not act again. Each point load thus acts once, at the first
-    // place of the walk within the position tolerance of it, even when several places lie
-    // within the tolerance of it (points closer together than the tolerance, a short last
-    // step to a support, the last call of a span at its end).
-    // With summe (four numbers, the sweep's sum of the step's terms), the terms are also
-    // added there.
-    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop,
-                     CLastzeiger::Intensitaet* intensitaet = nullptr, double* summe = nullptr);
-    // The solver's steps, kept for the sweep while Berechnen runs.
-    CSchrittProtokoll& Schritte() { return m_schritte; }
+    // Adds to acc (four rows, a column per load group) the load terms of every load that
+    // acts on the step [a, a + s] and has not acted before in the walk. previousStop is where
+    // the walk stood before a (the start of the step that reached a; NaN at the walk's first
+    // place): a point load that would have acted on a zero step there was applied there, or
+    // is part of the state the solver found at that support, so it does not act again. Each
+    // point load thus acts once, at the first place of the walk within the position
+    // tolerance of it, even when several places lie within the tolerance of it (points closer
+    // together than the tolerance, a short last step to a support, the last call of a span
+    // at its end).
+    void Lastglieder(double a, double s, CMatrix& acc, double previousStop = kNoStop);
+    // Whether a couple stands on the first support (after Berechnen): the walk of the first
+    // span then stops there for it, also at a bearing.
     bool MomentAmAnfang() const { return m_momentAmAnfang; }
     // previousStop of a walk's first place.
     static constexpr double kNoStop = std::numeric_limits<double>::quiet_NaN();
 
-    void UnbekannteBestimmen();
-    // Solves the spans from the left support to the last support. Precondition: the cursor
-    // of Stuetzungen stands on the span's right support. On return x holds the left
-    // support's parameters and the cursor stands on the last support.
-    void FeldBerechnen(FixedMatrix<2, 1>& x, CStuetzung* links, FixedMatrix<4, 2>& u, CMatrix& r);
-
 private:
-    // Sorted insertion; the element is built in the list's own storage once its place is known.
-    template <typename S, typename... Args>
-    void StuetzungEinordnen(double x, Args... args);
-    // Puts the hinges on the supports they stand on, or into the support list on their own.
-    void GelenkeEinordnen();
+    // One step of the walk: its length, and the end (exclusive) of its acting loads in
+    // m_wirkend (they start where the previous step's end).
+    struct Schritt {
+        double e;
+        std::uint32_t WirkendEnde;
+    };
+    // The distributed load on a step, wert + steigung * t (kN/m, t in m from the step's
+    // start), summed over the loads of one group that act on it; veraenderlich when a
+    // linearly varying load is among them.
+    struct Intensitaet {
+        double wert = 0.0;
+        double steigung = 0.0;
+        bool veraenderlich = false;
+    };
+
+    std::span<const CVerlaufsstueck> Kurve(std::vector<CVerlaufsstueck> GruppenErgebnis::*kurve) const
+    {
+        if (m_ergebnisse.empty()) return {};
+        return m_ergebnisse.front().*kurve;
+    }
     template <typename L, typename... Args>
-    void LastEinordnen(double x, Args... args);
+    int LastAnhaengen(int gruppe, double x, Args... args);
+    template <typename S, typename... Args>
+    int StuetzungAnhaengen(double x, Args... args);
+    // Puts the supports and the loads in their order (they are kept in the order given until
+    // a question needs the order).
+    void Ordnen() const;
+    // Puts the hinges on the supports they stand on, or among the supports on their own.
+    void GelenkeEinordnen();
+    // Marks the point loads standing on a bearing, and whether a couple stands on the first
+    // support.
+    void LastenAufLagern();
+    void UnbekannteBestimmen();
+    // The walk along span i (support i to support i + 1): takes its steps, records them and
+    // carries u and the groups' load columns r (one per group) to just left of support i + 1,
+    // the point loads standing there included.
+    void FeldGehen(std::size_t i, FixedMatrix<4, 2>& u, FixedMatrix<4, 1>* r);
+    // The groups' curves from the recorded steps, starting each span from the state the
+    // solver found just right of its left support.
     void Verlaeufe();
-    // One step of the sweep, whether the solver's step log or the load cursor gave it.
-    bool SchrittGehen(double& x, double e, double p, const double* summe, const CLastzeiger::Intensitaet& intensitaet,
-                      int& flag, double& vorher, FixedMatrix<4, 1>& start, FixedMatrix<4, 1>& zustand);
-    // Whether the start vector and the supports' jumps and states are finite.
-    bool ErgebnisEndlich() const;
+    void StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
+    void StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s, double q, double g);
+    // Adds the load's terms for the step of length s from a to the column z (deflection and
+    // slope divided by EI).
+    void Addieren(const CBelastung& last, double a, double s, double* z) const;
+
     // The field entries for length x. A beam repeats the same few step lengths over and
-    // over, and every step transfers more than one matrix, so the entries of the last few
+    // over, and every step transfers more than one column, so the entries of the last few
     // lengths are kept (forming them takes six divisions). Looked up bit for bit: -0.0 and
     // 0.0 give entries of different signs.
     const FeldSpalte& FeldFuer(double x) const
     {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-        FeldEintrag& eintrag = m_felder[(bits ^ (bits >> 29) ^ (bits >> 47)) % kFelder];
+        FeldEintrag& eintrag = m_felderCache[(bits ^ (bits >> 29) ^ (bits >> 47)) % kFelder];
         if (!eintrag.gueltig || eintrag.bits != bits || std::bit_cast<std::uint64_t>(eintrag.ei) != std::bit_cast<std::uint64_t>(EI)) {
             eintrag.feld = FeldSpalte(x, EI);
             eintrag.bits = bits;
@@ -176,33 +220,29 @@ private:
         }
         return eintrag.feld;
     }
-    // q and g: the distributed load on the step, q + g t, when a varying load acts on it.
-    void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
-    void StueckeAnlegen(double x, double e, const FixedMatrix<4, 1>& s, double q, double g);
 
-    // Position indexes that make sorted insertion logarithmic. Elements that go to either end
-    // of their list (ascending or descending input, the free ends) need none, so an index is
-    // built only when the first element has to go somewhere in between.
-    void BuildSupportIndex();
-    void BuildLoadIndex();
-    std::map<double, CListe<CStuetzung>::Knoten*> m_stuetzungsIndex;
-    std::multimap<double, CListe<CBelastung>::Knoten*> m_lastIndex;
-    bool m_supportIndexBuilt = false;
-    bool m_loadIndexBuilt = false;
-    // The loads with a position (not NaN) of smallest and of largest position; of several
-    // at one place the first and the last in list order.
-    CListe<CBelastung>::Knoten* m_firstLoad = nullptr;
-    CListe<CBelastung>::Knoten* m_lastLoad = nullptr;
-    CLastzeiger m_lastzeiger;
-    CSchrittProtokoll m_schritte;
-    // Whether the sweep may take the steps of the span from the support links from the
-    // solver's walk, standing at x with the previous stop vorher, its flag and the state
-    // zustand (see Verlaeufe).
-    bool Nachspielbar(const CSchrittProtokoll::Feld& feld, const CListe<CStuetzung>::Knoten& links, double x,
-                      double vorher, int flag, const FixedMatrix<4, 1>& zustand) const;
+    // Supports and loads, in the order given until Ordnen, in order along the beam after it.
+    mutable std::vector<CStuetzung> m_stuetzungen;
+    mutable std::vector<CBelastung> m_lasten;
+    mutable bool m_stuetzungenGeordnet = true;
+    mutable bool m_lastenGeordnet = true;
+    // The largest position of a load given so far (the place in the order of a load without
+    // a position), -inf before the first.
+    double m_groesstePosition = -std::numeric_limits<double>::infinity();
     // Positions of the hinges, in the order given; placed by Berechnen.
     std::vector<double> m_gelenke;
-    // A couple stands on the first support and acts on the beam there (see Uebertragen).
+    int m_gruppen = 1;
+    mutable Lastzeiger m_zeiger;
+
+    // The walk: its steps, the loads acting on each (indexes into m_lasten), and where each
+    // span's steps begin (one entry per span and one past the last).
+    std::vector<Schritt> m_schritte;
+    std::vector<std::uint32_t> m_wirkend;
+    std::vector<std::uint32_t> m_feldSchritte;
+    std::size_t m_stuecke = 0;  // steps longer than the tolerance: pieces per curve and group
+
+    std::vector<GruppenErgebnis> m_ergebnisse;
+    // A couple stands on the first support and acts on the beam there (see FeldGehen).
     bool m_momentAmAnfang = false;
     bool m_singular = false;
     struct FeldEintrag {
@@ -212,7 +252,7 @@ private:
         bool gueltig = false;
     };
     static constexpr std::size_t kFelder = 16;
-    mutable FeldEintrag m_felder[kFelder];
+    mutable FeldEintrag m_felderCache[kFelder];
 };
 
 template <int C>

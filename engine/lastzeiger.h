@@ -1,60 +1,69 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "cbelastung.h"
-#include "cliste.h"
-#include "cmatrix.h"
 
 namespace stavon {
 
-// A cursor into the position-sorted load list that answers the step length and the load
-// terms at a position a while visiting only the loads near a and the distributed loads that
-// cover a. A walk along the beam (a never decreasing) therefore costs time linear in the
-// number of loads; a step back restarts the cursor from the first load. The answers equal
-// those of visiting every load in list order, with the load terms added in list order.
-class CLastzeiger {
+// A cursor into the model's position-sorted loads that answers the step length at a
+// position a and visits the loads acting on a step from a, while looking only at the loads
+// near a and the distributed loads that cover a. A walk along the beam (a never
+// decreasing) therefore costs time linear in the number of loads; a step back restarts the
+// cursor from the first load. The answers equal those of asking every load in order, and
+// the acting loads are visited in that order.
+class Lastzeiger {
 public:
-    // The distributed load on a step, wert + steigung * t (kN/m, t in m from the step's
-    // start), summed over the loads that act on it; veraenderlich when a linearly varying
-    // load is among them.
-    struct Intensitaet {
-        double wert = 0.0;
-        double steigung = 0.0;
-        bool veraenderlich = false;
-    };
+    // The loads changed (or a load's AufLager flag): start afresh at the next question.
+    void Ungueltig() { m_begonnen = false; }
 
-    // The load list or a load's AufLager flag changed: rebuild before the next question.
-    void Ungueltig() { m_gueltig = false; }
-
-    double Schrittweite(const CListe<CBelastung>& lasten, double a, double b, int flag);
-    // Adds to acc the load terms of the loads that act on the step [a, a + s] and did not act
-    // at previousStop, the previous stop of the walk (CTraeger::Lastglieder). With
-    // intensitaet, also sums the distributed load on the step; with summe (four numbers),
-    // also adds the terms there, as they are added to acc.
-    void Lastglieder(const CListe<CBelastung>& lasten, double a, double s, double previousStop, double ei, CMatrix& acc,
-                     Intensitaet* intensitaet = nullptr, double* summe = nullptr);
+    double Schrittweite(const std::vector<CBelastung>& lasten, double a, double b, int flag);
+    // Calls besuchen(index) for every load that acts on the step [a, a + s] and did not act
+    // at previousStop, the walk's previous stop (NaN at the walk's first place): a point load
+    // that would have acted on a zero step there has acted already.
+    template <typename F>
+    void Wirkende(const std::vector<CBelastung>& lasten, double a, double s, double previousStop, F besuchen);
 
 private:
-    // Places the cursor at a; at the place of the last question (the load terms follow the
-    // step length at one place) nothing is to be done.
-    void Vorruecken(const CListe<CBelastung>& lasten, double a)
+    void Vorruecken(const std::vector<CBelastung>& lasten, double a)
     {
-        if (!(m_gueltig && m_begonnen && a == m_a)) Platzieren(lasten, a);
+        // At the place of the last question (the acting loads follow the step length at one
+        // place) nothing is to be done.
+        if (!(m_begonnen && a == m_a)) Platzieren(lasten, a);
     }
-    void Platzieren(const CListe<CBelastung>& lasten, double a);
+    void Platzieren(const std::vector<CBelastung>& lasten, double a);
     // End (exclusive) of the loads whose position lies close enough to a to need the general
     // rules: everything from m_naechster with position - a below kNahBereich.
-    std::size_t NahEnde(double a) const;
+    std::size_t NahEnde(const std::vector<CBelastung>& lasten, double a) const;
 
-    std::vector<CBelastung*> m_lasten;  // list order, which is ascending position
-    std::vector<CBelastung*> m_aktiv;   // distributed loads started behind a, list order
-    std::size_t m_naechster = 0;        // first load not behind a
-    std::size_t m_vorne = 0;            // candidate for the first point ahead of a
+    std::vector<std::uint32_t> m_aktiv;  // distributed loads started behind a, in order
+    std::size_t m_naechster = 0;         // first load not behind a
+    std::size_t m_vorne = 0;             // candidate for the first point ahead of a
     double m_a = 0.0;
-    bool m_gueltig = false;
     bool m_begonnen = false;
 };
+
+// Whether the load acts on the step and did not act on a zero step at the walk's previous
+// stop (only a point load can: a distributed load never acts on a zero step).
+inline bool WirktNeu(const CBelastung& last, double a, double s, double previousStop)
+{
+    return last.WirktImSchritt(a, s) && !last.WirktImSchritt(previousStop, 0.0);
+}
+
+template <typename F>
+void Lastzeiger::Wirkende(const std::vector<CBelastung>& lasten, double a, double s, double previousStop, F besuchen)
+{
+    if (lasten.empty()) return;
+    Vorruecken(lasten, a);
+    for (std::uint32_t i : m_aktiv) {
+        if (WirktNeu(lasten[i], a, s, previousStop)) besuchen(i);
+    }
+    const std::size_t nahEnde = NahEnde(lasten, a);
+    for (std::size_t i = m_naechster; i < nahEnde; ++i) {
+        if (WirktNeu(lasten[i], a, s, previousStop)) besuchen(static_cast<std::uint32_t>(i));
+    }
+}
 
 }  // namespace stavon

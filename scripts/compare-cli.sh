@@ -3,8 +3,9 @@
 # every analysis (table and JSON, with pieces and values at a few positions), its messages
 # and its exit status must be the same. Outputs that are not byte for byte the same are
 # shown number by number (scripts/compare-output.py) and pass when they differ only in the
-# last digits of the extremes (within 1e-12 of each curve's scale): the search for the
-# extremes may land on another place within the rounding of a flat maximum.
+# last digits of the extremes, pieces and samples (within 1e-12 of each curve's scale): the
+# search for the extremes may land on another place within the rounding of a flat maximum,
+# and a walk may start a span a rounding error away from where another started it.
 #   scripts/compare-cli.sh OLD_BIN_DIR NEW_BIN_DIR [BEAMS]
 # The beams come from NEW_BIN_DIR/make_beam_file --random SEED, SEED = 1 .. BEAMS (300).
 set -euo pipefail

@@ -5,7 +5,12 @@
 
 JSON: every number must be equal, except the extreme values of a curve, which may differ by
 up to 1e-12 of the curve's scale (the larger of |min| and |max|), and the places of the
-extremes, by up to 1e-12 of the beam's length. Text: the words must be equal, and numbers
+extremes, by up to 1e-12 of the beam's length; and the pieces and the samples of the curves:
+a piece's start and length by up to 1e-12 of the beam's length, its coefficient k[j] by up to
+1e-12 of the curve's scale over the piece's length to the power j (what k[j] t^j adds at
+most), a sample by up to 1e-12 of the curve's scale (the slope: of the largest slope
+sampled). The pieces' last digits change when a walk starts a span a rounding error away
+from where another did. Text: the words must be equal, and numbers
 may differ by up to 1e-12 of their own size (stricter than the JSON's bound). Prints each difference with its size against the
 scale; exits 0 when all are within the bound, else 1.
 """
@@ -29,8 +34,20 @@ def json_differences(old, new):
                 yield from walk(u, v, path + [i])
         elif a != b:
             scale = None
-            if len(path) == 3 and path[0] == "extrema" and isinstance(a, float) and isinstance(b, float):
+            numbers = isinstance(a, (int, float)) and isinstance(b, (int, float))
+            if len(path) == 3 and path[0] == "extrema" and numbers:
                 scale = old["length"] if path[2].endswith("_at") else scales[path[1]]
+            elif path[0] == "pieces" and numbers and path[1] in scales:
+                piece = old["pieces"][path[1]][path[2]]
+                if path[3] in ("start", "length"):
+                    scale = old["length"]
+                elif path[3] == "k" and piece["length"] > 0:
+                    scale = scales[path[1]] / piece["length"] ** path[4]
+            elif path[0] == "samples" and numbers and len(path) == 3:
+                if path[2] in scales:
+                    scale = scales[path[2]]
+                elif path[2] == "slope":
+                    scale = max(abs(sample["slope"]) for sample in old["samples"])
             yield path, a, b, scale
 
     return walk(old, new, [])

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "document/shownunits.h"
 #include "view/commandids.h"
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
@@ -244,6 +245,8 @@ void AppTest::TearDown()
         m_app.reset();
     }
     Settle();
+    // The next test starts with the Default units, as a fresh program does.
+    SetShownUnits(UnitSystem());
 }
 
 void AppTest::Start(const QStringList& arguments)

@@ -7,65 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "app/dataexchange.h"
+#include "document/quantitytext.h"
 
 namespace stavon {
 namespace {
-
-struct ScanCase {
-    const char* text;
-    bool accepted;
-    double value;  // when accepted
-};
-
-class ScanDialogDoubleTest : public ::testing::TestWithParam<ScanCase> {};
-
-TEST_P(ScanDialogDoubleTest, ReadsTheNumberAtTheStartOfTheText)
-{
-    const ScanCase& c = GetParam();
-    double value = -12345.0;
-    EXPECT_EQ(ScanDialogDouble(QString::fromUtf8(c.text), &value), c.accepted) << c.text;
-    EXPECT_EQ(value, c.accepted ? c.value : -12345.0) << c.text;  // a refusal leaves it alone
-}
-
-void PrintTo(const ScanCase& c, std::ostream* out)
-{
-    *out << '"' << c.text << '"';
-}
-
-// A test name from the case's text: its letters and digits, after the case number.
-std::string CaseName(const ::testing::TestParamInfo<ScanCase>& info)
-{
-    std::string name = "case" + std::to_string(info.index) + "_";
-    for (const char* c = info.param.text; *c != 0; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, ScanDialogDoubleTest,
-                         ::testing::Values(ScanCase{"12abc", true, 12.0}, ScanCase{"1e3", true, 1000.0},
-                                           ScanCase{"  -2.5 kN", true, -2.5}, ScanCase{"+4", true, 4.0},
-                                           ScanCase{".5", true, 0.5}, ScanCase{"3.", true, 3.0},
-                                           ScanCase{"1e", true, 1.0}, ScanCase{"0x10", true, 16.0},
-                                           ScanCase{"6,5", true, 6.5},
-                                           ScanCase{"-2,5e1 kN", true, -25.0}, ScanCase{" +0,125", true, 0.125},
-                                           ScanCase{"12,abc", true, 12.0}, ScanCase{"2, 5", true, 2.0},
-                                           ScanCase{"1.5,3", true, 1.5}, ScanCase{"1,2,3", true, 1.2},
-                                           ScanCase{"0x1,8", true, 1.0}, ScanCase{",5", false, 0.0},
-                                           ScanCase{"-,5", false, 0.0}, ScanCase{"", false, 0.0},
-                                           ScanCase{"   ", false, 0.0}, ScanCase{"abc", false, 0.0},
-                                           ScanCase{"-", false, 0.0}, ScanCase{"e5", false, 0.0},
-                                           ScanCase{"m 5", false, 0.0}),
-                         CaseName);
-
-TEST(ScanDialogDouble, TakesInfinityAndNotANumberAsTheConversionDoes)
-{
-    double value = 0.0;
-    ASSERT_TRUE(ScanDialogDouble(QStringLiteral("-inf"), &value));
-    EXPECT_EQ(value, -std::numeric_limits<double>::infinity());
-    ASSERT_TRUE(ScanDialogDouble(QStringLiteral("nan"), &value));
-    EXPECT_TRUE(std::isnan(value));
-}
 
 TEST(FormatDialogDouble, WritesFifteenSignificantDigits)
 {
@@ -84,9 +29,9 @@ TEST(FormatDialogDouble, ReadsBackToTheSameTextWhateverTheLocale)
 {
     // The C library's locale may use a decimal comma; the fields never do.
     for (double value : {53.8, -0.125, 6.02e23}) {
-        double back = 0.0;
-        ASSERT_TRUE(ScanDialogDouble(FormatDialogDouble(value), &back));
-        EXPECT_EQ(FormatDialogDouble(back), FormatDialogDouble(value));
+        const QuantityReading back = ReadQuantity(FormatDialogDouble(value).toStdString(), Quantity::Force, ModelUnitOf(Dimension::Force));
+        ASSERT_TRUE(back.ok);
+        EXPECT_EQ(FormatDialogDouble(back.value), FormatDialogDouble(value));
     }
 }
 

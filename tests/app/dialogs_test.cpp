@@ -72,41 +72,46 @@ TEST(Dialogs, AreLaidOutForReadingAndTheKeyboard)
 struct FieldCase {
     const char* text;
     bool accepted;
-    double value;
+    double value;         // when accepted, m
+    const char* message;  // when refused
 };
 
 class NumberField : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(NumberField, TakesALeadingNumberOrKeepsTheDialogOpen)
+// A field takes a number, alone or with a unit of its quantity after it; anything else after
+// the number is refused (it once took "12abc" as 12 without a word).
+TEST_P(NumberField, TakesANumberWithAnOptionalUnitOrKeepsTheDialogOpen)
 {
     const FieldCase& c = GetParam();
-    // A field of a dialog without further rules: any number is taken.
-    HingeDialog dialog;
-    dialog.m_hingePosition = 10.0;
+    CreateBeamDialog dialog;
+    dialog.m_beamLength = 10.0;
     MessageSeen seen;
     bool stayedOpen = false;
     bool focusedAndSelected = false;
-    WhenModal<HingeDialog>([&](HingeDialog* shown) {
-        EXPECT_EQ(Field(shown, 1003)->text(), QStringLiteral("10"));
+    QString kept;
+    WhenModal<CreateBeamDialog>([&](CreateBeamDialog* shown) {
+        EXPECT_EQ(Field(shown, 1000)->text(), QStringLiteral("10"));
         if (!c.accepted) AnswerMessageBox(&seen);
-        FillAndPressOk(shown, {{1003, QString::fromUtf8(c.text)}});
+        FillAndPressOk(shown, {{1000, QString::fromUtf8(c.text)}});
         stayedOpen = shown->isVisible();
-        QLineEdit* field = Field(shown, 1003);
+        QLineEdit* field = Field(shown, 1000);
+        kept = field->text();
         focusedAndSelected = shown->focusWidget() == field && field->selectedText() == field->text();
-        if (stayedOpen) FillAndAccept(shown, {{1003, QStringLiteral("7")}});
+        if (stayedOpen) FillAndAccept(shown, {{1000, QStringLiteral("7")}});
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(stayedOpen, !c.accepted);
     EXPECT_EQ(seen.shown, !c.accepted);
     if (c.accepted) {
-        EXPECT_EQ(dialog.m_hingePosition, c.value);
+        EXPECT_EQ(dialog.m_beamLength, c.value);
         return;
     }
-    EXPECT_EQ(seen.text, QStringLiteral("Please enter a number."));
+    EXPECT_EQ(seen.text.toStdString(), c.message);
     EXPECT_EQ(seen.caption, QStringLiteral("Stavon"));
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_TRUE(focusedAndSelected);
-    EXPECT_EQ(dialog.m_hingePosition, 7.0);
+    EXPECT_EQ(kept, QString::fromUtf8(c.text));
+    EXPECT_EQ(dialog.m_beamLength, 7.0);
 }
 
 void PrintTo(const FieldCase& c, std::ostream* out)
@@ -124,12 +129,18 @@ std::string CaseName(const ::testing::TestParamInfo<FieldCase>& info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NumberField,
-                         ::testing::Values(FieldCase{"12abc", true, 12.0}, FieldCase{"1e3", true, 1000.0},
-                                           FieldCase{"0", true, 0.0},
-                                           FieldCase{"2,5", true, 2.5}, FieldCase{"-4", true, -4.0},
-                                           FieldCase{"", false, 0.0}, FieldCase{"abc", false, 0.0}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberField,
+    ::testing::Values(FieldCase{"1e3", true, 1000.0, ""}, FieldCase{"0,5", true, 0.5, ""},
+                      FieldCase{"2,5", true, 2.5, ""}, FieldCase{" 12 ", true, 12.0, ""},
+                      FieldCase{"1200 cm", true, 12.0, ""}, FieldCase{"300mm", true, 0.3, ""},
+                      FieldCase{"30 ft", true, 30.0 * 0.3048, ""}, FieldCase{"6,5 m", true, 6.5, ""},
+                      FieldCase{"", false, 0.0, "Please enter a number."},
+                      FieldCase{"abc", false, 0.0, "Please enter a number."},
+                      FieldCase{"12abc", false, 0.0, "\"abc\" is not a unit of length. Enter the length as a number, alone (in m) or followed by one of m, cm, mm, ft, in."},
+                      FieldCase{"5 kN", false, 0.0, "\"kN\" is a unit of force, not of length. Enter the length as a number, alone (in m) or followed by one of m, cm, mm, ft, in."},
+                      FieldCase{"2, 5", false, 0.0, "\", 5\" is not a unit of length. Enter the length as a number, alone (in m) or followed by one of m, cm, mm, ft, in."}),
+    CaseName);
 
 // New Beam takes a positive length only: zero, a negative length and what is not a finite
 // number are refused with the field selected and the text kept, as is what the check adds.

@@ -51,6 +51,34 @@ TEST(CurveValueAt, TakesThePieceThatStartsAtABoundary)
     for (const Case& c : cases) EXPECT_EQ(CurveValueAt(curve, c.x), c.value) << c.x;
 }
 
+// At the ends of a curve only the side with a piece has a value, also where the last piece's
+// end (its start plus its length) rounds to just beyond the place asked for, and where the
+// first piece starts a rounding error after it: the reaction at an end support is the whole
+// jump to 0 there.
+TEST(CurveSidedValue, NothingLiesBeyondTheEndsOfTheCurve)
+{
+    const double end = 7.1800245782350531;
+    const double start = 2.3252763733548405;
+    const CVerlaufsstueck last = Piece(start, end - start, -10.0);
+    ASSERT_GT(last.Anfang + last.Stuecklaenge, end);  // the end rounds beyond the beam's end
+    const std::vector<CVerlaufsstueck> curve = {Piece(std::nextafter(0.0, 1.0), start, 20.0), last};
+    for (double x : {end, last.Anfang + last.Stuecklaenge}) {
+        const SidedValue v = CurveSidedValue(curve, x);
+        EXPECT_EQ(v.left, -10.0) << x;
+        EXPECT_EQ(v.right, 0.0) << x;
+        EXPECT_TRUE(CurveHasPieceLeftOf(curve, x));
+        EXPECT_FALSE(CurveHasPieceRightOf(curve, x));
+    }
+    const SidedValue v = CurveSidedValue(curve, 0.0);
+    EXPECT_EQ(v.left, 0.0);
+    EXPECT_EQ(v.right, 20.0);
+    EXPECT_FALSE(CurveHasPieceLeftOf(curve, 0.0));
+    EXPECT_TRUE(CurveHasPieceRightOf(curve, 0.0));
+    AscendingCurveReader reader(curve);
+    EXPECT_EQ(reader.SidedValueAt(end).right, 0.0);
+    EXPECT_FALSE(reader.HasPieceRightOf(end));
+}
+
 // A piece of degree 5 (a displacement under a varying load): w(t) = t^5 - 5 t on [0, 2] has
 // its minimum -4 at t = 1, where the quartic derivative has its root, and its maximum 22 at
 // the end; the value queries use the fifth coefficient.

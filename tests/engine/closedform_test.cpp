@@ -165,9 +165,9 @@ TEST_P(Geschlossen, CurvesAgreeWithTheClosedForm)
     const GeschlossenerFall& fall = GetParam();
     auto t = Berechnet(fall.balken);
     ASSERT_FALSE(t->IsSingular());
-    const auto q = VonLinks(t->Querkraftverlauf);
-    const auto m = VonLinks(t->Momentenverlauf);
-    const auto w = VonLinks(t->Biegelinie);
+    const auto q = VonLinks(t->Querkraftverlauf());
+    const auto m = VonLinks(t->Momentenverlauf());
+    const auto w = VonLinks(t->Biegelinie());
     const struct {
         const char* name;
         const std::vector<CVerlaufsstueck>& stuecke;
@@ -194,7 +194,7 @@ double MomentBei(const Balken& b, double x)
 {
     auto t = Berechnet(b);
     EXPECT_FALSE(t->IsSingular());
-    return WertBei(VonLinks(t->Momentenverlauf), x);
+    return WertBei(VonLinks(t->Momentenverlauf()), x);
 }
 
 // A spring at the left end that is stiff vertically: as its rotational stiffness grows the

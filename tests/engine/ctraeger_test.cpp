@@ -13,14 +13,14 @@ namespace stavon {
 namespace {
 
 template <typename T>
-std::vector<T*> Elemente(const CListe<T>& liste)
+std::vector<const T*> Elemente(const std::vector<T>& liste)
 {
-    std::vector<T*> v;
-    for (auto* k = liste.Erster; k; k = k->Naechster) v.push_back(k->Element.Zeiger());
+    std::vector<const T*> v;
+    for (const T& e : liste) v.push_back(&e);
     return v;
 }
 
-std::vector<double> Positionen(const CListe<CStuetzung>& liste)
+std::vector<double> Positionen(const std::vector<CStuetzung>& liste)
 {
     std::vector<double> v;
     for (auto* s : Elemente(liste)) v.push_back(s->Position);
@@ -36,8 +36,8 @@ TEST(CTraeger, KeepsSupportsSortedAndDropsOnesAtAnOccupiedPlace)
     EXPECT_EQ(t.EinspannungEinfuegen(3.0), 0);
     EXPECT_EQ(t.AuflagerEinfuegen(3.0000005), 0);  // within 1e-6 of the clamp: dropped
     EXPECT_EQ(t.AuflagerEinfuegen(1.9999995), 0);  // within 1e-6 of 2 from below: dropped
-    EXPECT_EQ(Positionen(t.Stuetzungen), (std::vector<double>{2, 3, 5, 8}));
-    EXPECT_EQ(Elemente(t.Stuetzungen)[1]->Typ, CEinspannung::kTyp);
+    EXPECT_EQ(Positionen(t.Stuetzungen()), (std::vector<double>{2, 3, 5, 8}));
+    EXPECT_EQ(Elemente(t.Stuetzungen())[1]->Typ, CEinspannung::kTyp);
 }
 
 TEST(CTraeger, SupportOrderDoesNotDependOnInsertionOrder)
@@ -45,8 +45,8 @@ TEST(CTraeger, SupportOrderDoesNotDependOnInsertionOrder)
     CTraeger aufsteigend, absteigend;
     for (int i = 0; i <= 1000; ++i) aufsteigend.AuflagerEinfuegen(i * 0.5);
     for (int i = 1000; i >= 0; --i) absteigend.AuflagerEinfuegen(i * 0.5);
-    EXPECT_EQ(Positionen(aufsteigend.Stuetzungen), Positionen(absteigend.Stuetzungen));
-    EXPECT_EQ(aufsteigend.Stuetzungen.Anzahl(), 1001);
+    EXPECT_EQ(Positionen(aufsteigend.Stuetzungen()), Positionen(absteigend.Stuetzungen()));
+    EXPECT_EQ(aufsteigend.Stuetzungen().size(), 1001u);
 }
 
 TEST(CTraeger, LoadsAtOnePlaceKeepTheirOrderAndLeftEndLoadsStay)
@@ -58,7 +58,7 @@ TEST(CTraeger, LoadsAtOnePlaceKeepTheirOrderAndLeftEndLoadsStay)
     t.PunktLastEinfuegen(1.0, 4.0);
     EXPECT_EQ(t.PunktLastEinfuegen(0.0, 5.0), 0);
     std::vector<double> werte;
-    for (auto* l : Elemente(t.Lasten)) werte.push_back(l->Wert);
+    for (auto* l : Elemente(t.Lasten())) werte.push_back(l->Wert);
     EXPECT_EQ(werte, (std::vector<double>{5, 4, 1, 2, 3}));
 }
 
@@ -119,9 +119,9 @@ TEST(CTraeger, SortedInsertionFollowsTheWalkFromTheFirstNodeInAnyOrder)
         }
         std::vector<double> erwartet;
         for (const Eintrag& e : stuetzungen) erwartet.push_back(e.x);
-        EXPECT_EQ(Positionen(t.Stuetzungen), erwartet);
+        EXPECT_EQ(Positionen(t.Stuetzungen()), erwartet);
         std::vector<double> werte, erwarteteWerte;
-        for (auto* l : Elemente(t.Lasten)) werte.push_back(l->Wert);
+        for (auto* l : Elemente(t.Lasten())) werte.push_back(l->Wert);
         for (const Eintrag& e : lasten) erwarteteWerte.push_back(e.id);
         EXPECT_EQ(werte, erwarteteWerte);
     }

@@ -8,7 +8,7 @@ namespace {
 
 struct StuetzungsFall {
     const char* name;
-    std::unique_ptr<CStuetzung> (*bauen)(double);
+    CStuetzung (*bauen)(double);
     int typ;
     int freieZeile0;
     int freieZeile1;
@@ -18,13 +18,14 @@ struct StuetzungsFall {
 TEST(Stuetzungen, SelectTheirFreeQuantities)
 {
     const StuetzungsFall faelle[] = {
-        {"Auflager", [](double x) -> std::unique_ptr<CStuetzung> { return std::make_unique<CAuflager>(x); }, 1, 1, 3, 1},
-        {"Einspannung", [](double x) -> std::unique_ptr<CStuetzung> { return std::make_unique<CEinspannung>(x); }, 2, 2, 3, 1},
-        {"FreiesEnde", [](double x) -> std::unique_ptr<CStuetzung> { return std::make_unique<CFreiesEnde>(x); }, 3, 0, 1, 0},
+        {"Auflager", [](double x) -> CStuetzung { return CAuflager(x); }, 1, 1, 3, 1},
+        {"Einspannung", [](double x) -> CStuetzung { return CEinspannung(x); }, 2, 2, 3, 1},
+        {"FreiesEnde", [](double x) -> CStuetzung { return CFreiesEnde(x); }, 3, 0, 1, 0},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        auto s = fall.bauen(2.5);
+        const CStuetzung stuetzung = fall.bauen(2.5);
+        const CStuetzung* s = &stuetzung;
         EXPECT_EQ(s->Typ, fall.typ);
         EXPECT_EQ(s->Position, 2.5);
         EXPECT_EQ(s->IstLager(), fall.istLager);

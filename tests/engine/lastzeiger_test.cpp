@@ -31,9 +31,9 @@ public:
     double Schrittweite(double a, double b, int flag)
     {
         double schritt = b - a;
-        if (m_t.Lasten.IstLeer()) return schritt;
-        for (auto* k = m_t.Lasten.Erster; k; k = k->Naechster) {
-            const double d = k->Element->AbstandZumNaechstenPunkt(a);
+        if (m_t.Lasten().empty()) return schritt;
+        for (const CBelastung& last : m_t.Lasten()) {
+            const double d = last.AbstandZumNaechstenPunkt(a);
             if (std::fabs(d + 1.0) < kToleranz) continue;  // no further point
             if (d >= schritt) continue;                     // not strictly shorter
             if (d >= kToleranz) {
@@ -49,8 +49,7 @@ public:
     // walk's previous stop.
     void Lastglieder(double a, double s, CMatrix& acc, double vorher)
     {
-        for (auto* k = m_t.Lasten.Erster; k; k = k->Naechster) {
-            CBelastung& last = *k->Element;
+        for (const CBelastung& last : m_t.Lasten()) {
             if (!last.WirktImSchritt(a, s) || last.WirktImSchritt(vorher, 0.0)) continue;
             // A varying load's terms depend on where the step starts.
             CMatrix v = last.Typ == CVeraenderlicheLast::kTyp ? last.LastvektorAb(a, s) : last.Lastvektor(s);
@@ -80,8 +79,7 @@ std::string Lasten(const CTraeger& t)
 {
     std::ostringstream text;
     text.precision(17);
-    for (auto* k = t.Lasten.Erster; k; k = k->Naechster) {
-        const CBelastung& l = *k->Element;
+    for (const CBelastung& l : t.Lasten()) {
         const char* art = l.Typ == CPunktLast::kTyp ? "point" : l.Typ == CGleichLast::kTyp ? "uniform" : l.Typ == CPunktMoment::kTyp ? "couple" : "varying";
         text << "\n  " << art << " at " << l.Position << " length " << l.Lastlaenge << " value " << l.Wert
              << (l.Typ == CVeraenderlicheLast::kTyp ? " to " + std::to_string(l.Endwert) : "") << (l.AufLager ? " on a bearing" : "");
@@ -139,8 +137,8 @@ template <typename Lauf>
 Protokoll Gehen(CTraeger& t, Lauf& lauf)
 {
     Protokoll p;
-    std::vector<CStuetzung*> stuetzungen;
-    for (auto* k = t.Stuetzungen.Erster; k; k = k->Naechster) stuetzungen.push_back(k->Element.Zeiger());
+    std::vector<const CStuetzung*> stuetzungen;
+    for (const CStuetzung& s : t.Stuetzungen()) stuetzungen.push_back(&s);
     const int kGrenze = 10000;
 
     for (std::size_t i = 0; i + 1 < stuetzungen.size(); ++i) {
@@ -299,7 +297,7 @@ void VergleicheMitDemWoertlichenLauf(std::uint32_t saat, int faelle, bool alleAr
 
         // Questions in random order at the places of the walk and near them.
         std::vector<double> orte{0.0, t->Laenge};
-        for (auto* k = t->Lasten.Erster; k; k = k->Naechster) orte.push_back(k->Element->Position);
+        for (const CBelastung& l : t->Lasten()) orte.push_back(l.Position);
         for (std::size_t i = 0; i < soll.zahlen.size(); i += 6) orte.push_back(soll.zahlen[i]);
         std::uniform_int_distribution<std::size_t> ortWahl(0, orte.size() - 1);
         for (int frage = 0; frage < 40; ++frage) {
@@ -327,52 +325,6 @@ TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModels) { VergleicheMitDemW
 TEST(Lastzeiger, GivesExactlyTheLiteralWalkForHostileModelsOfEveryKind)
 {
     VergleicheMitDemWoertlichenLauf(20261216, 3000, true);
-}
-
-// The sweep that writes the result lists takes the solver's steps where they are its own: for
-// thousands of hostile models of every kind (and the benchmark's regular beam), its pieces,
-// start vector and verdict are bit for bit those of the sweep that asks the load cursor at
-// every step.
-TEST(Lastzeiger, TheSweepTakesTheSolversStepsExactly)
-{
-    const auto gleich = [](const CListe<CVerlaufsstueck>& a, const CListe<CVerlaufsstueck>& b) {
-        if (a.Anzahl() != b.Anzahl()) return false;
-        for (auto *x = a.Erster, *y = b.Erster; x; x = x->Naechster, y = y->Naechster) {
-            const CVerlaufsstueck& p = *x->Element;
-            const CVerlaufsstueck& q = *y->Element;
-            for (auto [u, v] : {std::pair{p.Anfang, q.Anfang}, {p.Stuecklaenge, q.Stuecklaenge}, {p.K0, q.K0}, {p.K1, q.K1},
-                                {p.K2, q.K2}, {p.K3, q.K3}, {p.K4, q.K4}, {p.K5, q.K5}}) {
-                if (!GleicheBits(u, v)) return false;
-            }
-        }
-        return true;
-    };
-    Feindlich feindlich(20261217, true);
-    std::vector<Balken> balken;
-    for (int fall = 0; fall < 3000; ++fall) balken.push_back(feindlich.ZufallsBalken());
-    Balken regelmaessig;
-    regelmaessig.laenge = 50.0;
-    for (int i = 0; i <= 10; ++i) regelmaessig.elemente.push_back({i == 0 ? Element::Einspannung : Element::Auflager, 5.0 * i});
-    for (int i = 0; i < 10; ++i) {
-        regelmaessig.elemente.push_back({Element::Punkt, 5.0 * i + 1.5, 10.0});
-        regelmaessig.elemente.push_back({Element::Gleich, 5.0 * i + 2.0, 4.0, 2.5});
-        regelmaessig.elemente.push_back({Element::Moment, 5.0 * i, 3.0});
-    }
-    balken.push_back(regelmaessig);
-    for (std::size_t fall = 0; fall < balken.size(); ++fall) {
-        auto nachgespielt = Bauen(balken[fall]);
-        auto gegangen = Bauen(balken[fall]);
-        gegangen->SchritteNachspielen = false;
-        nachgespielt->Berechnen();
-        gegangen->Berechnen();
-        ASSERT_EQ(nachgespielt->IsSingular(), gegangen->IsSingular()) << "model " << fall << Lasten(*gegangen);
-        for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(GleicheBits(nachgespielt->Anfangsvektor(i, 0), gegangen->Anfangsvektor(i, 0))) << "model " << fall;
-        }
-        ASSERT_TRUE(gleich(nachgespielt->Querkraftverlauf, gegangen->Querkraftverlauf)) << "model " << fall << Lasten(*gegangen);
-        ASSERT_TRUE(gleich(nachgespielt->Momentenverlauf, gegangen->Momentenverlauf)) << "model " << fall << Lasten(*gegangen);
-        ASSERT_TRUE(gleich(nachgespielt->Biegelinie, gegangen->Biegelinie)) << "model " << fall << Lasten(*gegangen);
-    }
 }
 
 // The fault that showed it: a distributed load of negative length ahead of the walk hid the

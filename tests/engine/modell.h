@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/ctraeger.h"
@@ -51,12 +52,10 @@ inline std::unique_ptr<CTraeger> Berechnet(const Balken& b)
     return t;
 }
 
-// The pieces of a result list from the left end to the right end.
-inline std::vector<CVerlaufsstueck> VonLinks(const CListe<CVerlaufsstueck>& liste)
+// The pieces of a result curve from the left end to the right end.
+inline std::vector<CVerlaufsstueck> VonLinks(std::span<const CVerlaufsstueck> kurve)
 {
-    std::vector<CVerlaufsstueck> v;
-    for (auto* k = liste.Erster; k; k = k->Naechster) v.insert(v.begin(), *k->Element);
-    return v;
+    return {kurve.begin(), kurve.end()};
 }
 
 // Value of a curve at x: the piece that starts at or before x and covers it (at a boundary,

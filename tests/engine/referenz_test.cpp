@@ -219,9 +219,9 @@ TEST_P(ReferenzZufall, RandomBeamsAgreeWithAnIndependentExactSolution)
         auto t = Berechnet(b);
         ASSERT_FALSE(t->IsSingular());
         const Referenzloesung ref(b);
-        const auto q = VonLinks(t->Querkraftverlauf);
-        const auto m = VonLinks(t->Momentenverlauf);
-        const auto w = VonLinks(t->Biegelinie);
+        const auto q = VonLinks(t->Querkraftverlauf());
+        const auto m = VonLinks(t->Momentenverlauf());
+        const auto w = VonLinks(t->Biegelinie());
 
         std::vector<double> stellen;
         for (const auto& s : q)
@@ -257,9 +257,9 @@ std::string ErsteAbweichung(const Balken& b, const Balken& wahr, double relativ)
 {
     auto t = Berechnet(b);
     const Referenzloesung ref(wahr);
-    const auto q = VonLinks(t->Querkraftverlauf);
-    const auto m = VonLinks(t->Momentenverlauf);
-    const auto w = VonLinks(t->Biegelinie);
+    const auto q = VonLinks(t->Querkraftverlauf());
+    const auto m = VonLinks(t->Momentenverlauf());
+    const auto w = VonLinks(t->Biegelinie());
     std::vector<double> orte;
     for (const Balken* balken : {&b, &wahr}) {
         for (const Element& e : balken->elemente) orte.insert(orte.end(), {e.x, e.x + e.laenge});

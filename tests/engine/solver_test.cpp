@@ -29,10 +29,8 @@ TEST_P(Loesung, GivesStartVectorAndReactions)
         EXPECT_NEAR(t->Anfangsvektor(i, 0), fall.anfang[i], 1e-9 * (1 + std::fabs(fall.anfang[i]))) << "component " << i;
     }
     std::vector<double> spruenge;
-    for (auto* k = t->Stuetzungen.Erster; k; k = k->Naechster) {
-        if (k == t->Stuetzungen.Erster || k->Naechster == nullptr) continue;
-        spruenge.push_back(k->Element->Sprung(3, 0));
-    }
+    const auto& stuetzungen = t->Stuetzungen();
+    for (std::size_t i = 1; i + 1 < stuetzungen.size(); ++i) spruenge.push_back(stuetzungen[i].Sprung(3, 0));
     ASSERT_EQ(spruenge.size(), fall.spruenge.size());
     for (size_t i = 0; i < spruenge.size(); ++i) EXPECT_NEAR(spruenge[i], fall.spruenge[i], 1e-9);
 }
@@ -60,19 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Solver, AddsFreeEndsOnlyWhereNoSupportStands)
 {
     auto t = Berechnet({10, 21000, {Lager(3e-7), Lager(10), Gleich(0, 1, 10)}});
-    ASSERT_EQ(t->Stuetzungen.Anzahl(), 2);
-    EXPECT_EQ(t->Stuetzungen.Erster->Element->Position, 3e-7);
+    ASSERT_EQ(t->Stuetzungen().size(), 2u);
+    EXPECT_EQ(t->Stuetzungen().front().Position, 3e-7);
 
     auto kragarm = Berechnet({10, 21000, {Einsp(0), Punkt(10, 1)}});
-    ASSERT_EQ(kragarm->Stuetzungen.Anzahl(), 2);
-    EXPECT_EQ(kragarm->Stuetzungen.Letzter()->Element->Typ, CFreiesEnde::kTyp);
+    ASSERT_EQ(kragarm->Stuetzungen().size(), 2u);
+    EXPECT_EQ(kragarm->Stuetzungen().back().Typ, CFreiesEnde::kTyp);
 }
 
 TEST(Solver, MarksPointLoadsOnBearingsButNotOnFreeEnds)
 {
     auto t = Berechnet({10, 21000, {Einsp(0), Lager(5), Punkt(5.0000005, 1), Punkt(10, 1), Punkt(7, 1)}});
     std::vector<int> flags;
-    for (auto* k = t->Lasten.Erster; k; k = k->Naechster) flags.push_back(k->Element->AufLager);
+    for (const CBelastung& l : t->Lasten()) flags.push_back(l.AufLager);
     EXPECT_EQ(flags, (std::vector<int>{1, 0, 0}));
 }
 
@@ -81,16 +79,16 @@ TEST(Solver, MarksPointLoadsOnBearingsButNotOnFreeEnds)
 TEST(Solver, ClampInsideTheBeamSeparatesTheSpans)
 {
     auto t = Berechnet({10, 21000, {Lager(0), Einsp(4), Lager(10), Gleich(0, 1, 10)}});
-    const auto q = VonLinks(t->Querkraftverlauf);
-    const auto m = VonLinks(t->Momentenverlauf);
-    const auto w = VonLinks(t->Biegelinie);
+    const auto q = VonLinks(t->Querkraftverlauf());
+    const auto m = VonLinks(t->Momentenverlauf());
+    const auto w = VonLinks(t->Biegelinie());
     // Propped cantilevers of 4 m and 6 m: clamp moment -qL^2/8, prop reaction 3qL/8.
     EXPECT_NEAR(WertBei(q, 0), 3.0 * 4 / 8, 1e-9);
     EXPECT_NEAR(WertBei(m, 4 - 1e-9), -16.0 / 8, 1e-6);
     EXPECT_NEAR(WertBei(m, 4), -36.0 / 8, 1e-9);
     EXPECT_NEAR(WertBei(q, 10 - 1e-12), -3.0 * 6 / 8, 1e-6);
     EXPECT_NEAR(WertBei(w, 4), 0.0, 1e-15);
-    CStuetzung* klemme = t->Stuetzungen.Erster->Naechster->Element.Zeiger();
+    const CStuetzung* klemme = &t->Stuetzungen()[1];
     EXPECT_NEAR(klemme->Sprung(2, 0), -36.0 / 8 + 16.0 / 8, 1e-9);
     EXPECT_NEAR(klemme->Sprung(3, 0), 5.0 * 4 / 8 + 5.0 * 6 / 8, 1e-9);
 }
@@ -114,13 +112,13 @@ TEST(Solver, HingeOnASupportReleasesTheMoment)
                             Balken{10, 21000, {Einsp(0), Lager(5), Gelenk(5), Lager(10), Gleich(0, 1, 10)}}}) {
         auto t = Berechnet(b);
         ASSERT_FALSE(t->IsSingular());
-        const auto m = VonLinks(t->Momentenverlauf);
+        const auto m = VonLinks(t->Momentenverlauf());
         EXPECT_NEAR(WertBei(m, 0), -25.0 / 8, 1e-9);
         EXPECT_NEAR(WertBei(m, 5 - 1e-9), 0.0, 1e-6);
         EXPECT_NEAR(WertBei(m, 5), 0.0, 1e-9);
         EXPECT_NEAR(WertBei(m, 7.5), 25.0 / 8, 1e-9);
         // Support count: clamp, roller with the hinge, roller; no separate hinge.
-        EXPECT_EQ(t->Stuetzungen.Anzahl(), 3);
+        EXPECT_EQ(t->Stuetzungen().size(), 3u);
     }
 }
 
@@ -130,12 +128,12 @@ TEST(Solver, SpringAndHingeRecordTheirJumps)
 {
     auto t = Berechnet({10, 21000, {Einsp(0), Gelenk(4), Feder(7, 800, 300), Lager(10), Gleich(0, 2, 10)}});
     ASSERT_FALSE(t->IsSingular());
-    const auto w = VonLinks(t->Biegelinie);
-    const auto q = VonLinks(t->Querkraftverlauf);
-    const auto m = VonLinks(t->Momentenverlauf);
+    const auto w = VonLinks(t->Biegelinie());
+    const auto q = VonLinks(t->Querkraftverlauf());
+    const auto m = VonLinks(t->Momentenverlauf());
     auto steigung = [&w](double x) { return (WertBei(w, x + 1e-6) - WertBei(w, x - 1e-6)) / 2e-6; };
-    const CStuetzung& gelenk = *t->Stuetzungen.Erster->Naechster->Element;
-    const CStuetzung& feder = *t->Stuetzungen.Erster->Naechster->Naechster->Element;
+    const CStuetzung& gelenk = t->Stuetzungen()[1];
+    const CStuetzung& feder = t->Stuetzungen()[2];
     ASSERT_EQ(gelenk.Typ, CGelenk::kTyp);
     ASSERT_EQ(feder.Typ, CFeder::kTyp);
     EXPECT_NEAR(gelenk.Sprung(1, 0), steigung(4.0001) - steigung(3.9999), 1e-6 * std::fabs(gelenk.Sprung(1, 0)));
@@ -156,9 +154,7 @@ TEST(Solver, MillionSupportsNeedNoDeepStack)
     t.GleichLastEinfuegen(0, 1, n);
     t.Berechnen();
     // Inner supports of a long continuous beam under uniform load carry about qL.
-    auto* mitte = t.Stuetzungen.Erster;
-    for (int i = 0; i < n / 2; ++i) mitte = mitte->Naechster;
-    EXPECT_NEAR(mitte->Element->Sprung(3, 0), 1.0, 1e-6);
+    EXPECT_NEAR(t.Stuetzungen()[n / 2].Sprung(3, 0), 1.0, 1e-6);
 }
 
 }  // namespace
@@ -186,17 +182,17 @@ TEST(Solver, NotANumberPositionsActNowhere)
 
     auto t = Berechnet(mitNaN);
     auto r = Berechnet(sauberPlus);
-    const auto q = VonLinks(t->Querkraftverlauf), qr = VonLinks(r->Querkraftverlauf);
-    const auto w = VonLinks(t->Biegelinie), wr = VonLinks(r->Biegelinie);
+    const auto q = VonLinks(t->Querkraftverlauf()), qr = VonLinks(r->Querkraftverlauf());
+    const auto w = VonLinks(t->Biegelinie()), wr = VonLinks(r->Biegelinie());
     ASSERT_EQ(q.size(), qr.size());
     for (size_t i = 0; i < q.size(); ++i) {
         EXPECT_EQ(q[i].K0, qr[i].K0);
         EXPECT_EQ(q[i].K1, qr[i].K1);
         EXPECT_EQ(w[i].K4, wr[i].K4);
     }
-    for (auto* k = t->Lasten.Erster; k; k = k->Naechster) {
-        if (k->Element->Position == 5.0) {
-            EXPECT_EQ(k->Element->AufLager, 1);
+    for (const CBelastung& l : t->Lasten()) {
+        if (l.Position == 5.0) {
+            EXPECT_EQ(l.AufLager, 1);
         }
     }
 }

@@ -43,9 +43,9 @@ TEST_P(Verlauf, GivesExactPolynomialPieces)
 {
     const VerlaufsFall& fall = GetParam();
     auto t = Berechnet(fall.balken);
-    ErwarteStuecke(VonLinks(t->Querkraftverlauf), fall.querkraft, "shear");
-    ErwarteStuecke(VonLinks(t->Momentenverlauf), fall.moment, "moment");
-    ErwarteStuecke(VonLinks(t->Biegelinie), fall.biegelinie, "deflection");
+    ErwarteStuecke(VonLinks(t->Querkraftverlauf()), fall.querkraft, "shear");
+    ErwarteStuecke(VonLinks(t->Momentenverlauf()), fall.moment, "moment");
+    ErwarteStuecke(VonLinks(t->Biegelinie()), fall.biegelinie, "deflection");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,15 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Verlauf, ModelListsRunFromRightToLeftAndJumpAtTheMiddleSupport)
+TEST(Verlauf, CurvesJumpAtTheMiddleSupport)
 {
     auto t = Berechnet({10, 21000, {Lager(0), Lager(5), Lager(10), Gleich(0, 1, 10)}});
-    ASSERT_EQ(t->Querkraftverlauf.Anzahl(), 2);
-    EXPECT_EQ(t->Querkraftverlauf.Erster->Element->Anfang, 5.0);
-    const auto q = VonLinks(t->Querkraftverlauf);
+    ASSERT_EQ(t->Querkraftverlauf().size(), 2u);
+    EXPECT_EQ(t->Querkraftverlauf()[1].Anfang, 5.0);
+    const auto q = VonLinks(t->Querkraftverlauf());
     EXPECT_NEAR(q[0].Wert(5), -3.125, 1e-9);
     EXPECT_NEAR(q[1].K0, 3.125, 1e-9);
-    EXPECT_NEAR(VonLinks(t->Momentenverlauf)[1].K0, -3.125, 1e-9);
+    EXPECT_NEAR(VonLinks(t->Momentenverlauf())[1].K0, -3.125, 1e-9);
 }
 
 // 10,000 equal 5 m spans under 1 kN/m: the deflection at every support stays zero to 1e-12
@@ -112,7 +112,7 @@ TEST(Verlauf, LongContinuousBeamKeepsZeroDeflectionAtEverySupport)
     for (int i = 0; i <= spans; ++i) b.elemente.push_back(Lager(i * l));
     b.elemente.push_back(Gleich(0, 1, spans * l));
     auto t = Berechnet(b);
-    const auto w = VonLinks(t->Biegelinie);
+    const auto w = VonLinks(t->Biegelinie());
     ASSERT_EQ(w.size(), static_cast<size_t>(spans));
 
     double groesste = 0;

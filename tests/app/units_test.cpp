@@ -1,0 +1,326 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include "app/createbeamdialog.h"
+#include "app/dataexchange.h"
+#include "app/hingedialog.h"
+#include "app/hingedsupportdialog.h"
+#include "app/lineardistributedloaddialog.h"
+#include "app/pointloaddialog.h"
+#include "app/pointmomentdialog.h"
+#include "app/propertiesdialog.h"
+#include "app/rollersupportdialog.h"
+#include "app/springsupportdialog.h"
+#include "app/unitsdialog.h"
+#include "app/unitsettings.h"
+#include "app/varyingdistributedloaddialog.h"
+#include "document/kinddescription.h"
+#include "document/quantitytext.h"
+#include "document/shownunits.h"
+#include "view/commandids.h"
+#include "tests/app/apptesting.h"
+
+namespace stavon {
+namespace {
+
+using testing::AnswerMessageBox;
+using testing::Field;
+using testing::FillAndPressOk;
+using testing::MessageSeen;
+using testing::WhenModal;
+
+// Shows the given units while it lives.
+class UnitsShown {
+public:
+    explicit UnitsShown(const UnitSystem& units) { SetShownUnits(units); }
+    ~UnitsShown() { SetShownUnits(UnitSystem()); }
+};
+
+// The texts of a dialog's unit labels ("[m]"), left to right and top to bottom.
+std::vector<std::string> UnitLabels(const QWidget* dialog)
+{
+    std::vector<std::pair<std::pair<int, int>, std::string>> found;
+    for (const QLabel* label : dialog->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!label->text().startsWith(QLatin1Char('['))) continue;
+        found.push_back({{label->y(), label->x()}, label->text().toStdString()});
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> texts;
+    for (const auto& each : found) texts.push_back(each.second);
+    return texts;
+}
+
+// Every control lies inside the dialog, however long its unit label has grown.
+void ExpectEverythingInside(const QWidget* dialog)
+{
+    for (const QWidget* child : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(dialog->rect().contains(child->geometry())) << child->objectName().toStdString();
+    }
+}
+
+struct ObjectDialogCase {
+    ObjectKind kind;
+    std::function<std::unique_ptr<ObjectDialog>()> make;
+    std::vector<double> values;                  // model units, in field order
+    std::vector<std::string> defaultLabels;      // as the template names them
+    std::vector<std::string> kipFootLabels;      // top to bottom
+};
+
+std::vector<ObjectDialogCase> ObjectDialogCases()
+{
+    using K = ObjectKind;
+    return {
+        {K::HingedSupport, [] { return std::make_unique<HingedSupportDialog>(); }, {3.048}, {"[m]"}, {"[ft]"}},
+        {K::RollerSupport, [] { return std::make_unique<RollerSupportDialog>(); }, {6.096}, {"[m]"}, {"[ft]"}},
+        {K::Hinge, [] { return std::make_unique<HingeDialog>(); }, {1.524}, {"[m]"}, {"[ft]"}},
+        {K::PointLoad, [] { return std::make_unique<PointLoadDialog>(); }, {2.4384, 44.482216152605}, {"[m]", "[KN]"},
+         {"[ft]", "[kip]"}},
+        {K::LinearDistributedLoad, [] { return std::make_unique<LinearDistributedLoadDialog>(); },
+         {0.3048, 0.6096, 14.593902937206364}, {"[m]", "[m]", "[KN/m]"}, {"[ft]", "[ft]", "[kip/ft]"}},
+        {K::VaryingDistributedLoad, [] { return std::make_unique<VaryingDistributedLoadDialog>(); },
+         {0.3048, 0.6096, 14.593902937206364, 29.187805874412728}, {"[m]", "[m]", "[KN/m]", "[KN/m]"},
+         {"[ft]", "[ft]", "[kip/ft]", "[kip/ft]"}},
+        {K::PointMoment, [] { return std::make_unique<PointMomentDialog>(); }, {3.048, 1.3558179483314004},
+         {"[m]", "[KNm]"}, {"[ft]", "[kip\u00b7ft]"}},
+        {K::SpringSupport, [] { return std::make_unique<SpringSupportDialog>(); },
+         {3.048, 175.12683524647636, 1.3558179483314004}, {"[m]", "[KN/m]", "[KNm/rad]"},
+         {"[ft]", "[kip/in]", "[kip\u00b7ft/rad]"}},
+    };
+}
+
+// Each object dialog in "kip, ft": its fields show the numbers in the chosen units, its
+// labels name them, a number typed with another unit is taken in it, and every field
+// refuses a unit of another dimension with the units it takes, the field selected and the
+// dialog open.
+TEST(UnitsInDialogs, EveryObjectFieldShowsReadsAndRefusesInTheChosenUnits)
+{
+    const UnitsShown shown(UnitSystem::OfPreset(UnitPreset::KipFoot));
+    for (const ObjectDialogCase& c : ObjectDialogCases()) {
+        const KindDescription* kind = DescriptionOf(c.kind);
+        SCOPED_TRACE(kind->title);
+        const std::size_t n = kind->fields.size();
+        ASSERT_EQ(c.values.size(), n);
+        std::unique_ptr<ObjectDialog> dialog = c.make();
+        dialog->SetValues(c.values, 10.0);
+        std::vector<QString> texts;
+        std::vector<MessageSeen> refusals(n);
+        std::vector<bool> keptOpen(n), selected(n);
+        std::vector<std::string> labels;
+        WhenModal<ObjectDialog>([&](ObjectDialog* open) {
+            labels = UnitLabels(open);
+            ExpectEverythingInside(open);
+            for (std::size_t i = 0; i < n; ++i) texts.push_back(Field(open, open->FieldControl(static_cast<int>(i)))->text());
+            // One field after the other refused; the others as they are.
+            for (std::size_t i = 0; i < n; ++i) {
+                const int id = open->FieldControl(static_cast<int>(i));
+                const QString before = Field(open, id)->text();
+                AnswerMessageBox(&refusals[i]);
+                FillAndPressOk(open, {{id, QStringLiteral("5 rad")}});
+                keptOpen[i] = open->isVisible();
+                QLineEdit* field = Field(open, id);
+                selected[i] = open->focusWidget() == field && field->selectedText() == QStringLiteral("5 rad");
+                field->setText(before);
+            }
+            // The position typed in metres, the rest left as shown.
+            FillAndPressOk(open, {{open->FieldControl(0), QStringLiteral("2 m")}});
+        });
+        ASSERT_EQ(dialog->DoModal(), IDOK);
+        EXPECT_EQ(labels, c.kipFootLabels);
+        const UnitSystem& units = ShownUnits();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Quantity q = kind->fields[i].quantity;
+            EXPECT_EQ(texts[i], FormatDialogDouble(FromModel(c.values[i], units.Of(q)))) << i;
+            EXPECT_TRUE(keptOpen[i]) << i;
+            EXPECT_TRUE(selected[i]) << i;
+            const std::string message = refusals[i].text.toStdString();
+            EXPECT_EQ(message.rfind("\"rad\" is a unit of angle, not of ", 0), 0u) << message;
+            EXPECT_NE(message.find(AcceptedUnitsText(DimensionOf(q))), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string("(in ") + units.Of(q).symbol + ")"), std::string::npos) << message;
+        }
+        const std::vector<double> values = dialog->Values();
+        EXPECT_EQ(values[0], 2.0);
+        // A field left as it was shown keeps its number exactly: no conversion there and back.
+        for (std::size_t i = 1; i < n; ++i) EXPECT_EQ(values[i], c.values[i]) << i;
+    }
+}
+
+TEST(UnitsInDialogs, TheDefaultUnitsLeaveTheTemplatesLabelsAndTextsAsTheyWere)
+{
+    for (const ObjectDialogCase& c : ObjectDialogCases()) {
+        SCOPED_TRACE(DescriptionOf(c.kind)->title);
+        std::unique_ptr<ObjectDialog> dialog = c.make();
+        const QSize size = dialog->size();
+        dialog->SetValues(c.values, 10.0);
+        std::vector<std::string> labels;
+        std::vector<QString> texts;
+        WhenModal<ObjectDialog>([&](ObjectDialog* open) {
+            labels = UnitLabels(open);
+            for (std::size_t i = 0; i < c.values.size(); ++i) {
+                texts.push_back(Field(open, open->FieldControl(static_cast<int>(i)))->text());
+            }
+            open->reject();
+        });
+        dialog->DoModal();
+        EXPECT_EQ(labels, c.defaultLabels);
+        EXPECT_EQ(dialog->size(), size);
+        for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(texts[i], FormatDialogDouble(c.values[i]));
+    }
+}
+
+// The Properties dialog keeps its members in N/mm², cm⁴ and cm², whatever it shows.
+TEST(UnitsInDialogs, PropertiesShowAndTakeEIAndAInTheChosenUnits)
+{
+    const struct {
+        UnitPreset preset;
+        std::vector<std::string> labels;
+        // Shown for 210000 N/mm², 8360 cm⁴ and 53.8 cm², the exact conversions to 15 digits
+        // (the last digit may differ by the conversions' rounding).
+        double modulus;
+        double inertia;
+        double area;
+    } cases[] = {
+        {UnitPreset::Default, {"[N/mm\u00b2]", "[cm^4]", "[cm\u00b2]"}, 210000, 8360, 53.8},
+        {UnitPreset::NewtonMillimetre, {"[N/mm\u00b2]", "[mm\u2074]", "[mm\u00b2]"}, 210000, 83600000, 5380},
+        {UnitPreset::KipFoot, {"[ksi]", "[in\u2074]", "[in\u00b2]"}, 30457.9249233439, 200.84980339841, 8.33901667803336},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.preset));
+        const UnitsShown shown(UnitSystem::OfPreset(c.preset));
+        PropertiesDialog dialog;
+        dialog.m_modulus = 210000.0;
+        dialog.m_momentOfInertia = 8360.0;
+        dialog.m_axialArea = 53.8;
+        std::vector<std::string> labels;
+        QString texts[3];
+        MessageSeen refused;
+        WhenModal<PropertiesDialog>([&](PropertiesDialog* open) {
+            labels = UnitLabels(open);
+            ExpectEverythingInside(open);
+            texts[0] = Field(open, 1008)->text();
+            texts[1] = Field(open, 1009)->text();
+            texts[2] = Field(open, 1010)->text();
+            AnswerMessageBox(&refused);
+            FillAndPressOk(open, {{1010, QStringLiteral("5 kN")}});
+            FillAndPressOk(open, {{1008, QStringLiteral("200 GPa")}, {1010, QStringLiteral("10 cm2")}});
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_NEAR(texts[0].toDouble(), c.modulus, 1e-14 * c.modulus) << texts[0].toStdString();
+        EXPECT_NEAR(texts[1].toDouble(), c.inertia, 1e-14 * c.inertia) << texts[1].toStdString();
+        EXPECT_NEAR(texts[2].toDouble(), c.area, 1e-14 * c.area) << texts[2].toStdString();
+        if (c.preset == UnitPreset::Default) {
+            EXPECT_EQ(texts[0], QStringLiteral("210000"));
+            EXPECT_EQ(texts[1], QStringLiteral("8360"));
+            EXPECT_EQ(texts[2], QStringLiteral("53.8"));
+        }
+        EXPECT_EQ(refused.text.toStdString().rfind("\"kN\" is a unit of force, not of area.", 0), 0u);
+        EXPECT_EQ(dialog.m_modulus, 200000.0);
+        EXPECT_EQ(dialog.m_momentOfInertia, 8360.0);  // left as shown
+        EXPECT_DOUBLE_EQ(dialog.m_axialArea, 10.0);
+    }
+}
+
+TEST(UnitsInDialogs, NewBeamTakesItsLengthInTheChosenUnit)
+{
+    const UnitsShown shown(UnitSystem::OfPreset(UnitPreset::NewtonMillimetre));
+    CreateBeamDialog dialog;
+    dialog.m_beamLength = 10.0;
+    QString text;
+    std::vector<std::string> labels;
+    WhenModal<CreateBeamDialog>([&](CreateBeamDialog* open) {
+        text = Field(open, 1000)->text();
+        labels = UnitLabels(open);
+        FillAndPressOk(open, {{1000, QStringLiteral("7500")}});
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(text, QStringLiteral("10000"));
+    EXPECT_EQ(labels, std::vector<std::string>{"[mm]"});
+    EXPECT_EQ(dialog.m_beamLength, 7.5);
+}
+
+// --- the Units dialog ------------------------------------------------------------------------
+
+TEST(UnitsDialog, APresetSetsEveryRowAndARowOfItsOwnMakesTheSetCustom)
+{
+    UnitsDialog dialog(UnitSystem{});
+    EXPECT_EQ(dialog.PresetBox()->currentText(), QStringLiteral("Default"));
+    const int kipFoot = dialog.PresetBox()->findText(QStringLiteral("kip, ft"));
+    ASSERT_GE(kipFoot, 0);
+    dialog.PresetBox()->setCurrentIndex(kipFoot);
+    emit dialog.PresetBox()->activated(kipFoot);
+    EXPECT_EQ(dialog.Units(), UnitSystem::OfPreset(UnitPreset::KipFoot));
+    const std::vector<Quantity> rows = UnitsDialog::RowQuantities();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(dialog.RowBox(static_cast<int>(row))->currentText().toStdString(),
+                  UnitSystem::OfPreset(UnitPreset::KipFoot).Of(rows[row]).symbol);
+    }
+    // Displacements in mm on top of "kip, ft".
+    const auto displacement = std::find(rows.begin(), rows.end(), Quantity::Displacement) - rows.begin();
+    QComboBox* box = dialog.RowBox(static_cast<int>(displacement));
+    const int mm = box->findText(QStringLiteral("mm"));
+    box->setCurrentIndex(mm);
+    emit box->activated(mm);
+    EXPECT_EQ(dialog.PresetBox()->currentText(), QStringLiteral("Custom"));
+    EXPECT_STREQ(dialog.Units().Of(Quantity::Displacement).plain, "mm");
+    EXPECT_STREQ(dialog.Units().Of(Quantity::Force).plain, "kip");
+    // The first row sets positions and lengths together.
+    QComboBox* lengths = dialog.RowBox(0);
+    const int cm = lengths->findText(QStringLiteral("cm"));
+    lengths->setCurrentIndex(cm);
+    emit lengths->activated(cm);
+    EXPECT_STREQ(dialog.Units().Of(Quantity::Position).plain, "cm");
+    EXPECT_STREQ(dialog.Units().Of(Quantity::Length).plain, "cm");
+}
+
+using UnitsCommand = testing::AppTest;
+
+TEST_F(UnitsCommand, ViewUnitsChoosesTheUnitsAndTheSettingsRememberThem)
+{
+    NewBeam();
+    WhenModal<UnitsDialog>([](UnitsDialog* open) {
+        const int index = open->PresetBox()->findText(QStringLiteral("kip, in"));
+        open->PresetBox()->setCurrentIndex(index);
+        emit open->PresetBox()->activated(index);
+        open->accept();
+    });
+    Command(ID_VIEW_UNITS);
+    Settle();
+    EXPECT_EQ(ShownUnits(), UnitSystem::OfPreset(UnitPreset::KipInch));
+    EXPECT_EQ(LoadUnitSettings(), UnitSystem::OfPreset(UnitPreset::KipInch));
+    // The beam is not changed by it.
+    EXPECT_FALSE(ActiveDocument()->IsModified());
+
+    // Cancel changes nothing.
+    WhenModal<UnitsDialog>([](UnitsDialog* open) {
+        const int index = open->PresetBox()->findText(QStringLiteral("N, mm"));
+        open->PresetBox()->setCurrentIndex(index);
+        emit open->PresetBox()->activated(index);
+        open->reject();
+    });
+    Command(ID_VIEW_UNITS);
+    Settle();
+    EXPECT_EQ(ShownUnits(), UnitSystem::OfPreset(UnitPreset::KipInch));
+
+    // A program started later shows them from the start.
+    DiscardChanges();
+    Window()->close();
+    Settle();
+    m_app.reset();
+    SetShownUnits(UnitSystem());
+    Start();
+    EXPECT_EQ(ShownUnits(), UnitSystem::OfPreset(UnitPreset::KipInch));
+    // Settings it cannot read give the Default units.
+    QSettings().setValue(QStringLiteral("Units/Shown"), QStringLiteral("force=furlong"));
+    EXPECT_EQ(LoadUnitSettings(), UnitSystem());
+}
+
+}  // namespace
+}  // namespace stavon
