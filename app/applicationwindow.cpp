@@ -45,9 +45,12 @@
 #include "app/programicons.h"
 #include "app/createbeamdialog.h"
 #include "app/propertiesdialog.h"
+#include "app/resultsetbox.h"
 #include "app/resultspane.h"
 #include "app/unitsdialog.h"
 #include "app/unitsettings.h"
+#include "document/quantitytext.h"
+#include "document/unit.h"
 #include "document/shownunits.h"
 #include "app/resulttexts.h"
 #include "document/analysisresult.h"
@@ -354,6 +357,11 @@ void ApplicationWindow::CreateToolBar()
             m_wndToolBar->addAction(Action(id));
         }
     }
+    // The result set shown: only while the beam has more than one to choose from.
+    m_resultSetBox = new ResultSetBox(m_wndToolBar);
+    QAction* box = m_wndToolBar->addWidget(m_resultSetBox);
+    box->setVisible(false);
+    connect(m_resultSetBox, &ResultSetBox::ChoicesChanged, box, &QAction::setVisible);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     // View > Toolbar shows and hides the bar and carries its check mark.
@@ -385,6 +393,7 @@ void ApplicationWindow::FollowActiveView()
     BeamWindow* active = ActiveBeamWindow();
     View* view = active != nullptr ? active->GetView() : nullptr;
     m_resultsPane->SetView(view);
+    m_resultSetBox->SetView(view);
     if (view == m_probedView) return;
     if (m_probedView) m_probedView->disconnect(this);
     m_probedView = view;
@@ -553,9 +562,11 @@ std::optional<double> ApplicationWindow::AskExportStep()
     ask.setTextValue(QStringLiteral("0.1"));
     ask.setWindowFlags(kDialogFlags);
     while (ask.exec() == QDialog::Accepted) {
-        bool read = false;
-        const double step = ask.textValue().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&read);
-        if (read && std::isfinite(step) && step > 0.0) return step;
+        // Read as every number field is read: strictly, a unit of length allowed ("50 cm").
+        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Length,
+                                                     ModelUnitOf(Dimension::Length));
+        const double step = reading.ok ? ToModel(reading.value, *reading.unit) : 0.0;
+        if (std::isfinite(step) && step > 0.0) return step;
         ErrorMessageBox(&ask, QStringLiteral("The step must be a positive number of metres."));
     }
     return std::nullopt;
