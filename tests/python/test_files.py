@@ -6,7 +6,7 @@ import struct
 import pytest
 
 import stavon
-from conftest import EXAMPLE
+from conftest import EXAMPLE, run_cli
 
 
 def test_the_example_reads_and_writes_back_the_same_bytes(tmp_path):
@@ -32,17 +32,20 @@ def test_files_that_cannot_be_read_raise_file_error_with_the_programs_message(tm
     truncated = tmp_path / "short.stv"
     truncated.write_bytes(EXAMPLE.read_bytes()[:-3])
     cases = [
-        (tmp_path / "missing.stv", "Failed to open document."),
-        (tmp_path, "Failed to open document."),
-        (tmp_path / "text.stv", "Unexpected file format."),
-        (truncated, "Unexpected file format."),
+        (tmp_path / "missing.stv", "Failed to open document. The file does not exist."),
+        (tmp_path, "Failed to open document. This is a folder, not a file."),
+        (tmp_path / "text.stv", "Unexpected file format. This is not a beam file: unexpected contents at byte"),
+        (truncated, "Unexpected file format. This is not a beam file: unexpected contents at byte"),
     ]
     for path, message in cases:
         with pytest.raises(stavon.FileError) as failed:
             stavon.Beam.load(path)
         assert isinstance(failed.value, OSError)
-        assert str(failed.value) == f"{path}: {message}"
-    with pytest.raises(stavon.FileError, match=r"^Unexpected file format\. \(at byte \d+\)$"):
+        assert str(failed.value).startswith(f"{path}: {message}")
+        # In the command line's words.
+        status, _, err = run_cli("analyse", path)
+        assert status == 2 and err == f"stavon-cli analyse: {failed.value}\n"
+    with pytest.raises(stavon.FileError, match=r"^Unexpected file format\. This is not a beam file: unexpected contents at byte \d+\.$"):
         stavon.Beam.from_bytes(EXAMPLE.read_bytes()[:-3])
 
 
