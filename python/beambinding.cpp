@@ -1,6 +1,5 @@
 // stavon.Beam: one document, changed only through its own commands and placement rules.
 #include <cctype>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "document/document.h"
 #include "document/kinddescription.h"
 #include "document/objectcast.h"
+#include "platform/numbertext.h"
 #include "python/bindings.h"
 #include "python/pythonbeam.h"
 
@@ -97,14 +97,6 @@ std::string Repr(double value)
     return py::cast<std::string>(py::repr(py::float_(value)));
 }
 
-// The shortest text that reads back to the same number ("10", "2.5", "1e-07"), as the
-// command line writes numbers.
-std::string ShortestText(double value)
-{
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 // Why the beam cannot be analysed, in the words of `stavon-cli analyse`, or nothing.
 void ThrowUnlessAnalysed(const AnalysisResult& result)
 {
@@ -114,7 +106,7 @@ void ThrowUnlessAnalysed(const AnalysisResult& result)
         if (!result.ShearForce().empty()) return;
         [[fallthrough]];  // a beam shorter than the position tolerance has no piece
     case AnalysisStatus::NoLength:
-        throw AnalysisFailure(prefix + "its length " + ShortestText(result.BeamLength()) + " m gives no curves", "no_length");
+        throw AnalysisFailure(prefix + "its length " + NumberText(result.BeamLength()) + " m gives no curves", "no_length");
     case AnalysisStatus::TooFewSupports:
         throw AnalysisFailure(prefix + result.SupportScoreShortfall(), "too_few_supports");
     case AnalysisStatus::NoStiffness: throw AnalysisFailure(prefix + result.Notice(), "no_stiffness");

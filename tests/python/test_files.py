@@ -17,13 +17,13 @@ def test_the_example_reads_and_writes_back_the_same_bytes(tmp_path):
     assert stavon.Beam.load(str(tmp_path / "copy.stv")).objects == beam.objects
 
 
-def test_a_saved_beam_reads_back_with_its_objects_but_not_its_area(tmp_path, simple_beam):
+def test_a_saved_beam_reads_back_with_its_objects_and_section(tmp_path, simple_beam):
     simple_beam.E, simple_beam.I, simple_beam.A = 3e8, 2e-4, 0.5
     simple_beam.add(stavon.VaryingDistributedLoad(position=1, length=2, start=3, end=-4))
     simple_beam.save(tmp_path / "beam.stv")
     again = stavon.Beam.load(tmp_path / "beam.stv")
     assert again.objects == simple_beam.objects
-    assert (again.length, again.E, again.I) == (10.0, 3e8, 2e-4)
+    assert (again.length, again.E, again.I, again.A) == (10.0, 3e8, 2e-4, 0.5)
     assert stavon.Beam.from_bytes(simple_beam.to_bytes()).objects == simple_beam.objects
 
 
