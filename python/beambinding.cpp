@@ -15,7 +15,7 @@
 #include <pybind11/stl/filesystem.h>
 
 #include "document/analysisresult.h"
-#include "cli/filefailure.h"
+#include "document/filefailure.h"
 #include "document/beamedits.h"
 #include "document/beamfiletype.h"
 #include "document/beamjsonwriter.h"
