@@ -55,9 +55,9 @@ def bad_texts():
         "wrong type": good.replace('"length": 10', '"length": "10"'),
         "unknown kind": good.replace('"PointLoad"', '"PointForce"'),
         "trailing text": good + "x",
-        "second case": good.replace('"cases": [{"name": "Case 1", "action": "permanent"}]',
-                                    '"cases": [{"name": "Case 1", "action": "permanent"}, '
-                                    '{"name": "Case 2", "action": "permanent"}]'),
+        "repeated case": good.replace('"cases": [{"name": "Case 1", "action": "permanent"}]',
+                                      '"cases": [{"name": "Case 1", "action": "permanent"}, '
+                                      '{"name": "Case 1", "action": "permanent"}]'),
         "not finite": good.replace('"value": 10', '"value": 1e999'),
     }
 
@@ -72,8 +72,7 @@ def test_a_refused_json_file_raises_file_error_in_the_command_lines_words(tmp_pa
     with pytest.raises(stavon.FileError) as failed:
         stavon.Beam.load(path)
     assert err == f"stavon-cli analyse: {failed.value}\n"
-    if case != "second case":
-        assert "Line " in str(failed.value) and "column " in str(failed.value)
+    assert "Line " in str(failed.value) and "column " in str(failed.value)
     with pytest.raises(stavon.FileError, match="^Unexpected file format. ") as from_text:
         stavon.Beam.from_json(text)
     assert str(failed.value).endswith(str(from_text.value))
