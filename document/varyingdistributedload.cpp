@@ -137,10 +137,11 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
     const int endWidth = dc->GetTextExtent(endLabel).cx;
     dc->SetTextAlign(TA_LEFT | TA_TOP);
     dc->TextOut(AddDevice(xs, -kStartLabelGap - startWidth), top, startLabel);
-    dc->TextOut(AddDevice(x2, 2), top, endLabel);
+    const int endShift = LabelShift(m_endValue < 0.0);
+    dc->TextOut(AddDevice(x2, 2 + endShift), top, endLabel);
 
     return CRect{AddDevice(AddDevice(xs, -9), -startWidth), AddDevice(top, -4),
-                 AddDevice(AddDevice(x2, 7), endWidth), AddDevice(top, 34)};
+                 AddDevice(AddDevice(x2, 7 + endShift), endWidth), AddDevice(top, 34)};
 }
 
 void VaryingDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale) const
@@ -150,7 +151,7 @@ void VaryingDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* widt
     const int endWidth = dc->GetTextExtent(ShownLoadText(m_endValue)).cx;
     *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0 - startWidth;
     *width = static_cast<double>(startWidth) + static_cast<double>(endWidth) + 7.0 +
-             static_cast<double>(TruncToDevice(m_length * scale));
+             LabelShift(m_endValue < 0.0) + static_cast<double>(TruncToDevice(m_length * scale));
 }
 
 }  // namespace stavon
