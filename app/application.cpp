@@ -33,6 +33,8 @@ bool Application::InitInstance(const QStringList& arguments)
     // The recent-file list lives in the settings of organisation and application "Stavon".
     QCoreApplication::setOrganizationName(QString::fromLatin1(kAppTitle));
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    // Desktops find the entry, and with it the icon, by the application's id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(STAVON_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     SetShownUnits(LoadUnitSettings());
 

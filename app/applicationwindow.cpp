@@ -1,6 +1,7 @@
 #include "app/applicationwindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -30,6 +33,8 @@
 #include <QUrl>
 
 #include "app/beamwindow.h"
+#include "app/dataexchange.h"
+#include "app/dialogflags.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
@@ -246,6 +251,12 @@ void ApplicationWindow::CreateActions()
     Action(ID_EDIT_UNDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(false))));
     Action(ID_EDIT_REDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(true))));
     Action(ID_EDIT_REDO)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Ctrl+Q ends the program as on every desktop, besides the program's own Ctrl+X.
+    Action(ID_APP_EXIT)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    // The diagrams' buttons name them as their boxes do.
+    Action(ID_VIEW_SHEAR)->setToolTip(QStringLiteral("Shear Force FZ [kN]"));
+    Action(ID_VIEW_MOMENT)->setToolTip(QStringLiteral("Bending Moment MY [kNm]"));
+    Action(ID_VIEW_DISPLACEMENT)->setToolTip(QStringLiteral("Displacement UZ [mm]"));
     for (const ModeCommand& mode : kModeCommands) {
         connect(Action(mode.id), &QAction::triggered, this,
                 [this, mode] { RouteToEditor(mode.handler); });
@@ -406,15 +417,73 @@ void ApplicationWindow::OnEditCopy()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error)
+namespace {
+
+// Takes the selection away while it lives and gives it back after: an exported picture
+// shows the beam, not what the user happens to have selected.
+class SelectionHidden {
+public:
+    explicit SelectionHidden(Document* document) : m_document(document), m_selection(document->Selection())
+    {
+        m_document->SetSelection(nullptr);
+    }
+    ~SelectionHidden() { m_document->SetSelection(m_selection); }
+    SelectionHidden(const SelectionHidden&) = delete;
+    SelectionHidden& operator=(const SelectionHidden&) = delete;
+
+private:
+    Document* m_document;
+    const ObjectCast* m_selection;
+};
+
+// The picture on one page of the given size, its proportions kept, centred within margins
+// of 10 mm, lines and text as vectors.
+bool WritePdfOnPage(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
+                    const QPageLayout& layout, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(72);
+        writer.setCreator(QStringLiteral("Stavon"));
+        writer.setPageLayout(layout);
+        QPainter painter(&writer);
+        if (!painter.isActive()) {
+            *error = QStringLiteral("The PDF page could not be drawn.");
+            return false;
+        }
+        const QRectF page = layout.paintRectPoints();
+        const double scale = std::min(page.width() / client.width(), page.height() / client.height());
+        painter.translate((page.width() - client.width() * scale) / 2.0, (page.height() - client.height() * scale) / 2.0);
+        painter.scale(scale, scale);
+        RenderPictureVector(&painter, document, modes, client, false, WindowColor());
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage)
 {
     BeamWindow* window = ActiveBeamWindow();
     if (window == nullptr) return false;
+    const SelectionHidden hidden(window->GetDocument());
     const Document& document = *window->GetDocument();
     View* view = window->GetView();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QStringLiteral("svg")) return WritePictureSvg(path, document, view->Modes(), view->ClientSize(), error);
-    if (suffix == QStringLiteral("pdf")) return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
+    if (suffix == QStringLiteral("pdf")) {
+        if (pdfPage != nullptr) return WritePdfOnPage(path, document, view->Modes(), view->ClientSize(), *pdfPage, error);
+        return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
+    }
     if (suffix == QStringLiteral("csv")) {
         const std::string csv = CurvesCsv(document.Analysis(), step);
         if (csv.empty()) {
@@ -429,7 +498,12 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         }
         return true;
     }
-    const QImage picture = RenderPicture(document, view->Modes(), view->ClientSize());
+    // The window's picture, drawn for an image kPngWidth pixels wide: the same layout at a
+    // finer resolution, so that it prints and projects sharply.
+    const QSize client = view->ClientSize();
+    const qreal ratio = static_cast<qreal>(kPngWidth) / std::max(1, client.width());
+    QImage picture = RenderPictureArea(&document, view->Modes(), client, QRect(QPoint(0, 0), client), ratio, WindowColor());
+    picture.setDevicePixelRatio(1.0);
     if (!picture.save(path, "PNG")) {
         *error = QStringLiteral("The picture could not be written to %1.").arg(path);
         return false;
@@ -454,15 +528,65 @@ void ApplicationWindow::OnFileExport()
         const int star = filter.indexOf(QStringLiteral("*."));
         if (star >= 0) path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
     }
+    const QString suffix = QFileInfo(path).suffix().toLower();
     double step = 0.1;
-    if (QFileInfo(path).suffix().toLower() == QStringLiteral("csv")) {
-        bool ok = false;
-        step = QInputDialog::getDouble(this, QStringLiteral("Export"), QStringLiteral("Step along the beam [m]:"), 0.1,
-                                       1e-6, 1e6, 6, &ok);
-        if (!ok) return;
+    std::optional<QPageLayout> page;
+    if (suffix == QStringLiteral("csv")) {
+        std::optional<double> asked = AskExportStep();
+        if (!asked) return;
+        step = *asked;
+    } else if (suffix == QStringLiteral("pdf")) {
+        page = AskPdfPage();
+        if (!page) return;
     }
     QString error;
-    if (!ExportActive(path, step, &error)) AfxMessageBox(this, error);
+    const QPageLayout* layout = page && page->pageSize().id() != QPageSize::Custom ? &*page : nullptr;
+    if (!ExportActive(path, step, &error, layout)) AfxMessageBox(this, error);
+}
+
+std::optional<double> ApplicationWindow::AskExportStep()
+{
+    QInputDialog ask(this);
+    ask.setWindowTitle(QStringLiteral("Export"));
+    ask.setLabelText(QStringLiteral("Step along the beam [m]:"));
+    ask.setInputMode(QInputDialog::TextInput);
+    ask.setTextValue(QStringLiteral("0.1"));
+    ask.setWindowFlags(kDialogFlags);
+    while (ask.exec() == QDialog::Accepted) {
+        double step = 0.0;
+        if (ScanDialogDouble(ask.textValue(), &step) && std::isfinite(step) && step > 0.0) return step;
+        ErrorMessageBox(&ask, QStringLiteral("The step must be a positive number of metres."));
+    }
+    return std::nullopt;
+}
+
+std::optional<QPageLayout> ApplicationWindow::AskPdfPage()
+{
+    struct Choice {
+        const char* name;
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+    };
+    static constexpr Choice kChoices[] = {
+        {"The window's size", QPageSize::Custom, QPageLayout::Portrait},
+        {"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+        {"A4 portrait", QPageSize::A4, QPageLayout::Portrait},
+        {"A3 landscape", QPageSize::A3, QPageLayout::Landscape},
+        {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape},
+        {"Letter portrait", QPageSize::Letter, QPageLayout::Portrait},
+    };
+    QStringList names;
+    for (const Choice& choice : kChoices) names << QString::fromLatin1(choice.name);
+    QInputDialog ask(this);
+    ask.setWindowTitle(QStringLiteral("Export"));
+    ask.setLabelText(QStringLiteral("Page size:"));
+    ask.setComboBoxItems(names);
+    ask.setComboBoxEditable(false);
+    ask.setWindowFlags(kDialogFlags);
+    if (ask.exec() != QDialog::Accepted) return std::nullopt;
+    const Choice& chosen = kChoices[std::max<qsizetype>(0, names.indexOf(ask.textValue()))];
+    if (chosen.size == QPageSize::Custom) return QPageLayout();
+    return QPageLayout(QPageSize(chosen.size), chosen.orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
 void ApplicationWindow::RouteToEditor(void (ViewEditor::*handler)())
@@ -741,9 +865,10 @@ void ApplicationWindow::PlaceNewWindow(BeamWindow* window)
 {
     // As big as the picture wants, as far as the area allows.
     const QSize area = m_mdiArea->viewport()->size();
-    const QSize size = window->sizeHint().boundedTo(area);
-    // One title bar down and right of the last window, back to the top left corner where
-    // the window would not be wholly visible.
+    QSize size = window->sizeHint().boundedTo(area);
+    // One title bar down and right of the last window, smaller where the area ends there, so
+    // that the windows cascade within the area; back to the top left corner only when the
+    // window would have to shrink below half the area (or its preferred size, if smaller).
     QPoint position(0, 0);
     const std::vector<BeamWindow*> windows = BeamWindows();
     if (!windows.empty()) {
@@ -751,9 +876,12 @@ void ApplicationWindow::PlaceNewWindow(BeamWindow* window)
         const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
         position = previous->geometry().topLeft() + QPoint(step, step);
     }
-    if (position.x() < 0 || position.y() < 0 || position.x() + size.width() > area.width() ||
-        position.y() + size.height() > area.height()) {
+    const QSize room(area.width() - position.x(), area.height() - position.y());
+    const QSize smallest = size.boundedTo(area / 2);
+    if (position.x() < 0 || position.y() < 0 || room.width() < smallest.width() || room.height() < smallest.height()) {
         position = QPoint(0, 0);
+    } else {
+        size = size.boundedTo(room);
     }
     window->setGeometry(QRect(position, size));
 }
@@ -829,7 +957,19 @@ void ApplicationWindow::OnHelpIndex()
         AfxMessageBox(this, QStringLiteral("Failed to launch help."));
         return;
     }
-    if (!m_helpWindow) m_helpWindow = new HelpWindow(this);
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        // Centred on the main window, and wholly on its screen.
+        QRect placed(QPoint(0, 0), m_helpWindow->size());
+        placed.moveCenter(frameGeometry().center());
+        if (const QScreen* shown = screen()) {
+            const QRect free = shown->availableGeometry();
+            placed.setSize(placed.size().boundedTo(free.size()));
+            placed.moveLeft(std::clamp(placed.left(), free.left(), free.right() - placed.width() + 1));
+            placed.moveTop(std::clamp(placed.top(), free.top(), free.bottom() - placed.height() + 1));
+        }
+        m_helpWindow->setGeometry(placed);
+    }
     m_helpWindow->show();
     m_helpWindow->raise();
     m_helpWindow->activateWindow();

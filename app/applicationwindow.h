@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QMainWindow>
+#include <QPageLayout>
 #include <QPointer>
 
 #include "app/recentfilelist.h"
@@ -98,7 +100,10 @@ public:
     void OnFileExport();
     // Writes the export chosen by the file's extension; false with *error set when it could
     // not. step is the CSV's step (m).
-    bool ExportActive(const QString& path, double step, QString* error);
+    // A PNG is kPngWidth pixels wide; a PDF stands on pdfPage when given, else on a page of
+    // the window's size. The selection's frame is never drawn.
+    bool ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage = nullptr);
+    static constexpr int kPngWidth = 1600;
     // Menu key or Shift+F10: the active window's context menu at its selection, or at the
     // middle of the window when nothing selected shows there.
     void OnContextMenuKey();
@@ -109,6 +114,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The CSV's step, asked with "0.1" proposed; refused until positive and finite.
+    std::optional<double> AskExportStep();
+    // The PDF's page: a size and orientation, or a layout of no size for the window's size.
+    std::optional<QPageLayout> AskPdfPage();
     void CreateActions();
     void CreateMenus();
     void CreateToolBar();

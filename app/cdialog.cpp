@@ -4,12 +4,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "view/commandids.h"
 #include "app/dataexchange.h"
+#include "app/dialogflags.h"
 
 namespace stavon {
 
@@ -24,12 +24,11 @@ QFont DialogFont()
 
 }  // namespace
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent), m_position(dialogTemplate.x, dialogTemplate.y)
+CDialog::CDialog(const DialogTemplate& dialogTemplate, QWidget* parent) : QDialog(parent)
 {
     setFont(DialogFont());
     setWindowTitle(QString::fromUtf8(dialogTemplate.title));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(kDialogFlags);
     setModal(true);
     CreateControls(dialogTemplate);
     setFixedSize(MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy).size());
@@ -115,16 +114,10 @@ QWidget* CDialog::GetDlgItem(int id) const
 
 int CDialog::DoModal()
 {
-    // A template at (0, 0) is centred on its owner, which the dialog does by itself.
-    QWidget* owner = parentWidget();
-    if (owner != nullptr && !m_position.isNull()) {
-        // The client area of a main window starts below its menu bar.
-        QPoint client = owner->mapToGlobal(QPoint(0, 0));
-        if (auto* frame = qobject_cast<QMainWindow*>(owner); frame != nullptr && frame->menuWidget() != nullptr) {
-            client.ry() += frame->menuWidget()->height();
-        }
-        const QRect offset = MapDialogRect(m_position.x(), m_position.y(), 0, 0);
-        move(client + offset.topLeft());
+    // Centred on the owner's window, wherever the template would put it.
+    if (QWidget* owner = parentWidget()) {
+        const QRect frame = owner->window()->frameGeometry();
+        move(frame.center() - QPoint(width() / 2, height() / 2));
     }
     if (OnInitDialog()) {
         for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {

@@ -30,8 +30,8 @@ struct DialogControl {
     int cy;
 };
 
-// A dialog template: title, position relative to the owner's client area (0, 0: centred on
-// the owner) and client size in dialog units, and the controls in template order, which is also the tab order.
+// A dialog template: title, position (kept from the templates' source; every dialog opens
+// centred on its owner's window) and client size in dialog units, and the controls in template order, which is also the tab order.
 struct DialogTemplate {
     const char* title;
     int x;
@@ -42,7 +42,8 @@ struct DialogTemplate {
 };
 
 // A modal dialog built from a template in the font "Tahoma" at 8 points (or what the system
-// puts in its place). Members are exchanged with the controls by DoDataExchange: into the
+// puts in its place), centred on its owner's window, with a close button and neither
+// minimise nor maximise. Members are exchanged with the controls by DoDataExchange: into the
 // controls when the dialog opens, back on OK; a refused field keeps the dialog open.
 class CDialog : public QDialog {
     Q_OBJECT
@@ -82,7 +83,6 @@ protected:
 private:
     void CreateControls(const DialogTemplate& dialogTemplate);
 
-    QPoint m_position;  // dialog units, relative to the owner's client area
     std::map<int, QWidget*> m_items;  // children, by control id
 };
 

@@ -21,7 +21,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Edit, IDC_LOAD_VALUE, "", 65, 44, 46, 12},
     {Kind::Static, -1, "[m]", 115, 10, 26, 8},
     {Kind::Static, -1, "[m]", 115, 28, 26, 8},
-    {Kind::Static, -1, "[KN/m]", 116, 46, 24, 8},
+    {Kind::Static, -1, "[kN/m]", 116, 46, 24, 8},
     {Kind::Button, 1, "OK", 26, 69, 48, 14},
     {Kind::Button, 2, "Cancel", 82, 69, 48, 14},
 };

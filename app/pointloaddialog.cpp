@@ -19,7 +19,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Button, 1, "OK", 24, 70, 48, 14},
     {Kind::Button, 2, "Cancel", 80, 70, 48, 14},
     {Kind::Static, -1, "[m]", 118, 16, 14, 8},
-    {Kind::Static, -1, "[KN]", 118, 42, 16, 8},
+    {Kind::Static, -1, "[kN]", 118, 42, 16, 8},
 };
 
 constexpr DialogTemplate kTemplate{"Point Load", 18, 22, 153, 93, kControls};

@@ -18,7 +18,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Static, -1, "[m]", 126, 16, 14, 8},
     {Kind::Static, -1, "Moment value:", 12, 42, 58, 8},
     {Kind::Edit, IDC_MOMENT_VALUE, "", 72, 40, 50, 12},
-    {Kind::Static, -1, "[KNm]", 126, 42, 24, 8},
+    {Kind::Static, -1, "[kNm]", 126, 42, 24, 8},
     {Kind::Button, 1, "OK", 28, 70, 48, 14},
     {Kind::Button, 2, "Cancel", 84, 70, 48, 14},
 };

@@ -26,7 +26,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Edit, IDC_MOMENT_OF_INERTIA, "", 83, 26, 64, 12},
     {Kind::Static, -1, "Axial area:", 10, 44, 65, 8},
     {Kind::Edit, IDC_AXIAL_AREA, "", 83, 43, 64, 12},
-    {Kind::Static, -1, "[cm^4]", 153, 27, 28, 8},
+    {Kind::Static, -1, "[cm\u2074]", 153, 27, 28, 8},
     {Kind::Static, -1, "[cm\u00b2]", 153, 45, 23, 8},
 };
 

@@ -50,11 +50,12 @@ struct CurveRows {
     const char* name;
     const char* unit;
     double factor;
+    const char* diagram;  // the diagram's box, as the picture names it
 };
 constexpr CurveRows kCurves[] = {
-    {Curve::ShearForce, "Shear force", "kN", 1.0},
-    {Curve::BendingMoment, "Bending moment", "kNm", 1.0},
-    {Curve::Displacement, "Displacement", "mm", 1000.0},
+    {Curve::ShearForce, "Shear force", "kN", 1.0, "FZ"},
+    {Curve::BendingMoment, "Bending moment", "kNm", 1.0, "MY"},
+    {Curve::Displacement, "Displacement", "mm", 1000.0, "UZ"},
 };
 
 // A value that is rounding noise on the curve's scale (a support's displacement of 1e-15 m)
@@ -163,10 +164,12 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
         const double curveScale = std::max(std::abs(e.max), std::abs(e.min));
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" max"), e.maxAt, e.max * c.factor,
                         QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.maxAt, e.max, c.factor, curveScale),
-                        ExtremeTip(result, c.curve, e.maxAt, e.max, c.factor)});
+                        ExtremeTip(result, c.curve, e.maxAt, e.max, c.factor),
+                        QStringLiteral("The largest value of the diagram %1").arg(QLatin1String(c.diagram))});
         rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" min"), e.minAt, e.min * c.factor,
                         QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.minAt, e.min, c.factor, curveScale),
-                        ExtremeTip(result, c.curve, e.minAt, e.min, c.factor)});
+                        ExtremeTip(result, c.curve, e.minAt, e.min, c.factor),
+                        QStringLiteral("The smallest value of the diagram %1").arg(QLatin1String(c.diagram))});
     }
     // Both sums with the decimals of the forces, so that they read alike.
     const Equilibrium eq = result.EquilibriumResidual();
@@ -192,7 +195,7 @@ void ResultsPane::Refresh()
             created->setToolTip(tip.isEmpty() ? text : tip);
             return created;
         };
-        m_table->setItem(i, 0, item(row.quantity, {}));
+        m_table->setItem(i, 0, item(row.quantity, row.quantityTip));
         m_table->setItem(i, 1,
                          item(row.position ? SignificantText(*row.position) : QString(),
                               row.position ? FullText(*row.position) : QString()));

@@ -42,6 +42,7 @@ public:
         QString unit;
         QString valueText;  // as shown
         QString tip = {};   // the value's tool tip when not the value in full precision
+        QString quantityTip = {};  // the quantity's tool tip when more than its text
     };
     const std::vector<Row>& Rows() const { return m_rows; }
     QTableWidget* Table() const { return m_table; }

@@ -19,10 +19,10 @@ constexpr DialogControl kControls[] = {
     {Kind::Static, -1, "[m]", 146, 12, 36, 8},
     {Kind::Static, -1, "Stiffness:", 12, 30, 62, 8},
     {Kind::Edit, IDC_STIFFNESS, "", 80, 28, 62, 12},
-    {Kind::Static, -1, "[KN/m]", 146, 30, 36, 8},
+    {Kind::Static, -1, "[kN/m]", 146, 30, 36, 8},
     {Kind::Static, -1, "Rotational stiffness:", 12, 48, 66, 8},
     {Kind::Edit, IDC_ROTATIONAL_STIFFNESS, "", 80, 46, 62, 12},
-    {Kind::Static, -1, "[KNm/rad]", 146, 48, 38, 8},
+    {Kind::Static, -1, "[kNm/rad]", 146, 48, 38, 8},
     {Kind::Button, 1, "OK", 42, 72, 48, 14},
     {Kind::Button, 2, "Cancel", 98, 72, 48, 14},
 };

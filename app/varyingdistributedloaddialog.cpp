@@ -23,10 +23,10 @@ constexpr DialogControl kControls[] = {
     {Kind::Static, -1, "[m]", 118, 28, 26, 8},
     {Kind::Static, -1, "Start value:", 15, 46, 50, 8},
     {Kind::Edit, IDC_START_VALUE, "", 68, 44, 46, 12},
-    {Kind::Static, -1, "[KN/m]", 118, 46, 26, 8},
+    {Kind::Static, -1, "[kN/m]", 118, 46, 26, 8},
     {Kind::Static, -1, "End value:", 15, 64, 50, 8},
     {Kind::Edit, IDC_END_VALUE, "", 68, 62, 46, 12},
-    {Kind::Static, -1, "[KN/m]", 118, 64, 26, 8},
+    {Kind::Static, -1, "[kN/m]", 118, 64, 26, 8},
     {Kind::Button, 1, "OK", 26, 87, 48, 14},
     {Kind::Button, 2, "Cancel", 82, 87, 48, 14},
 };

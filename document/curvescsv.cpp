@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "document/analysisresult.h"
@@ -39,6 +40,47 @@ void AppendRow(std::string* out, const Row& row)
     }
     out->push_back('\n');
 }
+
+// The k-th multiple of step as the decimal number a person means: for a step written
+// with few decimals ("0.1", "0.25") the double nearest to k times that decimal (3 steps of
+// 0.1 are 0.3, not 0.30000000000000004); otherwise k * step.
+class DecimalMultiples {
+public:
+    explicit DecimalMultiples(double step) : m_step(step)
+    {
+        char text[32];
+        const char* end = std::to_chars(text, text + sizeof text, step, std::chars_format::scientific).ptr;
+        const std::string_view written(text, static_cast<std::size_t>(end - text));
+        const std::size_t mark = written.find('e');
+        int exponent = 0;
+        std::from_chars(written.data() + mark + (written[mark + 1] == '+' ? 2 : 1), end, exponent);
+        long long mantissa = 0;
+        int digits = 0;
+        for (std::size_t i = 0; i < mark; ++i) {
+            if (written[i] == '.') continue;
+            mantissa = mantissa * 10 + (written[i] - '0');
+            ++digits;
+        }
+        const int decimals = digits - 1 - exponent;  // step = mantissa / 10^decimals
+        if (decimals <= 0 || decimals > 22) return;
+        m_mantissa = mantissa;
+        m_divisor = std::pow(10.0, decimals);  // exact up to 10^22
+    }
+
+    double operator()(long k) const
+    {
+        // Exact while k * mantissa stays within the doubles' integers.
+        if (m_mantissa == 0 || static_cast<double>(k) * static_cast<double>(m_mantissa) > 9007199254740992.0) {
+            return static_cast<double>(k) * m_step;
+        }
+        return static_cast<double>(k * m_mantissa) / m_divisor;
+    }
+
+private:
+    double m_step;
+    long long m_mantissa = 0;  // 0: no short decimal form, or a whole number of metres
+    double m_divisor = 1.0;
+};
 
 // The rows of the curves after the header, as CurvesCsv describes them.
 void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerlaufsstueck>*>& curves, double length,
@@ -81,9 +123,10 @@ void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerl
             ++next;
         }
     };
+    const DecimalMultiples multiple(step);
     const long steps = static_cast<long>(std::floor(length / step));
     for (long k = 1; k <= steps; ++k) {
-        const double x = static_cast<double>(k) * step;
+        const double x = multiple(k);
         if (x >= length - kSamePlace) break;
         writeBoundariesUpTo(x);
         const bool atBoundary = next > 0 && std::abs(x - inner[next - 1]) <= kSamePlace;

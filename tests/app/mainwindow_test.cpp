@@ -161,7 +161,8 @@ TEST_F(MainWindow, ToolBarButtonsAreMenuCommandsWithTheirOwnPicturesAndGreyWhatC
         if (entry->isSeparator()) continue;
         SCOPED_TRACE(entry->text().toStdString());
         EXPECT_TRUE(inMenus.contains(entry));
-        // A picture of its own, and its menu words (without "&", the key and "...") as its tip.
+        // A picture of its own, and its menu words (without "&", the key and "...") as its tip;
+        // a diagram's button adds the name of its box and its unit.
         ASSERT_FALSE(entry->icon().isNull());
         const QImage picture = entry->icon().pixmap(16, 16).toImage();
         EXPECT_FALSE(pictures.contains(picture));
@@ -169,7 +170,12 @@ TEST_F(MainWindow, ToolBarButtonsAreMenuCommandsWithTheirOwnPicturesAndGreyWhatC
         QString words = entry->text().section(QLatin1Char('\t'), 0, 0);
         words.remove(QLatin1Char('&'));
         if (words.endsWith(QStringLiteral("..."))) words.chop(3);
-        EXPECT_EQ(entry->toolTip().toStdString(), words.toStdString());
+        const bool diagram = entry->data().toInt() >= ID_VIEW_SHEAR && entry->data().toInt() <= ID_VIEW_DISPLACEMENT;
+        if (diagram) {
+            EXPECT_EQ(entry->toolTip().section(QLatin1Char(' '), 0, -3).toStdString(), words.toStdString());
+        } else {
+            EXPECT_EQ(entry->toolTip().toStdString(), words.toStdString());
+        }
         // The display modes are the buttons that stay pressed.
         const int id = entry->data().toInt();
         EXPECT_EQ(entry->isCheckable(), id >= ID_VIEW_BEAM && id <= ID_VIEW_VALUES);
@@ -299,6 +305,19 @@ TEST_F(MainWindow, KeysReachTheirCommands)
     EXPECT_FALSE(Window()->isVisible());
 }
 
+// Ctrl+Q ends the program too, as on every desktop; the diagrams' buttons name them as
+// their boxes do.
+TEST_F(MainWindow, CtrlQQuitsAndTheDiagramButtonsNameTheirBoxes)
+{
+    NewBeam();
+    EXPECT_EQ(Window()->Action(ID_VIEW_SHEAR)->toolTip(), QStringLiteral("Shear Force FZ [kN]"));
+    EXPECT_EQ(Window()->Action(ID_VIEW_MOMENT)->toolTip(), QStringLiteral("Bending Moment MY [kNm]"));
+    EXPECT_EQ(Window()->Action(ID_VIEW_DISPLACEMENT)->toolTip(), QStringLiteral("Displacement UZ [mm]"));
+    Activate();
+    QTest::keyClick(Active()->GetView(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(Window()->isVisible());
+}
+
 TEST_F(MainWindow, AboutBoxAndHelp)
 {
     bool sawVersion = false;
@@ -319,6 +338,37 @@ TEST_F(MainWindow, AboutBoxAndHelp)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->source(), HelpWindow::IndexUrl());
     EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Edit > Create")));
+    // Centred on the main window.
+    EXPECT_LE((help->frameGeometry().center() - Window()->frameGeometry().center()).manhattanLength(), 4);
+}
+
+// Dialogs open centred on the main window, with a close button and without minimise and
+// maximise, wherever the main window stands.
+TEST_F(MainWindow, DialogsOpenCentredOnTheMainWindowWithoutMinimiseOrMaximise)
+{
+    Window()->move(140, 90);
+    NewBeam();
+    for (int command : {ID_FILE_NEW, ID_EDIT_PROPERTIES, ID_EDIT_BEAM_LENGTH, ID_CREATE_POINT_LOAD, ID_CREATE_SPRING,
+                        ID_APP_ABOUT_BOX}) {
+        SCOPED_TRACE(command);
+        QPoint centre;
+        Qt::WindowFlags flags;
+        testing::WhenModalWidget([](QWidget* widget) { return qobject_cast<CDialog*>(widget) != nullptr; },
+                                 [&](QWidget* widget) {
+                                     centre = widget->frameGeometry().center();
+                                     flags = widget->windowFlags();
+                                     static_cast<CDialog*>(widget)->reject();
+                                 },
+                                 "dialog");
+        Command(command);
+        Settle();
+        EXPECT_LE((centre - Window()->frameGeometry().center()).manhattanLength(), 4)
+            << centre.x() << "," << centre.y();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        Activate();
+    }
 }
 
 TEST_F(MainWindow, PrintsTheActiveWindowThroughThePrintDialog)

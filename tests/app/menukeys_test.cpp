@@ -162,7 +162,7 @@ TEST_F(MenusAndKeys, ItemsSharingAMnemonicAreBothReachedByTheKeyboard)
         EXPECT_EQ(after.m_showBendingMoment, presses == 2 ? !before.m_showBendingMoment : before.m_showBendingMoment);
     }
 
-    // Context menu: D is the mnemonic of Distributed Load and of Delete.
+    // Context menu: D is the mnemonic of Linear Distributed Load and of Delete.
     auto load = std::make_unique<PointLoad>(3.0, 0.0);
     const PointLoad* raw = load.get();
     ASSERT_TRUE(window->GetDocument()->AddObject(std::move(load)));
@@ -173,7 +173,7 @@ TEST_F(MenusAndKeys, ItemsSharingAMnemonicAreBothReachedByTheKeyboard)
         WhenPopup([&](QMenu* menu) {
             for (int i = 0; i < presses; ++i) QTest::keyClick(menu, Qt::Key_D);
             EXPECT_TRUE(menu->isVisible());
-            EXPECT_TRUE(menu->activeAction()->text().startsWith(presses == 1 ? QStringLiteral("&Distributed")
+            EXPECT_TRUE(menu->activeAction()->text().startsWith(presses == 1 ? QStringLiteral("Linear &Distributed")
                                                                                : QStringLiteral("&Delete")));
             if (presses == 1) {
                 WhenModal<LinearDistributedLoadDialog>([&](LinearDistributedLoadDialog* dialog) {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -328,7 +329,32 @@ TEST_F(Results, ExportWritesThePictureAndTheCurves)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(c.start));
     }
-    EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("beam.png"))).size(), window->GetView()->ClientSize());
+    // The PNG is the window's picture 1600 pixels wide, its proportions kept.
+    const QSize client = window->GetView()->ClientSize();
+    const QImage png(m_dir.filePath(QStringLiteral("beam.png")));
+    EXPECT_EQ(png.width(), ApplicationWindow::kPngWidth);
+    EXPECT_NEAR(png.height(), client.height() * 1600.0 / client.width(), 1.0);
+
+    // A selected object's frame is not exported: the pictures with and without a selection
+    // are the same.
+    Document* document = window->GetDocument();
+    document->SetSelection(document->Objects()[2].get());
+    const QString selectedPath = m_dir.filePath(QStringLiteral("selected.png"));
+    QString failure;
+    ASSERT_TRUE(Window()->ExportActive(selectedPath, 0.5, &failure)) << failure.toStdString();
+    EXPECT_EQ(QImage(selectedPath), png);
+    EXPECT_EQ(document->Selection(), document->Objects()[2].get());  // and the selection stays
+    document->SetSelection(nullptr);
+
+    // A PDF on an A4 page in landscape.
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                         QPageLayout::Millimeter);
+    const QString pagePath = m_dir.filePath(QStringLiteral("a4.pdf"));
+    ASSERT_TRUE(Window()->ExportActive(pagePath, 0.5, &failure, &a4)) << failure.toStdString();
+    QFile page(pagePath);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray pdf = page.readAll();
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]")) << pdf.left(2000).toStdString();
 
     // The CSV read back: every half metre, 2, 3 and 6 m twice, the jump at the point load.
     const QString csvPath = m_dir.filePath(QStringLiteral("curves.csv"));

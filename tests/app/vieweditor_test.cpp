@@ -254,7 +254,7 @@ TEST_F(Editing, ContextMenuOffersTheCreateCommandsAndDeleteOnlyWithASelection)
     Click(QPoint(3, 3), Qt::RightButton);
     EXPECT_EQ(items, QStringList({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
                                   "&Spring Support\tAlt+S", "Hin&ge\tAlt+G", "-", "&Point Load\tAlt+P",
-                                  "&Distributed Load\tAlt+L", "&Varying Load\tAlt+T", "Point &Moment\tAlt+M", "-",
+                                  "Linear &Distributed Load\tAlt+L", "&Varying Distributed Load\tAlt+T", "Point &Moment\tAlt+M", "-",
                                   "&Delete\tDel (off)"}));
 
     // A right click never changes the selection; Delete from the menu removes it.

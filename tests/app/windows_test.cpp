@@ -74,6 +74,21 @@ TEST_F(Windows, NewWindowsCascadeFromThePreviousOneAtTheirPreferredSizeWhollyVis
     }
 }
 
+// In a main window of its first size the new windows fill the area: each next one stands a
+// step down and right, smaller where the area ends, and none goes back over the first.
+TEST_F(Windows, NewWindowsCascadeWithinTheArea)
+{
+    Window()->resize(960, 680);
+    for (int i = 0; i < 3; ++i) NewBeam();
+    const std::vector<BeamWindow*> windows = Window()->BeamWindows();
+    ASSERT_EQ(windows.size(), 3u);
+    ExpectAllInside();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        EXPECT_EQ(windows[i]->pos(), QPoint(Step(), Step()) * static_cast<int>(i)) << i;
+        ExpectUsable(windows[i]);
+    }
+}
+
 TEST_F(Windows, ANewWindowThatWouldNotFitStartsAgainAtTheTopLeft)
 {
     Window()->resize(900, 640);

@@ -58,6 +58,37 @@ TEST(CurvesCsv, HoldsTheStepsAndEveryBoundaryWithBothLimits)
     EXPECT_EQ(rows.back()[1], *r.SampleAt(Curve::ShearForce, 8.0));
 }
 
+// Rows stand at the decimal multiples of the step, written as a person writes them, and the
+// curves are evaluated at exactly that x.
+TEST(CurvesCsv, RowsStandAtTheDecimalMultiplesOfTheStep)
+{
+    const auto doc = BeamBuilder(1.0).Section(2.1e8, 1e-4).Fixed(0.0).Point(0.75, 10.0).Build();
+    const AnalysisResult& r = doc->Analysis();
+    for (double step : {0.1, 0.05, 0.3, 0.01, 0.125}) {
+        SCOPED_TRACE(step);
+        const std::string csv = CurvesCsv(r, step);
+        std::istringstream in(csv);
+        std::string line;
+        std::getline(in, line);
+        long k = 0;
+        while (std::getline(in, line)) {
+            const std::string x = line.substr(0, line.find(','));
+            EXPECT_EQ(x.find("0000"), std::string::npos) << x;
+            EXPECT_EQ(x.find("9999"), std::string::npos) << x;
+            const double at = std::stod(x);
+            if (at == 0.75 || at == 1.0) continue;  // the load's place twice, the end
+            // The value at that very x, in full precision.
+            const std::string moment = line.substr(line.find(',', line.find(',') + 1) + 1);
+            EXPECT_EQ(std::stod(moment.substr(0, moment.find(','))), *r.SampleAt(Curve::BendingMoment, at)) << line;
+            ++k;
+        }
+        EXPECT_GT(k, 0);
+    }
+    EXPECT_NE(CurvesCsv(r, 0.1).find("\n0.3,"), std::string::npos);
+    EXPECT_NE(CurvesCsv(r, 0.1).find("\n0.7,"), std::string::npos);
+    EXPECT_NE(CurvesCsv(r, 0.05).find("\n0.15,"), std::string::npos);
+}
+
 TEST(CurvesCsv, RefusesAStepThatIsNoPositiveNumberAndWritesOnlyTheHeaderWithoutCurves)
 {
     const auto doc = BeamBuilder(8.0).Hinged(0.0).Roller(8.0).Point(3.0, 10.0).Build();

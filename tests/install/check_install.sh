@@ -20,15 +20,15 @@ expect() {
 expect bin/stavon
 expect bin/stavon-cli
 expect bin/stavon-render
-expect share/applications/stavon.desktop
+expect share/applications/io.github.stavon.Stavon.desktop
 expect share/mime/packages/stavon.xml
-expect share/icons/hicolor/scalable/apps/stavon.svg
+expect share/icons/hicolor/scalable/apps/io.github.stavon.Stavon.svg
 expect share/icons/hicolor/scalable/mimetypes/application-x-stavon.svg
-expect share/metainfo/stavon.metainfo.xml
+expect share/metainfo/io.github.stavon.Stavon.metainfo.xml
 expect share/doc/stavon/help/index.html
 [ -x "$root/bin/stavon" ] && [ -x "$root/bin/stavon-cli" ] || { echo "programs not executable"; fail=1; }
 
-desktop="$root/share/applications/stavon.desktop"
+desktop="$root/share/applications/io.github.stavon.Stavon.desktop"
 # The entry's icon is the installed program icon; its MIME type is the one installed.
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -e "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "Icon=$icon has no icon file"; fail=1; }
@@ -39,8 +39,14 @@ done
 for mimeicon in $(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$root/share/mime/packages/stavon.xml" | sort -u); do
   [ -e "$root/share/icons/hicolor/scalable/mimetypes/$mimeicon.svg" ] || { echo "MIME icon $mimeicon missing"; fail=1; }
 done
-grep -q "<launchable type=\"desktop-id\">stavon.desktop</launchable>" "$root/share/metainfo/stavon.metainfo.xml" \
+grep -q "<launchable type=\"desktop-id\">io.github.stavon.Stavon.desktop</launchable>" "$root/share/metainfo/io.github.stavon.Stavon.metainfo.xml" \
   || { echo "metainfo does not launch the desktop entry"; fail=1; }
+
+# One reverse-DNS id names the metainfo, the desktop entry and the program icon.
+id=$(sed -n 's:.*<id>\([^<]*\)</id>.*:\1:p' "$root/share/metainfo/io.github.stavon.Stavon.metainfo.xml" | head -n 1)
+[ "$id" = io.github.stavon.Stavon ] || { echo "metainfo id $id is not the application id"; fail=1; }
+[ "$icon" = "$id" ] || { echo "Icon=$icon is not the application id $id"; fail=1; }
+[ "$(basename "$desktop" .desktop)" = "$id" ] || { echo "desktop entry not named after the id $id"; fail=1; }
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" && echo "ok      desktop-file-validate" || fail=1
@@ -48,10 +54,14 @@ else
   echo "skipped desktop-file-validate (not installed)"
 fi
 if command -v appstreamcli >/dev/null; then
-  # The program has no internet domain of its own to form a reverse-DNS id from: its id is
-  # the name of its desktop entry, which the validator notes but does not need.
-  appstreamcli validate --no-net --override=cid-desktopapp-is-not-rdns=info \
-    "$root/share/metainfo/stavon.metainfo.xml" && echo "ok      appstreamcli validate" || fail=1
+  # Passes, and without a warning or an informative note (the validator fails on warnings
+  # by itself; notes are looked for in what it says).
+  if report=$(appstreamcli validate --no-net "$root/share/metainfo/io.github.stavon.Stavon.metainfo.xml" 2>&1) \
+     && ! grep -q '^[EWI]: ' <<<"$report"; then
+    echo "ok      appstreamcli validate"
+  else
+    echo "$report"; fail=1
+  fi
 else
   echo "skipped appstreamcli validate (not installed)"
 fi

@@ -18,10 +18,10 @@ for needed in libqt6widgets6 libqt6gui6 libqt6svg6; do
   case "$depends" in *"$needed"*) ;; *) echo "missing dependency $needed"; fail=1 ;; esac
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/stavon ./usr/bin/stavon-cli ./usr/bin/stavon-render ./usr/share/applications/stavon.desktop \
-            ./usr/share/mime/packages/stavon.xml ./usr/share/icons/hicolor/scalable/apps/stavon.svg \
+for path in ./usr/bin/stavon ./usr/bin/stavon-cli ./usr/bin/stavon-render ./usr/share/applications/io.github.stavon.Stavon.desktop \
+            ./usr/share/mime/packages/stavon.xml ./usr/share/icons/hicolor/scalable/apps/io.github.stavon.Stavon.svg \
             ./usr/share/icons/hicolor/scalable/mimetypes/application-x-stavon.svg \
-            ./usr/share/metainfo/stavon.metainfo.xml ./usr/share/doc/stavon/help/index.html; do
+            ./usr/share/metainfo/io.github.stavon.Stavon.metainfo.xml ./usr/share/doc/stavon/help/index.html; do
   if grep -qx "$path" <<<"$contents"; then echo "ok      $path"; else echo "MISSING $path"; fail=1; fi
 done
 if [ -n "$python" ]; then
