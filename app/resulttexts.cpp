@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/analysisresult.h"
+#include "platform/valuetext.h"
 
 namespace stavon {
 
@@ -36,14 +37,8 @@ QString SidedText(SidedValue v, double factor)
 
 QString SignificantText(double value, int digits)
 {
-    if (!std::isfinite(value)) return QString::number(value);
-    if (value == 0.0) return QStringLiteral("0");
-    // Round first: 9.99995 with 4 digits is 10.00, whose exponent is one higher.
-    int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    const double rounded = std::stod(QString::number(value, 'e', digits - 1).toStdString());
-    if (rounded != 0.0) exponent = static_cast<int>(std::floor(std::log10(std::abs(rounded))));
-    const int decimals = std::clamp(digits - 1 - exponent, 0, 300);
-    return WithoutNegativeZero(QString::number(rounded, 'f', decimals));
+    // The same text as the picture's value labels round (one number format for both).
+    return QString::fromStdString(SignificantDigits(value, digits));
 }
 
 QString FullText(double value)

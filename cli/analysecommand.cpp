@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/envelopereport.h"
-#include "cli/filefailure.h"
+#include "document/filefailure.h"
 #include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 #include "document/analysisresult.h"

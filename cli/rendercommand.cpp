@@ -12,7 +12,7 @@
 #include <QImageWriter>
 #include <QString>
 
-#include "cli/filefailure.h"
+#include "document/filefailure.h"
 #include "document/document.h"
 #include "view/displaymodes.h"
 #include "view/picturerenderer.h"

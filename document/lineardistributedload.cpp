@@ -58,8 +58,8 @@ CRect LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int level
 
     dc->MoveTo(xs, top);
     dc->LineTo(x2, top);
-    DrawArrow(dc, xs, top);
-    DrawArrow(dc, x2, top);
+    DrawArrow(dc, xs, top, m_value < 0.0);
+    DrawArrow(dc, x2, top, m_value < 0.0);
 
     ForEachTick(dc, xs, w, m_length, scale, [dc, top](int xi) {
         dc->MoveTo(xi, AddDevice(top, 3));

@@ -21,14 +21,17 @@ int LoadCast::SymbolTop(int y, int level)
     return AddDevice(y, TruncToDevice(-30.0 * level));
 }
 
-void LoadCast::DrawArrow(CDC* dc, int x, int top)
+void LoadCast::DrawArrow(CDC* dc, int x, int top, bool upward)
 {
     dc->MoveTo(x, top);
     dc->LineTo(x, AddDevice(top, 29));
-    dc->MoveTo(AddDevice(x, -4), AddDevice(top, 21));
-    dc->LineTo(x, AddDevice(top, 27));
-    dc->MoveTo(AddDevice(x, 4), AddDevice(top, 21));
-    dc->LineTo(x, AddDevice(top, 27));
+    // The head mirrors about the shaft's middle for an upward load.
+    const int tip = AddDevice(top, upward ? 2 : 27);
+    const int back = AddDevice(top, upward ? 8 : 21);
+    dc->MoveTo(AddDevice(x, -4), back);
+    dc->LineTo(x, tip);
+    dc->MoveTo(AddDevice(x, 4), back);
+    dc->LineTo(x, tip);
 }
 
 }  // namespace stavon

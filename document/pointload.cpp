@@ -47,7 +47,7 @@ CRect PointLoad::Draw(CDC* dc, int x, int y, double scale, int level) const
 {
     const int xs = AnchorX(x, m_position, scale);
     const int top = SymbolTop(y, level);
-    DrawArrow(dc, xs, top);
+    DrawArrow(dc, xs, top, m_value < 0.0);
 
     const std::string label = LabelText();
     dc->SetTextAlign(TA_LEFT | TA_TOP);

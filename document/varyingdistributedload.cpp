@@ -90,15 +90,19 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
         const double v = a + (b - a) * fraction;
         return TruncToDevice(kFullHeight * v / largest);
     };
-    const auto arrow = [&](int xi, int h) {
+    // The head points the way the value at that end acts: down at the foot, or for an
+    // upward (negative) value up at the arrow's far end.
+    const auto arrow = [&](int xi, int h, bool upward) {
         const int tip = AddDevice(foot, -h);
         dc->MoveTo(xi, tip);
         dc->LineTo(xi, foot);
         if (h >= kShortestHead) {
-            dc->MoveTo(AddDevice(xi, -4), AddDevice(top, 21));
-            dc->LineTo(xi, AddDevice(top, 27));
-            dc->MoveTo(AddDevice(xi, 4), AddDevice(top, 21));
-            dc->LineTo(xi, AddDevice(top, 27));
+            const int headTip = upward ? AddDevice(tip, 2) : AddDevice(top, 27);
+            const int headBack = upward ? AddDevice(tip, 8) : AddDevice(top, 21);
+            dc->MoveTo(AddDevice(xi, -4), headBack);
+            dc->LineTo(xi, headTip);
+            dc->MoveTo(AddDevice(xi, 4), headBack);
+            dc->LineTo(xi, headTip);
         }
     };
 
@@ -106,8 +110,8 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
     const int h2 = height(1.0);
     dc->MoveTo(xs, AddDevice(foot, -h1));
     dc->LineTo(x2, AddDevice(foot, -h2));
-    arrow(xs, h1);
-    arrow(x2, h2);
+    arrow(xs, h1, m_value < 0.0);
+    arrow(x2, h2, m_endValue < 0.0);
 
     // Ticks where the uniform load has them, from 3 below the top line to 3 above the foot.
     ForEachTick(dc, xs, w, m_length, scale, [&](int xi) {

@@ -142,12 +142,15 @@ TEST(PointLoadDrawing, ArrowLabelAndRectangleInItsRow)
     }
 }
 
-TEST(PointLoadDrawing, NegativeValueStillPointsDown)
+// A load points the way it acts: a negative one upward, its head at the top of the shaft
+// (mirrored about the shaft's middle), with the same shaft, label and rectangle.
+TEST(PointLoadDrawing, NegativeValuePointsUp)
 {
     RecordingDC dc;
     auto load = Point(5.0, -3.0, 1);
     load.Draw(&dc, kX, kY, kScale);
-    EXPECT_EQ(dc.segments, Arrow(150, 170));
+    const Segments up{{150, 170, 150, 199}, {146, 178, 150, 172}, {154, 178, 150, 172}};
+    EXPECT_EQ(dc.segments, up);
     EXPECT_EQ(dc.texts.at(0).text, "-3.00");
     EXPECT_EQ(load.rect.right, 150 + 7 + 5 * RecordingDC::kCharWidth);
 }
