@@ -1,5 +1,8 @@
 #include "document/loadcast.h"
 
+#include "document/kinddescription.h"
+#include "document/shownunits.h"
+#include "document/unit.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
@@ -13,7 +16,12 @@ void LoadCast::GetLabelExtent(CDC*, double*, double*, double) const {}
 
 std::string LoadCast::LabelText() const
 {
-    return ValueText(m_value);
+    // In the unit the window shows the kind's value in (kN, kN/m, kNm by default).
+    const KindDescription* description = Description();
+    const int value = description != nullptr ? description->FieldIndex("value") : -1;
+    if (value < 0) return ValueText(m_value);
+    const Quantity quantity = description->fields[static_cast<std::size_t>(value)].quantity;
+    return ValueText(FromModel(m_value, ShownUnits().Of(quantity)));
 }
 
 int LoadCast::SymbolTop(int y, int level)

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/shownunits.h"
+#include "document/unit.h"
 #include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
@@ -22,6 +24,12 @@ constexpr int kFullHeight = 29;
 constexpr int kShortestHead = 9;
 // Space between the start value's label and the left arrow.
 constexpr int kStartLabelGap = 5;
+
+// A value label in the unit the window shows distributed loads in.
+std::string ShownLoadText(double value)
+{
+    return ValueText(FromModel(value, ShownUnits().Of(Quantity::DistributedLoad)));
+}
 
 }  // namespace
 
@@ -123,8 +131,8 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
         dc->LineTo(xi, tickFoot);
     });
 
-    const std::string startLabel = ValueText(m_value);
-    const std::string endLabel = ValueText(m_endValue);
+    const std::string startLabel = ShownLoadText(m_value);
+    const std::string endLabel = ShownLoadText(m_endValue);
     const int startWidth = dc->GetTextExtent(startLabel).cx;
     const int endWidth = dc->GetTextExtent(endLabel).cx;
     dc->SetTextAlign(TA_LEFT | TA_TOP);
@@ -138,8 +146,8 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
 void VaryingDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale) const
 {
     // The rectangle's extent, 9 device units narrower on the right, as for the other loads.
-    const int startWidth = dc->GetTextExtent(ValueText(m_value)).cx;
-    const int endWidth = dc->GetTextExtent(ValueText(m_endValue)).cx;
+    const int startWidth = dc->GetTextExtent(ShownLoadText(m_value)).cx;
+    const int endWidth = dc->GetTextExtent(ShownLoadText(m_endValue)).cx;
     *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0 - startWidth;
     *width = static_cast<double>(startWidth) + static_cast<double>(endWidth) + 7.0 +
              static_cast<double>(TruncToDevice(m_length * scale));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "document/shownunits.h"
+#include "document/unit.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 #include "platform/valuetext.h"
@@ -258,6 +260,13 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
     auto list = [](const std::vector<CVerlaufsstueck>* pieces) -> const std::vector<CVerlaufsstueck>& {
         return pieces ? *pieces : kNone;
     };
+    // The unit beside each axis and the factor of its written values, as the window's units
+    // say (the Default units: "[kN]" 1, "[kNm]" 1, "[mm]" 1000).
+    const UnitSystem& units = ShownUnits();
+    auto unitText = [&units](Quantity quantity) { return "[" + std::string(units.Of(quantity).symbol) + "]"; };
+    auto factor = [&units](Quantity quantity) { return FromModel(1.0, units.Of(quantity)); };
+    const std::string unitTexts[] = {unitText(Quantity::Force), unitText(Quantity::Moment),
+                                     unitText(Quantity::Displacement)};
     const struct {
         bool shown;
         bool inverted;
@@ -266,9 +275,10 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
         const std::vector<CVerlaufsstueck>& pieces;
         double factor;
     } kinds[] = {
-        {showShearForce, true, "[kN]", "FZ", list(curves.shearForce), 1.0},
-        {showBendingMoment, false, "[kNm]", "MY", list(curves.bendingMoment), 1.0},
-        {showDisplacement, false, "[mm]", "UZ", list(curves.displacement), 1000.0},
+        {showShearForce, true, unitTexts[0].c_str(), "FZ", list(curves.shearForce), factor(Quantity::Force)},
+        {showBendingMoment, false, unitTexts[1].c_str(), "MY", list(curves.bendingMoment), factor(Quantity::Moment)},
+        {showDisplacement, false, unitTexts[2].c_str(), "UZ", list(curves.displacement),
+         factor(Quantity::Displacement)},
     };
     // Every outline before any label, so that no label is placed where a later diagram draws.
     std::vector<DrawnDiagram> drawn;
