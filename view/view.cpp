@@ -44,9 +44,11 @@ View::~View()
 
 void View::SetModes(const DisplayModes& modes)
 {
+    const bool changed = !(modes == m_modes);
     m_modes = modes;
     UpdateScrollBars();
     viewport()->update();
+    if (changed) emit ModesChanged();
 }
 
 CPoint View::ToPicture(QPoint clientPoint) const

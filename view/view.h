@@ -88,6 +88,8 @@ signals:
     void DocumentChanged();
     // ProbeX changed.
     void ProbeChanged();
+    // SetModes gave the window other display modes.
+    void ModesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
