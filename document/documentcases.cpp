@@ -116,6 +116,76 @@ bool Document::MoveCombination(std::size_t from, std::size_t to)
     return true;
 }
 
+std::string Document::CaseListReason(const std::vector<LoadCase>& cases, std::size_t* at) const
+{
+    const auto blame = [at](std::size_t index, std::string reason) {
+        if (at != nullptr) *at = index;
+        return reason;
+    };
+    if (cases.empty()) return blame(0, "A beam needs a load case.");
+    std::vector<LoadCase> earlier;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const LoadCase& candidate = cases[i];
+        if (candidate.id >= 0) {
+            const bool known = CaseIndexOfId(m_cases, candidate.id) >= 0;
+            const bool twice = CaseIndexOfId(earlier, candidate.id) >= 0;
+            if (!known || twice) return blame(i, "The list names a load case of the beam twice or one it does not have.");
+        }
+        earlier.push_back(candidate);
+        std::string reason = CaseProblem(earlier, candidate, static_cast<long>(i));
+        if (!reason.empty()) return blame(i, std::move(reason));
+    }
+    for (const LoadCase& c : m_cases) {
+        if (CaseIndexOfId(cases, c.id) < 0) return blame(0, "The list leaves out the load case \"" + c.name + "\".");
+    }
+    return {};
+}
+
+bool Document::SetCases(const std::vector<LoadCase>& cases)
+{
+    if (!CaseListReason(cases).empty() || cases == m_cases) return false;
+    std::vector<LoadCase> taken = cases;
+    for (LoadCase& c : taken) {
+        if (c.id < 0) c.id = m_nextCaseId++;
+    }
+    Execute(std::make_unique<ReplaceCaseListCommand>(std::move(taken)));
+    return true;
+}
+
+std::string Document::CombinationListReason(const std::vector<Combination>& combinations, std::size_t* at) const
+{
+    std::vector<Combination> earlier;
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+        earlier.push_back(combinations[i]);
+        std::string reason = CombinationProblem(m_cases, earlier, combinations[i], static_cast<long>(i));
+        if (!reason.empty()) {
+            if (at != nullptr) *at = i;
+            return reason;
+        }
+    }
+    return {};
+}
+
+bool Document::SetCombinations(const std::vector<Combination>& combinations)
+{
+    // The same combinations whatever the order their factors were set in.
+    const auto sameAsNow = [&] {
+        if (combinations.size() != m_combinations.size()) return false;
+        for (std::size_t i = 0; i < combinations.size(); ++i) {
+            const Combination& a = combinations[i];
+            const Combination& b = m_combinations[i];
+            if (a.name != b.name || a.state != b.state || a.factors.size() != b.factors.size()) return false;
+            for (const auto& [id, factor] : a.factors) {
+                if (b.FactorOf(id) != factor) return false;
+            }
+        }
+        return true;
+    };
+    if (!CombinationListReason(combinations).empty() || sameAsNow()) return false;
+    Execute(std::make_unique<ReplaceCombinationListCommand>(combinations));
+    return true;
+}
+
 bool Document::SetObjectCase(const ObjectCast* load, int caseId)
 {
     const long index = IndexOf(load);
