@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "document/caseanalysis.h"
+#include "document/beamedits.h"
 #include "document/caseedits.h"
+#include "document/commandgroup.h"
 #include "document/document.h"
 #include "document/loadcasetable.h"
 #include "document/objectkind.h"
@@ -135,20 +137,26 @@ std::string Document::CaseListReason(const std::vector<LoadCase>& cases, std::si
         std::string reason = CaseProblem(earlier, candidate, static_cast<long>(i));
         if (!reason.empty()) return blame(i, std::move(reason));
     }
-    for (const LoadCase& c : m_cases) {
-        if (CaseIndexOfId(cases, c.id) < 0) return blame(0, "The list leaves out the load case \"" + c.name + "\".");
-    }
     return {};
 }
 
 bool Document::SetCases(const std::vector<LoadCase>& cases)
 {
     if (!CaseListReason(cases).empty() || cases == m_cases) return false;
+    auto group = std::make_unique<CommandGroup>("Edit Load Cases");
+    // The cases left out, the last first, so that each index holds when its part applies.
+    for (std::size_t i = m_cases.size(); i-- > 0;) {
+        if (CaseIndexOfId(cases, m_cases[i].id) >= 0) continue;
+        const long selected = m_selection != nullptr ? IndexOf(m_selection) : -1;
+        if (selected >= 0 && CaseOfObject(static_cast<std::size_t>(selected)) == m_cases[i].id) m_selection = nullptr;
+        group->Add(std::make_unique<RemoveCaseCommand>(i));
+    }
     std::vector<LoadCase> taken = cases;
     for (LoadCase& c : taken) {
         if (c.id < 0) c.id = m_nextCaseId++;
     }
-    Execute(std::make_unique<ReplaceCaseListCommand>(std::move(taken)));
+    group->Add(std::make_unique<ReplaceCaseListCommand>(std::move(taken)));
+    Execute(std::move(group));
     return true;
 }
 
@@ -193,6 +201,26 @@ bool Document::SetObjectCase(const ObjectCast* load, int caseId)
     if (CaseOfObject(static_cast<std::size_t>(index)) == caseId) return false;
     Execute(std::make_unique<SetLoadCaseCommand>(static_cast<std::size_t>(index), caseId));
     return true;
+}
+
+PlacementProblem Document::EditLoad(const ObjectCast* load, std::unique_ptr<ObjectCast> replacement, int caseId,
+                                    const std::string& name)
+{
+    const long index = IndexOf(load);
+    if (index < 0 || !IsLoad(load->Kind()) || CaseIndexOfId(m_cases, caseId) < 0) return PlacementProblem::InvalidValue;
+    if (replacement) {
+        const PlacementProblem problem = CheckPlacement(*replacement, load);
+        if (problem != PlacementProblem::None) return problem;
+    }
+    auto group = std::make_unique<CommandGroup>(name);
+    if (replacement) {
+        group->Add(std::make_unique<ReplaceObjectCommand>(static_cast<std::size_t>(index), std::move(replacement), name));
+    }
+    if (CaseOfObject(static_cast<std::size_t>(index)) != caseId) {
+        group->Add(std::make_unique<SetLoadCaseCommand>(static_cast<std::size_t>(index), caseId));
+    }
+    if (!group->Empty()) Execute(std::move(group));
+    return PlacementProblem::None;
 }
 
 int Document::SwapCaseOfObject(std::size_t index, int caseId)

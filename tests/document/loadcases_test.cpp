@@ -134,7 +134,7 @@ TEST(LoadCases, AWholeListOfCasesOrCombinationsIsRefusedAtTheEntryToBlame)
         {"a new case with the name of a later one", {g, {-1, "Q", CaseAction::Variable, false}, q}, 2},
         {"an empty name", {g, q, {-1, "", CaseAction::Variable, false}}, 2},
         {"a patterned permanent case", {g, {q.id, "Q", CaseAction::Permanent, true}}, 1},
-        {"a case left out", {g}, 0},
+        {"a case left out (removed)", {g}, SIZE_MAX},
         {"a case twice", {g, q, g}, 2},
         {"an id the beam has not", {g, q, {77, "X", CaseAction::Variable, false}}, 2},
         {"nothing at all", {}, 0},
@@ -224,6 +224,13 @@ const Operation kOperations[] = {
          cases.insert(cases.begin() + 1, LoadCase{-1, "S", CaseAction::Variable, true});
          return d.SetCases(cases);
      }},
+    {"remove a case and rename the other in one step",
+     [](Document& d) { return d.SetCases({{d.Cases()[1].id, "G", CaseAction::Variable, false}}); }},
+    {"edit a load values and case in one step",
+     [](Document& d) {
+         return d.EditLoad(d.Objects()[3].get(), std::make_unique<LinearDistributedLoad>(1.0, 2.0, 3.0), d.Cases()[0].id,
+                           "Edit Linear Distributed Load") == PlacementProblem::None;
+     }},
     {"replace the combination list",
      [](Document& d) {
          std::vector<Combination> combinations = d.Combinations();
@@ -275,8 +282,8 @@ TEST(LoadCases, ManyChangesUndoneInReverseGiveTheFirstBeam)
     KeptCommands kept;
     doc->SetHistory(&kept);
     const std::string before = State(*doc);
-    for (int i : {0, 1, 13, 4, 7, 16, 8, 9, 10, 17, 11, 14, 15, 12, 5}) EXPECT_TRUE(kOperations[i].run(*doc)) << kOperations[i].name;
-    ASSERT_EQ(kept.commands.size(), 15u);
+    for (int i : {0, 1, 13, 4, 18, 7, 16, 8, 9, 10, 19, 11, 14, 15, 12, 5}) EXPECT_TRUE(kOperations[i].run(*doc)) << kOperations[i].name;
+    ASSERT_EQ(kept.commands.size(), 16u);
     for (auto it = kept.commands.rbegin(); it != kept.commands.rend(); ++it) doc->Undo(**it);
     EXPECT_EQ(State(*doc), before);
     doc->SetHistory(nullptr);
