@@ -11,6 +11,7 @@
 #include "app/generatecombinationsdialog.h"
 #include "app/loadcasesdialog.h"
 #include "app/opendocument.h"
+#include "app/pointloaddialog.h"
 #include "document/combinationgenerators.h"
 #include "document/hingedsupport.h"
 #include "document/pointload.h"
@@ -333,6 +334,96 @@ TEST_F(CaseDialogs, EurocodeWithoutAVariableCaseSaysSoAndAsksNothing)
     Command(ID_EDIT_COMBINATIONS);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("variable"))) << seen.text.toStdString();
     EXPECT_TRUE(ActiveDocument()->HasOnlyFirstCase());
+}
+
+TEST_F(CaseDialogs, ALoadDialogShowsTheCaseBoxOnlyWhenTheBeamHasTwoCases)
+{
+    NewBeam();
+    bool box = true;
+    QSize plainSize;
+    WhenModal<PointLoadDialog>([&](PointLoadDialog* dialog) {
+        box = dialog->CaseBox() != nullptr;
+        plainSize = dialog->size();
+        dialog->reject();
+    });
+    Command(ID_CREATE_POINT_LOAD);
+    EXPECT_FALSE(box);
+    PointLoadDialog fresh;
+    EXPECT_EQ(plainSize, fresh.size());
+
+    Document* doc = ActiveDocument();
+    ASSERT_TRUE(doc->AddCase({0, "Q", CaseAction::Variable, false}));
+    ASSERT_TRUE(doc->AddCase({0, "W", CaseAction::Variable, false}));
+    ASSERT_TRUE(doc->AddCombination({"ULS", LimitState::ULS, {{doc->Cases()[1].id, 1.5}}}));
+    // Shown case W: the box starts there; the dialog keeps its layout with the box's row.
+    doc->SetShownResult({ResultChoice::Kind::Case, 2, LimitState::ULS});
+    QStringList names;
+    int start = -1;
+    WhenModal<PointLoadDialog>([&](PointLoadDialog* dialog) {
+        ASSERT_NE(dialog->CaseBox(), nullptr);
+        for (int i = 0; i < dialog->CaseBox()->count(); ++i) names << dialog->CaseBox()->itemText(i);
+        start = dialog->CaseBox()->currentIndex();
+        ExpectDialogLayout(*dialog, "Point Load", {1003, 1009});
+        EXPECT_GT(dialog->height(), plainSize.height());
+        dialog->CaseBox()->setCurrentIndex(1);
+        FillAndAccept(dialog, {{1003, QStringLiteral("4")}, {1009, QStringLiteral("2,5")}});
+    });
+    Command(ID_CREATE_POINT_LOAD);
+    EXPECT_EQ(names, QStringList({"Case 1", "Q", "W"}));
+    EXPECT_EQ(start, 2);
+    ASSERT_EQ(doc->Objects().size(), 1u);
+    EXPECT_EQ(doc->CaseIndexOfObject(0), 1);
+
+    // While a combination is shown a new load starts in the first case.
+    doc->SetShownResult({ResultChoice::Kind::Combination, 0, LimitState::ULS});
+    WhenModal<PointLoadDialog>([&](PointLoadDialog* dialog) {
+        start = dialog->CaseBox()->currentIndex();
+        FillAndAccept(dialog, {{1003, QStringLiteral("6")}});
+    });
+    Command(ID_CREATE_POINT_LOAD);
+    EXPECT_EQ(start, 0);
+    ASSERT_EQ(doc->Objects().size(), 2u);
+    EXPECT_EQ(doc->CaseIndexOfObject(1), 0);
+}
+
+TEST_F(CaseDialogs, EditingALoadMovesItToAnotherCaseInOneUndoStep)
+{
+    Document* doc = BeamWithTwoCases();
+    doc->SetShownResult({ResultChoice::Kind::Combination, 0, LimitState::ULS});
+    Settle();
+    const ObjectCast* load = doc->Objects()[2].get();
+    const struct {
+        const char* what;
+        const char* value;  // typed into the value field
+        int caseIndex;
+        bool moved;
+        double valueAfter;
+    } rows[] = {
+        {"only the case", "10", 1, true, 10.0},
+        {"the value and the case", "12", 1, true, 12.0},
+        {"only the value", "12", 0, false, 12.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const int steps = Undo()->index();
+        int shownCase = -1;
+        WhenModal<PointLoadDialog>([&](PointLoadDialog* dialog) {
+            shownCase = dialog->CaseBox()->currentIndex();
+            dialog->CaseBox()->setCurrentIndex(row.caseIndex);
+            FillAndAccept(dialog, {{1009, QString::fromUtf8(row.value)}});
+        });
+        DoubleClick(CenterOf(load));
+        load = doc->Objects()[2].get();
+        EXPECT_EQ(shownCase, 0);  // the load's own case, whatever is shown
+        EXPECT_EQ(doc->CaseIndexOfObject(2), row.caseIndex);
+        EXPECT_DOUBLE_EQ(FieldValues(*load)[1], row.valueAfter);
+        EXPECT_EQ(Undo()->index(), steps + 1);
+        Command(ID_EDIT_UNDO);
+        load = doc->Objects()[2].get();
+        EXPECT_EQ(doc->CaseIndexOfObject(2), 0);
+        EXPECT_DOUBLE_EQ(FieldValues(*load)[1], 10.0);
+        Activate();
+    }
 }
 
 }  // namespace
