@@ -148,6 +148,7 @@ std::vector<CombinationsDialog::Row> CombinationsDialog::ReadRows() const
 
 void CombinationsDialog::OnAdd()
 {
+    CommitOpenEditor(m_table);
     m_rows = ReadRows();
     Row row{QString(), LimitState::ULS, std::vector<QString>(m_document.Cases().size(), QStringLiteral("1"))};
     for (int n = static_cast<int>(m_rows.size()) + 1;; ++n) {
@@ -162,6 +163,7 @@ void CombinationsDialog::OnAdd()
 void CombinationsDialog::OnDelete()
 {
     const int r = m_table->currentRow();
+    CommitOpenEditor(m_table);
     m_rows = ReadRows();
     if (r < 0 || r >= static_cast<int>(m_rows.size())) return;
     m_rows.erase(m_rows.begin() + r);
@@ -172,6 +174,7 @@ void CombinationsDialog::Move(int by)
 {
     const int r = m_table->currentRow();
     const int to = r + by;
+    CommitOpenEditor(m_table);
     m_rows = ReadRows();
     if (r < 0 || to < 0 || to >= static_cast<int>(m_rows.size())) return;
     std::swap(m_rows[static_cast<std::size_t>(r)], m_rows[static_cast<std::size_t>(to)]);
@@ -187,6 +190,7 @@ void CombinationsDialog::Generate(bool eurocode)
                                          &generated)) {
         return;
     }
+    CommitOpenEditor(m_table);
     m_rows = ReadRows();
     int last = -1;
     for (const Combination& combination : generated) {
@@ -214,6 +218,7 @@ void CombinationsDialog::UpdateButtons()
 
 void CombinationsDialog::accept()
 {
+    CommitOpenEditor(m_table);
     const std::vector<Row> rows = ReadRows();
     const auto& cases = m_document.Cases();
     std::vector<Combination> combinations;

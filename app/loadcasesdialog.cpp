@@ -123,6 +123,7 @@ QString LoadCasesDialog::FreeName() const
 
 void LoadCasesDialog::OnAdd()
 {
+    CommitOpenEditor(m_table);
     const QString name = FreeName();
     m_cases = Cases();
     m_cases.push_back({-1, name.toStdString(), CaseAction::Variable, false});
@@ -133,6 +134,7 @@ void LoadCasesDialog::OnAdd()
 void LoadCasesDialog::OnDelete()
 {
     const int row = m_table->currentRow();
+    CommitOpenEditor(m_table);
     m_cases = Cases();
     if (row < 0 || row >= static_cast<int>(m_cases.size()) || m_cases.size() < 2) return;
     const LoadCase& c = m_cases[static_cast<std::size_t>(row)];
@@ -151,6 +153,7 @@ void LoadCasesDialog::Move(int by)
 {
     const int row = m_table->currentRow();
     const int to = row + by;
+    CommitOpenEditor(m_table);
     m_cases = Cases();
     if (row < 0 || to < 0 || to >= static_cast<int>(m_cases.size())) return;
     std::swap(m_cases[static_cast<std::size_t>(row)], m_cases[static_cast<std::size_t>(to)]);
@@ -167,6 +170,7 @@ void LoadCasesDialog::UpdateButtons()
 
 void LoadCasesDialog::accept()
 {
+    CommitOpenEditor(m_table);
     const std::vector<LoadCase> cases = Cases();
     std::size_t at = 0;
     const std::string reason = m_document.CaseListReason(cases, &at);

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -213,6 +214,25 @@ TEST_F(CaseDialogs, CombinationsReadFactorsWithADecimalCommaAndOkIsOneStep)
     WhenModal<CombinationsDialog>([](CombinationsDialog* dialog) { PressOk(dialog); });
     Command(ID_EDIT_COMBINATIONS);
     EXPECT_EQ(Undo()->index(), steps);
+}
+
+TEST_F(CaseDialogs, WhatIsTypedInAnOpenCellCountsOnOk)
+{
+    Document* doc = BeamWithTwoCases();
+    WhenModal<CombinationsDialog>([](CombinationsDialog* dialog) {
+        QTableWidget* table = dialog->Table();
+        QTableWidgetItem* factor = table->item(0, CombinationsDialog::FirstFactorColumn);
+        table->setCurrentItem(factor);
+        table->editItem(factor);
+        auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2,5"));
+        // OK pressed without the editor losing the focus first (a click that takes no focus).
+        PressOk(dialog);
+    });
+    Command(ID_EDIT_COMBINATIONS);
+    EXPECT_DOUBLE_EQ(doc->Combinations()[0].FactorOf(doc->Cases()[0].id), 2.5);
 }
 
 TEST_F(CaseDialogs, CombinationsRefuseBadCellsAndSelectThem)

@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,6 +45,7 @@
 #include "app/generatecombinationsdialog.h"
 #include "app/loadcasesdialog.h"
 #include "app/resultsetbox.h"
+#include "app/tablecells.h"
 #include "app/opendocument.h"
 #include "app/documenttemplate.h"
 #include "document/fixedsupport.h"
@@ -192,7 +194,7 @@ protected:
         events = FromEnvironment("STAVON_MONKEY_EVENTS", 2000);
         random.seed(seed);
         answers.seed(seed * 7919 + 1);
-        caseSteps.seed(seed * 104729 + 3);
+        caseSteps.seed(seed * 104729 + 5);
         answerer.setInterval(1);
         QObject::connect(&answerer, &QTimer::timeout, [this] { AnswerWhatIsModal(); });
         answerer.start();
@@ -206,22 +208,27 @@ protected:
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
     int Answer(int count) { return std::uniform_int_distribution<int>(0, count - 1)(answers); }
+    // Every choice about load cases draws from its own sequence, so that the other steps and
+    // answers keep theirs.
+    int CaseAnswer(int count) { return std::uniform_int_distribution<int>(0, count - 1)(caseSteps); }
 
     // A field text as a user might type it: mostly numbers near the beam, sometimes
     // nonsense, an empty field or numbers far out.
-    QString RandomText(double length)
+    QString RandomText(double length) { return RandomText(length, answers); }
+    QString RandomText(double length, std::mt19937_64& from)
     {
+        const auto pick = [&from](int count) { return std::uniform_int_distribution<int>(0, count - 1)(from); };
         std::uniform_real_distribution<double> near(-0.1 * length, 1.1 * length);
-        switch (Answer(12)) {
+        switch (pick(12)) {
         case 0: return QString();
         case 1: return QStringLiteral("abc");
         case 2: return QStringLiteral("1e400");
         case 3: return QStringLiteral("nan");
         case 4: return QStringLiteral("-0");
         case 5: return QString::number(length, 'g', 17);
-        case 6: return QString::number(Answer(int(length) + 1));
-        case 7: return QString::number(std::uniform_real_distribution<double>(-1e6, 1e6)(answers), 'g', 8);
-        default: return QString::number(near(answers), 'g', Answer(2) == 0 ? 3 : 17);
+        case 6: return QString::number(pick(int(length) + 1));
+        case 7: return QString::number(std::uniform_real_distribution<double>(-1e6, 1e6)(from), 'g', 8);
+        default: return QString::number(near(from), 'g', pick(2) == 0 ? 3 : 17);
         }
     }
 
@@ -254,6 +261,10 @@ protected:
 
     void AnswerNow(QWidget* modal)
     {
+        // A case dialog's answer may wait in a message box or a generator; the timer's next
+        // look at the dialog waits until that answer is done, as a person's would.
+        const bool caseDialog = qobject_cast<LoadCasesDialog*>(modal) != nullptr || qobject_cast<CombinationsDialog*>(modal) != nullptr;
+        if (caseDialog && answeringCaseDialog) return;
         ++answered;
         if (auto* menu = qobject_cast<QMenu*>(modal)) {
             QList<QAction*> enabled;
@@ -270,7 +281,13 @@ protected:
             if (buttons.isEmpty()) {
                 box->reject();
             } else {
-                buttons[Answer(int(buttons.size()))]->click();
+                // The questions and refusals of the case dialogs are case answers too.
+                QWidget* owner = box->parentWidget();
+                const bool aboutCases = qobject_cast<LoadCasesDialog*>(owner) != nullptr ||
+                                        qobject_cast<CombinationsDialog*>(owner) != nullptr ||
+                                        qobject_cast<GenerateCombinationsDialog*>(owner) != nullptr;
+                const int count = int(buttons.size());
+                buttons[aboutCases ? CaseAnswer(count) : Answer(count)]->click();
             }
             return;
         }
@@ -299,8 +316,8 @@ protected:
                     if (Answer(3) != 0) field->setText(RandomText(length));
                 }
             }
-            if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("loadCase")); box != nullptr && Answer(2) == 0) {
-                box->setCurrentIndex(Answer(box->count()));
+            if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("loadCase")); box != nullptr && CaseAnswer(2) == 0) {
+                box->setCurrentIndex(CaseAnswer(box->count()));
             }
             const QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
             if (!radios.isEmpty() && Answer(2) == 0) radios[Answer(int(radios.size()))]->click();
@@ -318,12 +335,12 @@ protected:
         }
         if (auto* dialog = qobject_cast<GenerateCombinationsDialog*>(modal)) {
             for (QLineEdit* field : dialog->Psi0Fields()) {
-                if (Answer(3) == 0) field->setText(Answer(2) == 0 ? RandomText(1.0) : QStringLiteral("0,6"));
+                if (CaseAnswer(3) == 0) field->setText(CaseAnswer(2) == 0 ? RandomText(1.0, caseSteps) : QStringLiteral("0,6"));
             }
             if (dialog->LiveBox() != nullptr && dialog->LiveBox()->count() > 0) {
-                dialog->LiveBox()->setCurrentIndex(Answer(dialog->LiveBox()->count()));
+                dialog->LiveBox()->setCurrentIndex(CaseAnswer(dialog->LiveBox()->count()));
             }
-            if (Answer(5) == 0) dialog->reject();
+            if (CaseAnswer(5) == 0) dialog->reject();
             else dialog->accept();
             return;
         }
@@ -339,18 +356,21 @@ protected:
     QString RandomName()
     {
         static const char* const names[] = {"G", "Q", "W", "S", "Case 1", "ULS", "SLS Q", "", " "};
-        return QString::fromUtf8(names[Answer(int(std::size(names)))]);
+        return QString::fromUtf8(names[CaseAnswer(int(std::size(names)))]);
     }
 
     // One or a few edits in the Load Cases dialog, then OK (refused ones leave it open for
     // the next answer) or Cancel.
     void AnswerLoadCases(LoadCasesDialog* dialog)
     {
+        const QScopedValueRollback<bool> busy(answeringCaseDialog, true);
         QTableWidget* table = dialog->Table();
-        for (int edits = 1 + Answer(3); edits > 0; --edits) {
-            const int row = table->rowCount() > 0 ? Answer(table->rowCount()) : -1;
+        for (int edits = 1 + CaseAnswer(3); edits > 0; --edits) {
+            // An editor a refusal or Add opened takes its text now, not when the focus moves.
+            CommitOpenEditor(table);
+            const int row = table->rowCount() > 0 ? CaseAnswer(table->rowCount()) : -1;
             if (row >= 0) table->setCurrentCell(row, 0);
-            switch (Answer(6)) {
+            switch (CaseAnswer(6)) {
             case 0: dialog->AddButton()->click(); break;
             case 1: if (dialog->DeleteButton()->isEnabled()) dialog->DeleteButton()->click(); break;
             case 2: if (dialog->UpButton()->isEnabled()) dialog->UpButton()->click(); break;
@@ -358,7 +378,7 @@ protected:
             case 4:
                 if (row >= 0) {
                     auto* box = qobject_cast<QComboBox*>(table->cellWidget(row, LoadCasesDialog::ActionColumn));
-                    box->setCurrentIndex(Answer(2));
+                    box->setCurrentIndex(CaseAnswer(2));
                 }
                 break;
             default:
@@ -369,7 +389,7 @@ protected:
                 break;
             }
         }
-        if (Answer(4) == 0) dialog->reject();
+        if (CaseAnswer(4) == 0) dialog->reject();
         else dialog->accept();
     }
 
@@ -377,12 +397,14 @@ protected:
     // and factors typed, the generators asked.
     void AnswerCombinations(CombinationsDialog* dialog)
     {
+        const QScopedValueRollback<bool> busy(answeringCaseDialog, true);
         QTableWidget* table = dialog->Table();
-        const int edits = 1 + Answer(3);
+        const int edits = 1 + CaseAnswer(3);
         for (int i = 0; i < edits; ++i) {
-            const int row = table->rowCount() > 0 ? Answer(table->rowCount()) : -1;
+            CommitOpenEditor(table);
+            const int row = table->rowCount() > 0 ? CaseAnswer(table->rowCount()) : -1;
             if (row >= 0) table->setCurrentCell(row, 0);
-            switch (Answer(8)) {
+            switch (CaseAnswer(8)) {
             case 0: dialog->AddButton()->click(); break;
             case 1: if (dialog->DeleteButton()->isEnabled()) dialog->DeleteButton()->click(); break;
             case 2: if (dialog->DownButton()->isEnabled()) dialog->DownButton()->click(); break;
@@ -390,24 +412,23 @@ protected:
             case 4:
                 if (row >= 0) {
                     auto* box = qobject_cast<QComboBox*>(table->cellWidget(row, CombinationsDialog::StateColumn));
-                    box->setCurrentIndex(Answer(2));
+                    box->setCurrentIndex(CaseAnswer(2));
                 }
                 break;
             case 5:
-                // A generator opens its own modal dialog, answered by the timer in turn.
-                QMetaObject::invokeMethod(Answer(2) == 0 ? dialog->EurocodeButton() : dialog->AsceButton(), "click",
-                                          Qt::QueuedConnection);
-                return;
+                // A generator opens its own modal dialog, answered by the timer within.
+                (CaseAnswer(2) == 0 ? dialog->EurocodeButton() : dialog->AsceButton())->click();
+                break;
             default:
                 if (row >= 0 && table->columnCount() > CombinationsDialog::FirstFactorColumn) {
                     const int column =
-                        CombinationsDialog::FirstFactorColumn + Answer(table->columnCount() - CombinationsDialog::FirstFactorColumn);
-                    table->item(row, column)->setText(Answer(2) == 0 ? RandomText(2.0) : QStringLiteral("1,35"));
+                        CombinationsDialog::FirstFactorColumn + CaseAnswer(table->columnCount() - CombinationsDialog::FirstFactorColumn);
+                    table->item(row, column)->setText(CaseAnswer(2) == 0 ? RandomText(2.0, caseSteps) : QStringLiteral("1,35"));
                 }
                 break;
             }
         }
-        if (Answer(4) == 0) dialog->reject();
+        if (CaseAnswer(4) == 0) dialog->reject();
         else dialog->accept();
     }
 
@@ -571,6 +592,7 @@ protected:
     std::mt19937_64 caseSteps;  // the user's steps with load cases
     QTimer answerer;
     bool answering = false;
+    bool answeringCaseDialog = false;
     bool mustCreate = false;
     long answered = 0;
     bool undone = false;
