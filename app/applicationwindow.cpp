@@ -35,6 +35,7 @@
 #include "app/beamwindow.h"
 #include "app/dataexchange.h"
 #include "app/dialogflags.h"
+#include "app/deflectionlimitsdialog.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
@@ -235,6 +236,12 @@ void ApplicationWindow::CreateActions()
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
         {ID_VIEW_RESULTS, "&Results", {}, -1, true, nullptr},
         {ID_VIEW_UNITS, "&Units...", {}, -1, false, [this] { OnViewUnits(); }},
+        {ID_VIEW_DEFLECTION_LIMITS, "&Deflection Limits...", {}, -1, false,
+         [this] {
+             // The results pane of every beam window follows the new limits.
+             if (!AskDeflectionLimits(this)) return;
+             for (OpenDocument* document : m_documents->Documents()) document->GetDocument()->UpdateAllViews();
+         }},
         {ID_WINDOW_NEW, "&New View", {}, -1, false, [this] { OnWindowNewView(); }},
         {ID_WINDOW_CASCADE, "&Cascade", {}, -1, false, [this] { OnWindowCascade(); }},
         {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
@@ -311,7 +318,7 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(file, file->addSeparator());
     add(file, {ID_APP_EXIT});
     QMenu* view = menu("&View");
-    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
+    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     QMenu* help = menu("&Help");
     add(help, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_noDocumentMenus = {file, view, help};
@@ -332,7 +339,7 @@ void ApplicationWindow::CreateMenus()
     QMenu* beamView = menu("&View");
     add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES,
                    ID_VIEW_DIMENSIONS, 0,
-                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
+                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     m_windowMenu = menu("&Window");
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);

@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
+#include "app/deflectiontable.h"
 #include "app/resulttexts.h"
 #include "document/kinddescription.h"
 #include "document/analysisresult.h"
@@ -96,7 +98,8 @@ QString ExtremeTip(const AnalysisResult& result, Curve curve, double at, double 
 
 }  // namespace
 
-ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this))
+ResultsPane::ResultsPane(QWidget* parent)
+    : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this)), m_deflections(new DeflectionTable(this))
 {
     setObjectName(QStringLiteral("ResultsPane"));
     m_table->setColumnCount(4);
@@ -115,7 +118,18 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
-    setWidget(m_table);
+    connect(m_deflections, &DeflectionTable::PlaceClicked, this, [this](double x) {
+        if (!m_view) return;
+        m_markedQuantity.clear();
+        m_view->SetMarkedX(x);
+    });
+    auto* contents = new QWidget(this);
+    auto* layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_deflections, 0);
+    setWidget(contents);
     Refresh();
 }
 
@@ -204,6 +218,7 @@ void ResultsPane::Refresh()
         }
     }
     m_table->clearSpans();
+    m_deflections->Show(m_view ? m_view->GetDocument() : nullptr);
     m_table->horizontalHeaderItem(1)->setText(QStringLiteral("x [%1]").arg(ShownUnit(Quantity::Position)));
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {

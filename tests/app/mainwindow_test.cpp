@@ -67,7 +67,7 @@ TEST_F(MainWindow, StartsEmptyWithTheShortMenus)
     ASSERT_EQ(Titles(menus), Lines({"&File", "&View", "&Help"}));
     EXPECT_EQ(MenuItems(menus[0]), Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Page Set&up...", "-",
                                           "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
-    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Toolbar (x)", "&Results (x)", "-", "&Units..."}));
+    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Toolbar (x)", "&Results (x)", "-", "&Units...", "&Deflection Limits..."}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&User Guide\tF1", "&About..."}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
                                         "Point &Moment\tAlt+M"}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
                                           "&Displacement", "-", "&Numerical Values", "D&imension Line", "-", "&Toolbar (x)",
-                                          "&Results (x)", "-", "&Units..."}));
+                                          "&Results (x)", "-", "&Units...", "&Deflection Limits..."}));
     EXPECT_EQ(MenuItems(menus[3]).mid(0, 4), Lines({"&New View", "&Cascade", "&Tile", "&Arrange Icons"}));
     EXPECT_EQ(MenuItems(menus[4]), Lines({"&User Guide\tF1", "&About..."}));
     EXPECT_EQ(testing::ShownTitle(Window()), QStringLiteral("Stavon - BEAM1"));
