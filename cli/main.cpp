@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
     "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
-    " [--show beam,shear,moment,displacement,values] [--units NAME]\n"
+    " [--show beam,shear,moment,displacement,values,dimensions] [--units NAME]\n"
     "       stavon-cli convert IN OUT.stv|OUT.json\n"
     "       stavon-cli --help | --version\n";
 
@@ -31,7 +31,7 @@ constexpr const char* kHelp =
     "                   kip-in; --json always in the model's units (kN, m)\n"
     "render FILE.stv OUT  the window's picture as a PNG, PDF or SVG file\n"
     "  --size WxH       the picture's size in pixels (default 800x600)\n"
-    "  --show LIST      what to draw, of beam,shear,moment,displacement,values\n"
+    "  --show LIST      what to draw, of beam,shear,moment,displacement,values,dimensions\n"
     "  --units NAME     the labels' units: default (the window's: m, kN, kNm, mm),\n"
     "                   kN-m, N-mm, kip-ft or kip-in\n"
     "convert IN OUT     the beam of IN written as the type OUT's name ends in: .stv or\n"
