@@ -553,8 +553,10 @@ std::optional<double> ApplicationWindow::AskExportStep()
     ask.setTextValue(QStringLiteral("0.1"));
     ask.setWindowFlags(kDialogFlags);
     while (ask.exec() == QDialog::Accepted) {
-        double step = 0.0;
-        if (ScanDialogDouble(ask.textValue(), &step) && std::isfinite(step) && step > 0.0) return step;
+        // A number in metres, the decimal point also written as a comma.
+        bool read = false;
+        const double step = ask.textValue().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&read);
+        if (read && std::isfinite(step) && step > 0.0) return step;
         ErrorMessageBox(&ask, QStringLiteral("The step must be a positive number of metres."));
     }
     return std::nullopt;

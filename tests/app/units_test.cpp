@@ -81,17 +81,17 @@ std::vector<ObjectDialogCase> ObjectDialogCases()
         {K::HingedSupport, [] { return std::make_unique<HingedSupportDialog>(); }, {3.048}, {"[m]"}, {"[ft]"}},
         {K::RollerSupport, [] { return std::make_unique<RollerSupportDialog>(); }, {6.096}, {"[m]"}, {"[ft]"}},
         {K::Hinge, [] { return std::make_unique<HingeDialog>(); }, {1.524}, {"[m]"}, {"[ft]"}},
-        {K::PointLoad, [] { return std::make_unique<PointLoadDialog>(); }, {2.4384, 44.482216152605}, {"[m]", "[KN]"},
+        {K::PointLoad, [] { return std::make_unique<PointLoadDialog>(); }, {2.4384, 44.482216152605}, {"[m]", "[kN]"},
          {"[ft]", "[kip]"}},
         {K::LinearDistributedLoad, [] { return std::make_unique<LinearDistributedLoadDialog>(); },
-         {0.3048, 0.6096, 14.593902937206364}, {"[m]", "[m]", "[KN/m]"}, {"[ft]", "[ft]", "[kip/ft]"}},
+         {0.3048, 0.6096, 14.593902937206364}, {"[m]", "[m]", "[kN/m]"}, {"[ft]", "[ft]", "[kip/ft]"}},
         {K::VaryingDistributedLoad, [] { return std::make_unique<VaryingDistributedLoadDialog>(); },
-         {0.3048, 0.6096, 14.593902937206364, 29.187805874412728}, {"[m]", "[m]", "[KN/m]", "[KN/m]"},
+         {0.3048, 0.6096, 14.593902937206364, 29.187805874412728}, {"[m]", "[m]", "[kN/m]", "[kN/m]"},
          {"[ft]", "[ft]", "[kip/ft]", "[kip/ft]"}},
         {K::PointMoment, [] { return std::make_unique<PointMomentDialog>(); }, {3.048, 1.3558179483314004},
-         {"[m]", "[KNm]"}, {"[ft]", "[kip\u00b7ft]"}},
+         {"[m]", "[kNm]"}, {"[ft]", "[kip\u00b7ft]"}},
         {K::SpringSupport, [] { return std::make_unique<SpringSupportDialog>(); },
-         {3.048, 175.12683524647636, 1.3558179483314004}, {"[m]", "[KN/m]", "[KNm/rad]"},
+         {3.048, 175.12683524647636, 1.3558179483314004}, {"[m]", "[kN/m]", "[kNm/rad]"},
          {"[ft]", "[kip/in]", "[kip\u00b7ft/rad]"}},
     };
 }
@@ -187,7 +187,7 @@ TEST(UnitsInDialogs, PropertiesShowAndTakeEIAndAInTheChosenUnits)
         double inertia;
         double area;
     } cases[] = {
-        {UnitPreset::Default, {"[N/mm\u00b2]", "[cm^4]", "[cm\u00b2]"}, 210000, 8360, 53.8},
+        {UnitPreset::Default, {"[N/mm\u00b2]", "[cm\u2074]", "[cm\u00b2]"}, 210000, 8360, 53.8},
         {UnitPreset::NewtonMillimetre, {"[N/mm\u00b2]", "[mm\u2074]", "[mm\u00b2]"}, 210000, 83600000, 5380},
         {UnitPreset::KipFoot, {"[ksi]", "[in\u2074]", "[in\u00b2]"}, 30457.9249233439, 200.84980339841, 8.33901667803336},
     };
