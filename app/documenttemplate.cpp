@@ -16,7 +16,13 @@ namespace stavon {
 
 QStringList FileFilters()
 {
-    return {QString::fromLatin1(kFileFilter), QString::fromLatin1(kAllFilesFilter)};
+    return {QString::fromLatin1(kBeamFilesFilter), QString::fromLatin1(kFileFilter), QString::fromLatin1(kJsonFileFilter),
+            QString::fromLatin1(kAllFilesFilter)};
+}
+
+QStringList SaveFileFilters()
+{
+    return {QString::fromLatin1(kFileFilter), QString::fromLatin1(kJsonFileFilter)};
 }
 
 DocumentTemplate::DocumentTemplate(QObject* parent) : QObject(parent) {}

@@ -14,11 +14,15 @@ class OpenDocument;
 // extension serve the file dialogs.
 inline constexpr const char* kDocumentName = "BEAM";
 inline constexpr const char* kFileFilter = "Stavon-Files (*.stv)";
+inline constexpr const char* kJsonFileFilter = "Stavon JSON beams (*.stavon.json *.json)";
+inline constexpr const char* kBeamFilesFilter = "Beam files and reports (*.stv *.json *.html *.htm)";
 inline constexpr const char* kAllFilesFilter = "All Files (*)";
 inline constexpr const char* kFileExtension = ".stv";
 
-// The name filters of the Open and Save As dialogs.
+// The name filters of the Open dialog (every type a reader knows by its contents first) and
+// of Save As (the two types the program writes).
 QStringList FileFilters();
+QStringList SaveFileFilters();
 
 // Makes the open documents (new beams of a given length, beams read from files) and
 // lists those that are open. Each open document is a child of the template, which deletes

@@ -5,7 +5,9 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "app/beamwindow.h"
 #include "app/documenttemplate.h"
@@ -14,6 +16,7 @@
 #include "app/messagebox.h"
 #include "app/recentfilelist.h"
 #include "app/undostep.h"
+#include "document/beamfiletype.h"
 #include "document/documentcommand.h"
 
 namespace stavon {
@@ -90,7 +93,9 @@ void OpenDocument::UpdateTitles()
 
 bool OpenDocument::Save()
 {
-    return m_path.isEmpty() ? SaveAs() : SaveTo(m_path);
+    // A report is not written back: its beam goes to a file of its own through Save As.
+    if (m_path.isEmpty() || m_document->FileType() == BeamFileType::Report) return SaveAs();
+    return SaveTo(m_path, m_document->FileType());
 }
 
 bool OpenDocument::SaveAs()
@@ -98,25 +103,44 @@ bool OpenDocument::SaveAs()
     QFileDialog dialog(DialogOwner(), QStringLiteral("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(FileFilters());
-    dialog.setDefaultSuffix(QString::fromLatin1(kFileExtension).mid(1));
-    if (m_path.isEmpty()) {
-        // A new beam: its title in the folder last used.
-        const QString folder = LastFolder();
+    dialog.setNameFilters(SaveFileFilters());
+    // The type the beam has now is offered first; a name without an extension gets the
+    // chosen type's.
+    const bool json = m_document->FileType() != BeamFileType::Stv;
+    const QString jsonFilter = QString::fromLatin1(kJsonFileFilter);
+    dialog.selectNameFilter(json ? jsonFilter : QString::fromLatin1(kFileFilter));
+    dialog.setDefaultSuffix(json ? QStringLiteral("json") : QString::fromLatin1(kFileExtension).mid(1));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, jsonFilter](const QString& filter) {
+        dialog.setDefaultSuffix(filter == jsonFilter ? QStringLiteral("json") : QString::fromLatin1(kFileExtension).mid(1));
+    });
+    if (m_path.isEmpty() || m_document->FileType() == BeamFileType::Report) {
+        // A new beam, or a report's: its title in the folder last used (or the report's).
+        const QString folder = m_path.isEmpty() ? LastFolder() : QFileInfo(m_path).absolutePath();
         if (!folder.isEmpty()) dialog.setDirectory(folder);
-        dialog.selectFile(m_title);
+        dialog.selectFile(m_path.isEmpty() ? m_title : QFileInfo(m_path).completeBaseName() + QStringLiteral(".json"));
     } else {
         dialog.selectFile(m_path);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return SaveTo(dialog.selectedFiles().constFirst());
+    const QString path = dialog.selectedFiles().constFirst();
+    // The name's extension says the type; a name with neither takes the chosen filter's.
+    BeamFileType type = BeamFileTypeForName(QFile::encodeName(path).toStdString());
+    if (type == BeamFileType::Stv && !path.endsWith(QString::fromLatin1(kFileExtension), Qt::CaseInsensitive) &&
+        dialog.selectedNameFilter() == jsonFilter) {
+        type = BeamFileType::Json;
+    }
+    return SaveTo(path, type);
 }
 
-bool OpenDocument::SaveTo(const QString& path)
+bool OpenDocument::SaveTo(const QString& path, BeamFileType type)
 {
     std::string error;
-    if (!m_document->Save(QFile::encodeName(path).toStdString(), &error)) {
-        AfxMessageBox(DialogOwner(), QString::fromStdString(error), SaveFailureDetail(path));
+    std::string detail;
+    if (!m_document->Save(QFile::encodeName(path).toStdString(), type, &error, &detail)) {
+        const QString reason = detail.empty() ? SaveFailureDetail(path)
+                                              : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) +
+                                                    QLatin1Char('\n') + QString::fromStdString(detail);
+        AfxMessageBox(DialogOwner(), QString::fromStdString(error), reason);
         return false;
     }
     m_path = RecentFileList::Normalize(path);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include "document/beamfiletype.h"
 #include "document/document.h"
 #include "document/documenthistory.h"
 
@@ -51,12 +52,15 @@ public:
     // and it is titled with the others.
     void AddWindow(BeamWindow* window);
 
-    // Save: to the document's file, or through Save As when it has none.
+    // Save: to the document's file in its type (".stv" or JSON), or through Save As when it
+    // has none or was read from a report.
     bool Save();
-    // Save As: asks for a file in the file dialog, starting in the last folder used.
+    // Save As: asks for a file and its type in the file dialog, starting in the last folder
+    // used; a name ending in ".json" or ".stv" says the type, else the chosen filter does.
     bool SaveAs();
-    // Writes the beam to path; a failure is reported with its reason and changes nothing.
-    bool SaveTo(const QString& path);
+    // Writes the beam to path as type; a failure is reported with its reason and changes
+    // nothing.
+    bool SaveTo(const QString& path, BeamFileType type = BeamFileType::Stv);
     // Asks whether to save the changes of a modified document (Save, Discard, Cancel):
     // true when it may be closed.
     bool SaveModified();

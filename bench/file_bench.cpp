@@ -1,6 +1,7 @@
 // Reading and writing a ".stv" file of 1,000,000 objects (goal: under 0.5 s each), through
 // the document's Load and Save (file on the temporary folder, written through a temporary
-// file, flushed to disk and renamed), and the same in memory.
+// file, flushed to disk and renamed), and the same in memory; reading and writing the same
+// beam as a JSON beam file (goal: reading under 1 s), from the file and in memory.
 //   build/bin/file_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <cstdint>
 #include <cstdlib>
@@ -51,9 +52,9 @@ void FillBeam(Document& doc)
     if (!doc.LoadFromBytes(bytes, &error)) std::abort();
 }
 
-std::string BenchPath()
+std::string BenchPath(const char* extension = ".stv")
 {
-    return (std::filesystem::temp_directory_path() / ("stavon-file-bench-" + std::to_string(::getpid()) + ".stv")).string();
+    return (std::filesystem::temp_directory_path() / ("stavon-file-bench-" + std::to_string(::getpid()) + extension)).string();
 }
 
 void BM_SaveFile(benchmark::State& state)
@@ -116,6 +117,57 @@ void BM_LoadFromBytes(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadFromBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveJsonFile(benchmark::State& state)
+{
+    Document doc;
+    FillBeam(doc);
+    const std::string path = BenchPath(".json");
+    std::string error;
+    for (auto _ : state) {
+        if (!doc.Save(path, BeamFileType::Json, &error)) state.SkipWithError(error.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveJsonFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadJsonFile(benchmark::State& state)
+{
+    const std::string path = BenchPath(".json");
+    {
+        Document doc;
+        FillBeam(doc);
+        std::string error;
+        if (!doc.Save(path, BeamFileType::Json, &error)) state.SkipWithError(error.c_str());
+    }
+    std::string error;
+    std::string detail;
+    for (auto _ : state) {
+        Document doc;
+        if (!doc.Load(path, &error, &detail) || doc.Objects().size() != kObjects) state.SkipWithError(detail.c_str());
+        benchmark::DoNotOptimize(doc.Objects().data());
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_LoadJsonFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadJsonFromBytes(benchmark::State& state)
+{
+    std::vector<std::uint8_t> bytes;
+    {
+        Document doc;
+        FillBeam(doc);
+        doc.SaveToBytes(&bytes, BeamFileType::Json, nullptr);
+    }
+    for (auto _ : state) {
+        Document doc;
+        doc.LoadFromBytes(bytes, nullptr);
+        benchmark::DoNotOptimize(doc.Objects().data());
+    }
+}
+BENCHMARK(BM_LoadJsonFromBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "cli/envelopereport.h"
 #include "cli/filefailure.h"
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 #include "document/analysisresult.h"
 #include "document/caseanalysis.h"

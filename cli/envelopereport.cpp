@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 #include "document/envelope.h"
 #include "document/objectkind.h"

@@ -29,7 +29,14 @@ std::string Reason(const std::string& path, const std::string& message)
     if (!ReadFileBytes(path, &bytes)) return "This is not a beam file.";
     Document probe;
     std::size_t offset = 0;
-    if (probe.LoadFromBytes(bytes, nullptr, &offset)) return "This is not a beam file.";
+    std::string detail;
+    if (probe.LoadFromBytes(bytes, nullptr, &offset, &detail)) return "This is not a beam file.";
+    // The JSON reader's line and column and the refusal of what the document cannot hold.
+    if (!detail.empty()) {
+        if (detail[0] >= 'a' && detail[0] <= 'z') detail[0] = static_cast<char>(detail[0] - 'a' + 'A');
+        if (detail.back() != '.') detail += '.';
+        return detail;
+    }
     return "This is not a beam file: unexpected contents at byte " + std::to_string(offset) + ".";
 }
 

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/analysecommand.h"
+#include "cli/convertcommand.h"
 #include "cli/renderprogram.h"
 
 namespace {
@@ -10,11 +11,13 @@ constexpr const char* kUsage =
     "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
     "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
     " [--show beam,shear,moment,displacement,values]\n"
+    "       stavon-cli convert IN OUT.stv|OUT.json\n"
     "       stavon-cli --help | --version\n";
 
 constexpr const char* kHelp =
     "\n"
-    "Static analysis of one straight beam kept in a .stv file.\n"
+    "Static analysis of one straight beam kept in a .stv or a JSON beam file (either type,\n"
+    "known by its contents, wherever a FILE is read).\n"
     "\n"
     "analyse FILE.stv   the reactions and the extremes of the shear force, bending moment\n"
     "                   and displacement as a table rounded to 4 significant digits\n"
@@ -27,6 +30,8 @@ constexpr const char* kHelp =
     "render FILE.stv OUT  the window's picture as a PNG, PDF or SVG file\n"
     "  --size WxH       the picture's size in pixels (default 800x600)\n"
     "  --show LIST      what to draw, of beam,shear,moment,displacement,values\n"
+    "convert IN OUT     the beam of IN written as the type OUT's name ends in: .stv or\n"
+    "                   .json (an existing OUT stays as it was when this fails)\n"
     "--help             this text; \"stavon-cli analyse --help\" says more of analyse\n"
     "--version          the program's version\n"
     "\n"
@@ -42,6 +47,9 @@ int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "analyse") == 0) {
         return stavon::RunAnalyseCommand(argc - 1, argv + 1, std::cout, std::cerr);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "convert") == 0) {
+        return stavon::RunConvertCommand(argc - 1, argv + 1, std::cerr);
     }
     if (argc >= 2 && std::strcmp(argv[1], "render") == 0) {
         return stavon::RunRenderProgram(argc - 1, argv + 1);

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <ostream>
 
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 
 namespace stavon {
 

@@ -12,12 +12,16 @@
 
 #include "document/beamanalysis.h"
 #include "document/beamclasses.h"
+#include "document/beamjsonreader.h"
+#include "document/beamjsonwriter.h"
 #include "document/caseanalysis.h"
 #include "document/documenthistory.h"
 #include "document/filemessages.h"
 #include "document/kinddescription.h"
 #include "document/labelrows.h"
 #include "document/loadcast.h"
+#include "document/reportbeam.h"
+#include "document/stvextension.h"
 #include "engine/toleranz.h"
 #include "platform/carchive.h"
 #include "platform/filebytes.h"
@@ -359,35 +363,77 @@ void Document::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << m_beamLength << m_elasticity << m_inertia;
         SerializeObjectList(ar, m_objects, RUNTIME_CLASS(ObjectCast));
+        const LoadCaseTable loadCases = DefaultLoadCases();
+        if (NeedsStvExtension(m_area, kDefaultArea, loadCases)) WriteStvExtension(ar, {m_area, loadCases});
         return;
     }
     RegisterBeamClasses();
-    double length = 0.0;
-    double elasticity = 0.0;
-    double inertia = 0.0;
-    ar >> length >> elasticity >> inertia;
-    std::vector<std::unique_ptr<ObjectCast>> objects;
-    SerializeObjectList(ar, objects, RUNTIME_CLASS(ObjectCast));
+    BeamContents contents;
+    ar >> contents.length >> contents.elasticity >> contents.inertia;
+    SerializeObjectList(ar, contents.objects, RUNTIME_CLASS(ObjectCast));
+    const std::size_t extensionOffset = ar.GetReadOffset();
+    StvExtras extras;
+    if (ReadStvExtension(ar, contents.objects.size(), &extras)) {
+        const std::string unsupported = UnsupportedLoadCases(extras.loadCases);
+        if (!unsupported.empty()) throw UnsupportedStvFile(unsupported, extensionOffset);
+        contents.area = extras.area;
+    }
+    TakeContents(std::move(contents));
+}
 
-    m_beamLength = length;
-    m_elasticity = elasticity;
-    m_inertia = inertia;
-    m_objects = std::move(objects);
+void Document::TakeContents(BeamContents contents)
+{
+    m_beamLength = contents.length;
+    m_elasticity = contents.elasticity;
+    m_inertia = contents.inertia;
+    m_area = contents.area;
+    m_objects = std::move(contents.objects);
     m_selection = nullptr;
     ResetCases();
     ++m_revision;
 }
 
-bool Document::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string* error, std::size_t* failureOffset)
+bool Document::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string* error, std::size_t* failureOffset,
+                             std::string* detail)
 {
     if (bytes.empty()) return true;  // a new beam: nothing is read
     try {
-        CArchive ar(bytes);
-        Serialize(ar);
+        const BeamFileType type = DetectBeamFileType(bytes);
+        if (type == BeamFileType::Stv) {
+            CArchive ar(bytes);
+            Serialize(ar);
+        } else {
+            const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            std::size_t begin = 0;
+            std::size_t end = text.size();
+            if (type == BeamFileType::Report && !FindReportBeam(text, &begin, &end)) {
+                if (failureOffset != nullptr) *failureOffset = 0;
+                if (error != nullptr) *error = kUnexpectedFileFormat;
+                if (detail != nullptr) {
+                    *detail = "the report carries no beam: it has no <script type=\"application/json\" id=\"stavon-beam\"> element";
+                }
+                return false;
+            }
+            BeamContents contents;
+            std::string problem;
+            std::size_t offset = 0;
+            if (!ReadBeamJson(text, begin, end, &contents, &problem, &offset)) {
+                if (failureOffset != nullptr) *failureOffset = offset;
+                if (error != nullptr) *error = kUnexpectedFileFormat;
+                if (detail != nullptr) *detail = std::move(problem);
+                return false;
+            }
+            TakeContents(std::move(contents));
+        }
+        m_fileType = type;
         return true;
     } catch (const CArchiveException& e) {
         if (failureOffset != nullptr) *failureOffset = e.m_offset;
         if (error != nullptr) *error = kUnexpectedFileFormat;
+    } catch (const UnsupportedStvFile& e) {
+        if (failureOffset != nullptr) *failureOffset = e.m_offset;
+        if (error != nullptr) *error = kUnexpectedFileFormat;
+        if (detail != nullptr) *detail = e.what();
     } catch (const std::exception&) {
         if (error != nullptr) *error = kFailedToOpenDocument;
     }
@@ -396,10 +442,26 @@ bool Document::LoadFromBytes(std::span<const std::uint8_t> bytes, std::string* e
 
 bool Document::SaveToBytes(std::vector<std::uint8_t>* bytes, std::string* error)
 {
+    return SaveToBytes(bytes, BeamFileType::Stv, error);
+}
+
+bool Document::SaveToBytes(std::vector<std::uint8_t>* bytes, BeamFileType type, std::string* error, std::string* detail)
+{
     try {
-        CArchive ar;
-        Serialize(ar);
-        *bytes = ar.TakeBuffer();
+        if (type == BeamFileType::Stv) {
+            CArchive ar;
+            Serialize(ar);
+            *bytes = ar.TakeBuffer();
+            return true;
+        }
+        std::string text;
+        std::string problem;
+        if (!WriteBeamJson(*this, &text, &problem)) {
+            if (error != nullptr) *error = kFailedToSaveDocument;
+            if (detail != nullptr) *detail = "A JSON beam file cannot hold a number that is not finite: " + problem + ".";
+            return false;
+        }
+        bytes->assign(text.begin(), text.end());
         return true;
     } catch (const std::exception&) {
         if (error != nullptr) *error = kFailedToSaveDocument;
@@ -407,26 +469,33 @@ bool Document::SaveToBytes(std::vector<std::uint8_t>* bytes, std::string* error)
     return false;
 }
 
-bool Document::Load(const std::string& path, std::string* error)
+bool Document::Load(const std::string& path, std::string* error, std::string* detail)
 {
     std::vector<std::uint8_t> bytes;
     if (!ReadFileBytes(path, &bytes)) {
         if (error != nullptr) *error = kFailedToOpenDocument;
         return false;
     }
-    if (!LoadFromBytes(bytes, error)) return false;
+    if (!LoadFromBytes(bytes, error, nullptr, detail)) return false;
     SetModified(false);
     return true;
 }
 
 bool Document::Save(const std::string& path, std::string* error)
 {
+    return Save(path, m_fileType == BeamFileType::Stv ? BeamFileType::Stv : BeamFileType::Json, error);
+}
+
+bool Document::Save(const std::string& path, BeamFileType type, std::string* error, std::string* detail)
+{
+    if (type == BeamFileType::Report) type = BeamFileType::Json;
     std::vector<std::uint8_t> bytes;
-    if (!SaveToBytes(&bytes, error)) return false;
+    if (!SaveToBytes(&bytes, type, error, detail)) return false;
     if (!ReplaceFileBytes(path, bytes)) {
         if (error != nullptr) *error = kFailedToSaveDocument;
         return false;
     }
+    m_fileType = type;
     SetModified(false);
     return true;
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "document/analysisresult.h"
+#include "document/beamcontents.h"
 #include "document/beamedits.h"
+#include "document/beamfiletype.h"
 #include "document/loadcases.h"
 #include "document/objectcast.h"
 #include "document/propertiesvalues.h"
@@ -63,7 +65,7 @@ public:
     double BeamLength() const { return m_beamLength; }
     double Elasticity() const { return m_elasticity; }  // kN/m^2
     double Inertia() const { return m_inertia; }        // m^4
-    double Area() const { return m_area; }              // m^2; shown in Properties only, not stored in files
+    double Area() const { return m_area; }              // m^2; a ".stv" holds it when not the default
     // The beam objects in the order added or read; entries may be null (files can hold
     // empty entries) and are skipped everywhere.
     const std::vector<std::unique_ptr<ObjectCast>>& Objects() const { return m_objects; }
@@ -214,25 +216,38 @@ public:
     std::size_t SolveCount() const { return m_solveCount; }
 
     // --- Files ------------------------------------------------------------------------------
-    // Writes (storing archive) or reads (loading archive) length, E, I and the object list.
-    // Reading replaces them only when the whole stream was read; a failure throws
-    // CArchiveException and leaves the document unchanged.
+    // Writes (storing archive) or reads (loading archive) the ".stv" layout: length, E, I and
+    // the object list, then, for a beam whose area is not the default, the extension block of
+    // document/stvextension.h. Reading replaces the beam only when the whole stream was read;
+    // a failure throws CArchiveException (or UnsupportedStvFile for a file with load cases)
+    // and leaves the document unchanged.
     void Serialize(CArchive& ar);
 
-    // Reads the beam from a ".stv" file. A file of zero bytes is not read: the document
-    // keeps what it was constructed with. On failure *error receives "Unexpected file
-    // format." (bad contents) or "Failed to open document." (cannot be opened or read, no
-    // memory) and the document is unchanged. Marks the history clean on success.
-    bool Load(const std::string& path, std::string* error);
-    // Writes the beam to a ".stv" file through a temporary file in the same folder, which
-    // replaces the old file only once complete. On failure *error receives "Failed to save
-    // document." and both the document and the old file are unchanged. Marks the history
-    // clean on success.
+    // Reads the beam from a file of any type (DetectBeamFileType: ".stv", JSON or a report).
+    // A file of zero bytes is not read: the document keeps what it was constructed with. On
+    // failure *error receives "Unexpected file format." (bad contents) or "Failed to open
+    // document." (cannot be opened or read, no memory), *detail (if given) where and why when
+    // the reader can say ("line 3, column 15 (objects[2]): unknown key \"valeu\" in an
+    // object", "load cases are not supported yet: ..."), and the document is unchanged.
+    // Marks the history clean on success; FileType() is then the file's type.
+    bool Load(const std::string& path, std::string* error, std::string* detail = nullptr);
+    // Writes the beam as FileType() (a report's beam as JSON) through a temporary file in the
+    // same folder, which replaces the old file only once complete. On failure *error
+    // receives "Failed to save document.", *detail (if given) a reason the writer knows (a
+    // number JSON cannot hold), and both the document and the old file are unchanged. Marks
+    // the history clean on success.
     bool Save(const std::string& path, std::string* error);
-    // The same from and to memory. failureOffset, if given, receives the byte offset of the
-    // read that failed on a bad stream.
-    bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::string* error, std::size_t* failureOffset = nullptr);
+    // The same as the given type (Stv or Json); FileType() is that type afterwards.
+    bool Save(const std::string& path, BeamFileType type, std::string* error, std::string* detail = nullptr);
+    // The same from and to memory. failureOffset, if given, receives the byte offset where a
+    // bad file went wrong. SaveToBytes without a type writes ".stv".
+    bool LoadFromBytes(std::span<const std::uint8_t> bytes, std::string* error, std::size_t* failureOffset = nullptr,
+                       std::string* detail = nullptr);
     bool SaveToBytes(std::vector<std::uint8_t>* bytes, std::string* error);
+    bool SaveToBytes(std::vector<std::uint8_t>* bytes, BeamFileType type, std::string* error,
+                     std::string* detail = nullptr);
+    // The type of the file last read or written (".stv" for a new beam).
+    BeamFileType FileType() const { return m_fileType; }
 
     // --- Listeners ----------------------------------------------------------------------------
     // Views register here to be told to repaint completely. The id removes the listener.
@@ -281,6 +296,8 @@ private:
     // Whether an object other than ignoring for which test is true stands less than 1e-6 m
     // from position (NaN: no).
     bool AnyNear(double position, const ObjectCast* ignoring, bool (*test)(const ObjectCast&)) const;
+    // Takes a beam a reader made in one piece, as Serialize does for a ".stv".
+    void TakeContents(BeamContents contents);
     // After an undo or redo: new revision, listeners told.
     void Changed();
     void TellSelectionListeners();
@@ -289,7 +306,7 @@ private:
 
     double m_elasticity = 2.1e8;  // kN/m^2
     double m_inertia = 8.36e-5;   // m^4
-    double m_area = 0.00538;      // m^2
+    double m_area = kDefaultArea; // m^2
     double m_beamLength = 10.0;   // m
     std::vector<std::unique_ptr<ObjectCast>> m_objects;
     const ObjectCast* m_selection = nullptr;
@@ -305,6 +322,7 @@ private:
     mutable std::uint64_t m_analysisRevision = 0;
     mutable std::size_t m_solveCount = 0;
 
+    BeamFileType m_fileType = BeamFileType::Stv;
     std::unique_ptr<DocumentHistory> m_ownHistory;
     DocumentHistory* m_history;  // m_ownHistory or the one SetHistory gave (not owned)
     int m_nextListenerId = 1;

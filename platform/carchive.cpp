@@ -88,6 +88,16 @@ CArchive& CArchive::operator>>(std::uint32_t& value)
     return *this;
 }
 
+void CArchive::WriteBytes(std::string_view bytes)
+{
+    if (!bytes.empty()) std::memcpy(Extend(bytes.size()), bytes.data(), bytes.size());
+}
+
+std::string_view CArchive::ReadBytes(std::size_t n)
+{
+    return m_cursor.ReadBytes(n);
+}
+
 void CArchive::WriteCount(std::size_t count)
 {
     if (count < kCountEscape) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     CArchive& operator>>(double& value);
     CArchive& operator>>(std::uint16_t& value);
     CArchive& operator>>(std::uint32_t& value);
+
+    // Raw bytes, as they are (names in the file's extension blocks).
+    void WriteBytes(std::string_view bytes);
+    // n raw bytes, valid as long as the loaded bytes.
+    std::string_view ReadBytes(std::size_t n);
 
     // Number of list entries: a WORD below 0xFFFF, else 0xFFFF and a DWORD.
     void WriteCount(std::size_t count);

@@ -13,6 +13,7 @@ const char* CauseText(CArchiveException::Cause cause)
     case CArchiveException::badIndex: return "bad class index";
     case CArchiveException::objectReference: return "object reference";
     case CArchiveException::tooLarge: return "value too large for the layout";
+    case CArchiveException::badExtension: return "damaged extension block";
     }
     return "archive failure";
 }

@@ -19,6 +19,7 @@ public:
         badIndex,         // a class index of 0, not given yet, or given to an object
         objectReference,  // a reference to an object read earlier (refused)
         tooLarge,         // writing: a count or index beyond what the layout can hold
+        badExtension,     // the extension block after the object list is damaged or followed by more
     };
 
     CArchiveException(Cause cause, std::size_t offset);

@@ -5,6 +5,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6svg6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev  # the JSON beam files are parsed by its SAX parser
   clang clang-tidy libclang-rt-14-dev
   zlib1g-dev fonts-dejavu-core xvfb xauth
   dbus-daemon  # a private session bus for the automation tests

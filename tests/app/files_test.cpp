@@ -358,5 +358,83 @@ TEST_F(Files, SaveNamesTheBeamAndAFailedSaveChangesNothing)
     EXPECT_EQ(testing::ShownTitle(window), QStringLiteral("beam.stv*"));
 }
 
+
+// The first bytes of a file, as text.
+QByteArray FileStart(const QString& path, int count = 64)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(count) : QByteArray();
+}
+
+TEST_F(Files, JsonBeamFilesOpenSaveInTheirTypeAndTellWhereReadingStopped)
+{
+    QTemporaryDir folder;
+    const QByteArray json =
+        "{\n  \"format\": \"stavon-beam\", \"version\": 1,\n"
+        "  \"length\": 10, \"elasticity\": 2.1e+08, \"inertia\": 8.36e-05, \"area\": 0.002,\n"
+        "  \"objects\": [\n    {\"kind\": \"FixedSupport\", \"position\": 0},\n"
+        "    {\"kind\": \"PointLoad\", \"position\": 5, \"value\": 10}\n  ]\n}\n";
+    const QString path = WriteFile(folder.filePath(QStringLiteral("beam.json")), json);
+    OpenDocument* open = Window()->OpenDocumentFile(path);
+    ASSERT_NE(open, nullptr);
+    Document* document = open->GetDocument();
+    EXPECT_EQ(document->Area(), 0.002);
+    ASSERT_EQ(document->Objects().size(), 2u);
+
+    // Save keeps JSON.
+    document->AddObject(std::make_unique<PointLoad>(2.0, 1.0));
+    Command(ID_FILE_SAVE);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(FileStart(path).startsWith("{\n  \"format\": \"stavon-beam\""));
+    EXPECT_TRUE(FileStart(path, 4096).contains("{\"kind\": \"PointLoad\", \"position\": 2, \"value\": 1}"));
+
+    // Save As: the name's extension says the type.
+    const QString stv = folder.filePath(QStringLiteral("copy.stv"));
+    AnswerFileDialog(stv);
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(QFile::exists(stv));
+    EXPECT_FALSE(FileStart(stv).startsWith("{"));
+    EXPECT_EQ(document->FileType(), BeamFileType::Stv);
+    const QString again = folder.filePath(QStringLiteral("again.stavon.json"));
+    AnswerFileDialog(again);
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(FileStart(again).startsWith("{\n  \"format\""));
+
+    // A broken JSON file: the message says the line and the column.
+    QByteArray broken = json;
+    broken.replace("\"value\": 10", "\"valeu\": 10");
+    const QString bad = WriteFile(folder.filePath(QStringLiteral("bad.json")), broken);
+    MessageSeen seen;
+    AnswerMessageBox(&seen);
+    EXPECT_EQ(Window()->OpenDocumentFile(bad), nullptr);
+    EXPECT_EQ(seen.text, QStringLiteral("Unexpected file format."));
+    EXPECT_EQ(seen.detail.toStdString(), (QDir::toNativeSeparators(bad) +
+                                          QStringLiteral("\nLine 6, column 42 (objects[1]): unknown key \"valeu\" in an object."))
+                                             .toStdString());
+}
+
+TEST_F(Files, ABeamFromAReportIsSavedThroughSaveAsAndTheReportStays)
+{
+    QTemporaryDir folder;
+    const QByteArray report =
+        "<!DOCTYPE html>\n<html><body><script type=\"application/json\" id=\"stavon-beam\">"
+        "{\"format\": \"stavon-beam\", \"version\": 1, \"length\": 8, \"elasticity\": 2.1e8, \"inertia\": 1e-4,"
+        " \"objects\": [{\"kind\": \"HingedSupport\", \"position\": 0}]}</script></body></html>\n";
+    const QString path = WriteFile(folder.filePath(QStringLiteral("report.html")), report);
+    OpenDocument* open = Window()->OpenDocumentFile(path);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetDocument()->BeamLength(), 8.0);
+    QString proposed;
+    WhenModal<QFileDialog>([&proposed](QFileDialog* dialog) {
+        proposed = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QStringLiteral("report.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), report);
+}
+
 }  // namespace
 }  // namespace stavon

@@ -47,7 +47,7 @@ protected:
 // One state of the beam after an operation, and the step's name in the Edit menu.
 struct State {
     std::vector<std::uint8_t> bytes;
-    double area = 0.0;  // not in the file
+    double area = 0.0;  // in the file only when not the default
     QString undoText;
 };
 

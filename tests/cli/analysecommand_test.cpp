@@ -25,7 +25,7 @@
 #include "document/pointload.h"
 #include "document/rollersupport.h"
 #include "platform/filebytes.h"
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 #include "tests/cli/jsonreader.h"
 
 namespace stavon {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
 
 namespace stavon {

@@ -460,7 +460,7 @@ TEST_F(StvFileOnDisk, AZeroByteFileOpensAsANewBeamOfTheLengthItWasMadeWith)
     EXPECT_TRUE(doc.Objects().empty());
 }
 
-TEST_F(StvFileOnDisk, SaveAndOpenKeepEverythingButTheAxialArea)
+TEST_F(StvFileOnDisk, SaveAndOpenKeepAnAxialAreaOtherThanTheDefaultInTheExtensionBlock)
 {
     Document doc;
     ASSERT_TRUE(doc.LoadFromBytes(kExample, nullptr));
@@ -474,10 +474,16 @@ TEST_F(StvFileOnDisk, SaveAndOpenKeepEverythingButTheAxialArea)
     Document opened;
     ASSERT_TRUE(opened.Load(PathOf("beam.stv"), &error)) << error;
     EXPECT_FALSE(opened.IsModified());
-    EXPECT_DOUBLE_EQ(opened.GetProperties().area, 53.8);
+    EXPECT_EQ(opened.Area(), 0.002);
     Bytes bytes;
     ASSERT_TRUE(ReadFileBytes(PathOf("beam.stv"), &bytes));
-    EXPECT_EQ(bytes, kExample);
+    // The original bytes, then the block: "STVX", version 1, the area, one permanent case
+    // "Case 1", no combinations, no case entries.
+    Bytes expected = kExample;
+    test::ByteWriter block;
+    block.Raw("STVX").Word(1).Double(0.002).Word(1).Name("Case 1").Word(0).Word(0).Word(0).DWord(0);
+    expected.insert(expected.end(), block.bytes.begin(), block.bytes.end());
+    EXPECT_EQ(bytes, expected);
 }
 
 TEST_F(StvFileOnDisk, AFailedSaveKeepsTheOldFileAndTheDocument)

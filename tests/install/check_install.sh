@@ -32,10 +32,13 @@ desktop="$root/share/applications/io.github.stavon.Stavon.desktop"
 # The entry's icon is the installed program icon; its MIME type is the one installed.
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -e "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "Icon=$icon has no icon file"; fail=1; }
-mime=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$desktop")
-grep -q "<mime-type type=\"$mime\">" "$root/share/mime/packages/stavon.xml" || { echo "MIME type $mime not installed"; fail=1; }
-mimeicon=$(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$root/share/mime/packages/stavon.xml")
-[ -e "$root/share/icons/hicolor/scalable/mimetypes/$mimeicon.svg" ] || { echo "MIME icon $mimeicon missing"; fail=1; }
+# Every MIME type the entry opens (".stv" and the JSON beam files) is installed, with its icon.
+for mime in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
+  grep -q "<mime-type type=\"$mime\">" "$root/share/mime/packages/stavon.xml" || { echo "MIME type $mime not installed"; fail=1; }
+done
+for mimeicon in $(sed -n 's/.*<icon name="\([^"]*\)".*/\1/p' "$root/share/mime/packages/stavon.xml" | sort -u); do
+  [ -e "$root/share/icons/hicolor/scalable/mimetypes/$mimeicon.svg" ] || { echo "MIME icon $mimeicon missing"; fail=1; }
+done
 grep -q "<launchable type=\"desktop-id\">io.github.stavon.Stavon.desktop</launchable>" "$root/share/metainfo/io.github.stavon.Stavon.metainfo.xml" \
   || { echo "metainfo does not launch the desktop entry"; fail=1; }
 
@@ -68,6 +71,14 @@ if command -v update-mime-database >/dev/null; then
   update-mime-database "$stage/mime" >/dev/null 2>&1
   grep -q "application/x-stavon:\*.stv" "$stage/mime/globs" && echo "ok      *.stv is application/x-stavon" \
     || { echo "*.stv not in the MIME globs"; fail=1; }
+  # JSON beam files by their double extension, a plain ".json" left to application/json.
+  grep -q "application/x-stavon-beam+json:\*.stavon.json" "$stage/mime/globs" \
+    && echo "ok      *.stavon.json is application/x-stavon-beam+json" || { echo "*.stavon.json not in the MIME globs"; fail=1; }
+  if grep -q ":\*.json$" "$stage/mime/globs" && grep ":\*.json$" "$stage/mime/globs" | grep -q "stavon"; then
+    echo "the program claims every .json file"; fail=1
+  fi
+  grep -q "stavon-beam" "$stage/mime/magic" && echo "ok      the MIME magic knows \"format\": \"stavon-beam\"" \
+    || { echo "no MIME magic for JSON beam files"; fail=1; }
 fi
 # The installed command-line tool runs.
 "$root/bin/stavon-cli" analyse "$(dirname "$0")/../../examples/example.stv" >/dev/null \

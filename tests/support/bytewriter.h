@@ -23,6 +23,12 @@ struct ByteWriter {
         const auto bits = std::bit_cast<std::uint64_t>(d);
         return DWord(static_cast<std::uint32_t>(bits)).DWord(static_cast<std::uint32_t>(bits >> 32));
     }
+    // Bytes as they are.
+    ByteWriter& Raw(const std::string& s)
+    {
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        return *this;
+    }
     // A class name: its length as a WORD, then its bytes.
     ByteWriter& Name(const std::string& s)
     {

@@ -1,4 +1,4 @@
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 
 #include <algorithm>
 #include <charconv>

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/numbertext.h"
+#include "platform/numbertext.h"
 
 namespace stavon {
 namespace {
