@@ -48,6 +48,8 @@
 #include "app/resultspane.h"
 #include "app/unitsdialog.h"
 #include "app/unitsettings.h"
+#include "document/quantitytext.h"
+#include "document/unit.h"
 #include "document/shownunits.h"
 #include "app/resulttexts.h"
 #include "document/analysisresult.h"
@@ -553,10 +555,11 @@ std::optional<double> ApplicationWindow::AskExportStep()
     ask.setTextValue(QStringLiteral("0.1"));
     ask.setWindowFlags(kDialogFlags);
     while (ask.exec() == QDialog::Accepted) {
-        // A number in metres, the decimal point also written as a comma.
-        bool read = false;
-        const double step = ask.textValue().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&read);
-        if (read && std::isfinite(step) && step > 0.0) return step;
+        // Read as every number field is read: strictly, a unit of length allowed ("50 cm").
+        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Length,
+                                                     ModelUnitOf(Dimension::Length));
+        const double step = reading.ok ? ToModel(reading.value, *reading.unit) : 0.0;
+        if (std::isfinite(step) && step > 0.0) return step;
         ErrorMessageBox(&ask, QStringLiteral("The step must be a positive number of metres."));
     }
     return std::nullopt;

@@ -187,7 +187,7 @@ TEST(UnitsInDialogs, PropertiesShowAndTakeEIAndAInTheChosenUnits)
         double inertia;
         double area;
     } cases[] = {
-        {UnitPreset::Default, {"[N/mm\u00b2]", "[cm\u2074]", "[cm\u00b2]"}, 210000, 8360, 53.8},
+        {UnitPreset::Default, {"[N/mm\u00b2]", "[cm⁴]", "[cm\u00b2]"}, 210000, 8360, 53.8},
         {UnitPreset::NewtonMillimetre, {"[N/mm\u00b2]", "[mm\u2074]", "[mm\u00b2]"}, 210000, 83600000, 5380},
         {UnitPreset::KipFoot, {"[ksi]", "[in\u2074]", "[in\u00b2]"}, 30457.9249233439, 200.84980339841, 8.33901667803336},
     };
