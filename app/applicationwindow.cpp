@@ -45,6 +45,7 @@
 #include "app/programicons.h"
 #include "app/createbeamdialog.h"
 #include "app/propertiesdialog.h"
+#include "app/resultsetbox.h"
 #include "app/resultspane.h"
 #include "app/unitsdialog.h"
 #include "app/unitsettings.h"
@@ -356,6 +357,11 @@ void ApplicationWindow::CreateToolBar()
             m_wndToolBar->addAction(Action(id));
         }
     }
+    // The result set shown: only while the beam has more than one to choose from.
+    m_resultSetBox = new ResultSetBox(m_wndToolBar);
+    QAction* box = m_wndToolBar->addWidget(m_resultSetBox);
+    box->setVisible(false);
+    connect(m_resultSetBox, &ResultSetBox::ChoicesChanged, box, &QAction::setVisible);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     // View > Toolbar shows and hides the bar and carries its check mark.
@@ -387,6 +393,7 @@ void ApplicationWindow::FollowActiveView()
     BeamWindow* active = ActiveBeamWindow();
     View* view = active != nullptr ? active->GetView() : nullptr;
     m_resultsPane->SetView(view);
+    m_resultSetBox->SetView(view);
     if (view == m_probedView) return;
     if (m_probedView) m_probedView->disconnect(this);
     m_probedView = view;

@@ -26,6 +26,7 @@ class DocumentTemplate;
 class HelpWindow;
 class OpenDocument;
 class ResultsPane;
+class ResultSetBox;
 class ViewEditor;
 
 // The main window: the beam windows in a multi-document area, the menus (the short set while
@@ -45,6 +46,7 @@ public:
     QMdiArea* MdiArea() const { return m_mdiArea; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
     ResultsPane* Results() const { return m_resultsPane; }
+    ResultSetBox* ResultSets() const { return m_resultSetBox; }
     // The menus the menu bar shows now, in order.
     QList<QMenu*> Menus() const;
     const RecentFileList& RecentFiles() const { return m_recentFiles; }
@@ -161,6 +163,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPointer<HelpWindow> m_helpWindow;
     ResultsPane* m_resultsPane = nullptr;
+    ResultSetBox* m_resultSetBox = nullptr;  // in the tool bar
     QPointer<View> m_probedView;
 };
 

@@ -758,11 +758,13 @@ bool BeamJsonHandler::Finish()
         if (index < 0) return Refuse(factor.offset, "unknown case " + Quoted(factor.name) + " in the factors");
         table.combinations[factor.combination].factors[static_cast<std::size_t>(index)] = factor.factor;
     }
-    const std::string unsupported = UnsupportedLoadCases(table);
-    if (!unsupported.empty()) {
-        const bool casesAtFault = table.cases.size() != 1 || !IsDefaultLoadCases(LoadCaseTable{table.cases, {}, {}});
+    // What the reader does not check itself, the document's rules of cases do (a factor
+    // that is not finite is refused where it stands).
+    const std::string problem = CaseTableProblem(table, m_contents.objects.size());
+    if (!problem.empty()) {
+        const bool casesAtFault = problem.find("combination") == std::string::npos;
         const BeamKey key = casesAtFault ? BeamKey::Cases : BeamKey::Combinations;
-        return Refuse(m_beamKeyOffsets[static_cast<std::size_t>(key)], unsupported);
+        return Refuse(m_beamKeyOffsets[static_cast<std::size_t>(key)], problem);
     }
     return true;
 }

@@ -44,7 +44,7 @@ void AppendKey(std::string& text, const char* key)
 bool WriteBeamJson(const Document& document, std::string* text, std::string* problem)
 {
     return WriteBeamJson(document.BeamLength(), document.Elasticity(), document.Inertia(), document.Area(),
-                         document.Objects(), DefaultLoadCases(), text, problem);
+                         document.Objects(), document.CaseTable(), text, problem);
 }
 
 bool WriteBeamJson(double length, double elasticity, double inertia, double area,

@@ -106,7 +106,7 @@ bool Document::AddObject(std::unique_ptr<ObjectCast> object, int caseId)
 {
     if (!object) return false;
     if (CheckRules(*object, nullptr) != PlacementProblem::None) return false;
-    if (CaseIndexOfId(m_cases, caseId) < 0) caseId = m_cases.front().id;
+    if (CaseIndexOfId(m_cases, caseId) < 0) caseId = ShownCaseId();
     Execute(std::make_unique<InsertObjectCommand>(m_objects.size(), std::move(object), caseId));
     return true;
 }
@@ -315,8 +315,14 @@ int Document::SupportScore() const
 
 const AnalysisResult& Document::Analysis() const
 {
-    // With more than one case (or a patterned one), the first case's result.
-    if (m_cases.size() > 1 || m_cases.front().pattern) return CaseResults().CaseResult(0);
+    // With more than one case (or a patterned one or a combination), the shown result.
+    if (m_cases.size() > 1 || m_cases.front().pattern || !m_combinations.empty()) {
+        const ResultChoice shown = ShownResult();
+        if (shown.kind == ResultChoice::Kind::Combination && !CaseResults().IsEnvelope(shown.index)) {
+            return CaseResults().CombinationResult(shown.index);
+        }
+        return CaseResults().CaseResult(shown.kind == ResultChoice::Kind::Case ? shown.index : 0);
+    }
     if (!m_analysis || m_analysisRevision != m_revision) {
         m_analysis = std::make_unique<AnalysisResult>(
             BeamAnalysis::Run(m_beamLength, m_elasticity, m_inertia, m_objects));
@@ -363,7 +369,7 @@ void Document::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << m_beamLength << m_elasticity << m_inertia;
         SerializeObjectList(ar, m_objects, RUNTIME_CLASS(ObjectCast));
-        const LoadCaseTable loadCases = DefaultLoadCases();
+        const LoadCaseTable loadCases = CaseTable();
         if (NeedsStvExtension(m_area, kDefaultArea, loadCases)) WriteStvExtension(ar, {m_area, loadCases});
         return;
     }
@@ -374,9 +380,10 @@ void Document::Serialize(CArchive& ar)
     const std::size_t extensionOffset = ar.GetReadOffset();
     StvExtras extras;
     if (ReadStvExtension(ar, contents.objects.size(), &extras)) {
-        const std::string unsupported = UnsupportedLoadCases(extras.loadCases);
-        if (!unsupported.empty()) throw UnsupportedStvFile(unsupported, extensionOffset);
+        const std::string problem = CaseTableProblem(extras.loadCases, contents.objects.size());
+        if (!problem.empty()) throw UnsupportedStvFile(problem, extensionOffset);
         contents.area = extras.area;
+        contents.loadCases = std::move(extras.loadCases);
     }
     TakeContents(std::move(contents));
 }
@@ -389,7 +396,7 @@ void Document::TakeContents(BeamContents contents)
     m_area = contents.area;
     m_objects = std::move(contents.objects);
     m_selection = nullptr;
-    ResetCases();
+    TakeCaseTable(contents.loadCases);
     ++m_revision;
 }
 

@@ -14,6 +14,7 @@
 #include "document/beamedits.h"
 #include "document/beamfiletype.h"
 #include "document/loadcases.h"
+#include "document/resultchoice.h"
 #include "document/objectcast.h"
 #include "document/propertiesvalues.h"
 
@@ -21,6 +22,8 @@ namespace stavon {
 
 class CArchive;
 class CaseAnalysis;
+class Envelope;
+struct LoadCaseTable;
 class CDC;
 class DocumentCommand;
 class DocumentHistory;
@@ -184,6 +187,18 @@ public:
     // (document/caseanalysis.h): solved when first asked after a change and kept until the
     // next change.
     const CaseAnalysis& CaseResults() const;
+    // The result set the windows show (a case, a combination or a state's envelope; the
+    // first case when the one chosen is gone). Choosing one is not a change of the beam: it
+    // tells the update listeners only. Analysis() is the shown case or combination, or
+    // while an envelope is shown the first case; ShownEnvelope() the envelope, else null.
+    ResultChoice ShownResult() const;
+    void SetShownResult(const ResultChoice& choice);
+    const Envelope* ShownEnvelope() const;
+    // The id of the case new loads go into.
+    int ShownCaseId() const;
+    // The cases, the combinations and the case of every entry of the object list as the
+    // files hold them (by their place in the list of cases).
+    LoadCaseTable CaseTable() const;
 
     // --- Selection (the document's; not a change of the beam) -----------------------------
     // The selected object, one of Objects(), or null. Owns nothing.
@@ -289,6 +304,8 @@ private:
     int SwapCaseOfObject(std::size_t index, int caseId);
     // Back to the one case "Case 1" with every load in it (a file without cases was read).
     void ResetCases();
+    // Takes the cases of a file that was read (the readers checked the table).
+    void TakeCaseTable(const LoadCaseTable& table);
     // Whether the object stands at the ends only (a fixed support) and at the right end.
     bool IsRightEndClamp(const ObjectCast& object) const;
     // Whether a support other than ignoring stands less than 1e-6 m from position (NaN: no).
@@ -314,6 +331,7 @@ private:
     std::vector<Combination> m_combinations;
     std::vector<int> m_caseOfObject;  // case id of each entry of m_objects (loads only)
     int m_nextCaseId = 1;
+    ResultChoice m_shown;
     mutable std::unique_ptr<CaseAnalysis> m_caseAnalysis;
     mutable std::uint64_t m_caseAnalysisRevision = 0;
 

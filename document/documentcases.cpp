@@ -6,6 +6,7 @@
 #include "document/caseanalysis.h"
 #include "document/caseedits.h"
 #include "document/document.h"
+#include "document/loadcasetable.h"
 #include "document/objectkind.h"
 
 namespace stavon {
@@ -145,12 +146,94 @@ const CaseAnalysis& Document::CaseResults() const
     return *m_caseAnalysis;
 }
 
+ResultChoice Document::ShownResult() const
+{
+    return IsValidChoice(m_cases, m_combinations, m_shown) ? m_shown : ResultChoice{};
+}
+
+void Document::SetShownResult(const ResultChoice& choice)
+{
+    if (!IsValidChoice(m_cases, m_combinations, choice) || choice == ShownResult()) return;
+    m_shown = choice;
+    UpdateAllViews();
+}
+
+const Envelope* Document::ShownEnvelope() const
+{
+    const ResultChoice shown = ShownResult();
+    if (shown.kind == ResultChoice::Kind::Envelope) return &CaseResults().StateEnvelope(shown.state);
+    if (shown.kind == ResultChoice::Kind::Combination && CaseResults().IsEnvelope(shown.index)) {
+        return &CaseResults().CombinationEnvelope(shown.index);
+    }
+    return nullptr;
+}
+
+int Document::ShownCaseId() const
+{
+    const ResultChoice shown = ShownResult();
+    return m_cases[shown.kind == ResultChoice::Kind::Case ? shown.index : 0].id;
+}
+
+LoadCaseTable Document::CaseTable() const
+{
+    LoadCaseTable table;
+    for (const LoadCase& c : m_cases) {
+        table.cases.push_back({c.name, c.action == CaseAction::Variable ? LoadCaseRecord::Action::Variable
+                                                                        : LoadCaseRecord::Action::Permanent,
+                               c.pattern});
+    }
+    for (const Combination& combination : m_combinations) {
+        CombinationRecord record;
+        record.name = combination.name;
+        record.state = combination.state == LimitState::ULS ? CombinationRecord::State::ULS : CombinationRecord::State::SLS;
+        for (const LoadCase& c : m_cases) record.factors.push_back(combination.FactorOf(c.id));
+        table.combinations.push_back(std::move(record));
+    }
+    bool allFirst = true;
+    std::vector<std::uint16_t> caseOfObject(m_objects.size(), 0);
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        const long index = CaseIndexOfObject(i);
+        if (index > 0) {
+            caseOfObject[i] = static_cast<std::uint16_t>(index);
+            allFirst = false;
+        }
+    }
+    if (!allFirst) table.caseOfObject = std::move(caseOfObject);
+    return table;
+}
+
+void Document::TakeCaseTable(const LoadCaseTable& table)
+{
+    ResetCases();
+    if (table.cases.empty()) return;
+    m_cases.clear();
+    for (std::size_t i = 0; i < table.cases.size(); ++i) {
+        const LoadCaseRecord& c = table.cases[i];
+        m_cases.push_back({static_cast<int>(i), c.name,
+                           c.action == LoadCaseRecord::Action::Variable ? CaseAction::Variable : CaseAction::Permanent,
+                           c.action == LoadCaseRecord::Action::Variable && c.pattern});
+    }
+    m_nextCaseId = static_cast<int>(m_cases.size());
+    for (const CombinationRecord& record : table.combinations) {
+        Combination combination{record.name, record.state == CombinationRecord::State::ULS ? LimitState::ULS : LimitState::SLS, {}};
+        for (std::size_t k = 0; k < record.factors.size() && k < m_cases.size(); ++k) {
+            combination.SetFactor(m_cases[k].id, record.factors[k]);
+        }
+        m_combinations.push_back(std::move(combination));
+    }
+    for (std::size_t i = 0; i < m_objects.size() && i < table.caseOfObject.size(); ++i) {
+        const std::size_t index = table.caseOfObject[i];
+        m_caseOfObject[i] = index < m_cases.size() ? m_cases[index].id : m_cases.front().id;
+    }
+}
+
 void Document::ResetCases()
 {
     m_cases = {LoadCase{0, kFirstCaseName, CaseAction::Permanent, false}};
     m_combinations.clear();
     m_caseOfObject.assign(m_objects.size(), 0);
     m_nextCaseId = 1;
+    m_shown = ResultChoice{};
 }
 
 }  // namespace stavon

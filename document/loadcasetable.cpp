@@ -39,4 +39,33 @@ std::string UnsupportedLoadCases(const LoadCaseTable& table)
     return {};
 }
 
+std::string CaseTableProblem(const LoadCaseTable& table, std::size_t objectCount)
+{
+    if (table.cases.empty()) return "a beam has at least one load case";
+    std::vector<LoadCase> cases;
+    for (std::size_t i = 0; i < table.cases.size(); ++i) {
+        const LoadCaseRecord& c = table.cases[i];
+        const LoadCase candidate{static_cast<int>(i), c.name,
+                                 c.action == LoadCaseRecord::Action::Variable ? CaseAction::Variable : CaseAction::Permanent,
+                                 c.pattern};
+        if (std::string problem = CaseProblem(cases, candidate, -1); !problem.empty()) return problem;
+        cases.push_back(candidate);
+    }
+    std::vector<Combination> combinations;
+    for (const CombinationRecord& record : table.combinations) {
+        Combination candidate{record.name, record.state == CombinationRecord::State::ULS ? LimitState::ULS : LimitState::SLS, {}};
+        if (record.factors.size() != cases.size()) return "a combination gives a factor for each load case";
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+            if (record.factors[k] != 0.0) candidate.factors.emplace_back(cases[k].id, record.factors[k]);
+        }
+        if (std::string problem = CombinationProblem(cases, combinations, candidate, -1); !problem.empty()) return problem;
+        combinations.push_back(std::move(candidate));
+    }
+    if (!table.caseOfObject.empty() && table.caseOfObject.size() != objectCount) return "the load cases name the loads of another list";
+    for (std::uint16_t index : table.caseOfObject) {
+        if (index >= cases.size()) return "a load belongs to a case the beam does not have";
+    }
+    return {};
+}
+
 }  // namespace stavon

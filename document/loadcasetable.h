@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,8 +10,7 @@
 namespace stavon {
 
 // What a beam file holds of load cases and combinations, as read from or written to a
-// file. The document itself holds no load cases yet: it takes a file only when this table is
-// the default one (UnsupportedLoadCases), and writes the default one.
+// file (Document::CaseTable, and what the document takes from a file that was read).
 struct LoadCaseRecord {
     enum class Action { Permanent, Variable };
 
@@ -42,9 +42,12 @@ LoadCaseTable DefaultLoadCases();
 // counts as every load in the first case).
 bool IsDefaultLoadCases(const LoadCaseTable& table);
 
-// Empty when the document can take the table (IsDefaultLoadCases); else the reason for the
-// user, which begins "load cases are not supported yet" or "load combinations are not
-// supported yet".
+// Empty when the table is the default one (IsDefaultLoadCases); else what makes it differ.
 std::string UnsupportedLoadCases(const LoadCaseTable& table);
+
+// Why the document cannot take the table of a file whose object list has objectCount
+// entries (the rules of document/loadcases.h: names, patterns, finite factors, a case for
+// every load), or empty.
+std::string CaseTableProblem(const LoadCaseTable& table, std::size_t objectCount);
 
 }  // namespace stavon

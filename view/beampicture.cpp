@@ -1,10 +1,12 @@
 #include "view/beampicture.h"
 
 #include "document/document.h"
+#include "document/envelope.h"
 #include "platform/cdc.h"
 #include "platform/crecttracker.h"
 #include "platform/devicecoord.h"
 #include "view/diagrams.h"
+#include "view/envelopediagrams.h"
 
 namespace stavon {
 
@@ -14,6 +16,8 @@ namespace {
 constexpr int kCharacterHeight = 9;
 // Distance of a notice below the top of the area it stands in.
 constexpr int kNoticeTop = 20;
+// The colour of the loads of the cases not shown.
+constexpr ColorRef kFaintLoad = 0xB4B4B4;
 
 }  // namespace
 
@@ -38,8 +42,16 @@ void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, c
         dc->MoveTo(x0, layout.yBeam);
         dc->LineTo(AddDevice(x0, layout.beamPixels), layout.yBeam);
         const auto& objects = document.Objects();
+        // Loads of the other cases are drawn faint while a case is shown.
+        const ResultChoice shown = document.ShownResult();
+        const bool caseShown = document.Cases().size() > 1 && shown.kind == ResultChoice::Kind::Case;
         for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (objects[i]) objects[i]->Draw(dc, x0, layout.yBeam, s, layout.levels[i]);
+            if (!objects[i]) continue;
+            const bool faint = caseShown && document.CaseIndexOfObject(i) >= 0 &&
+                               static_cast<std::size_t>(document.CaseIndexOfObject(i)) != shown.index;
+            if (faint) dc->SelectPen(1, kFaintLoad);
+            objects[i]->Draw(dc, x0, layout.yBeam, s, layout.levels[i]);
+            if (faint) dc->SelectPen(1, kBlack);
         }
         const long selected = document.IndexOf(document.Selection());
         if (selected >= 0 && static_cast<std::size_t>(selected) < layout.covered.size()) {
@@ -50,7 +62,17 @@ void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, c
     // Without enough supports the diagrams are left out without a notice.
     const AnalysisResult* result = n >= 1 ? &document.Analysis() : nullptr;
     if (result != nullptr && result->Status() != AnalysisStatus::TooFewSupports) {
-        if (result->HasCurves()) {
+        const Envelope* envelope = document.ShownEnvelope();
+        if (envelope != nullptr && envelope->HasCurves() && result->HasCurves()) {
+            std::vector<std::string> names;
+            for (const Combination& c : document.Combinations()) names.push_back(c.name);
+            DrawEnvelopeDiagrams(dc, x0, AddDevice(layout.beamBand, layout.diagramBand / 2), s, layout.diagramBand,
+                                 document.BeamLength(), *envelope, names, modes.m_showShearForce,
+                                 modes.m_showBendingMoment, modes.m_showDisplacement, modes.m_showValues);
+        } else if (envelope != nullptr && result->HasCurves()) {
+            // The structure stands; a load of a case in the envelope is not finite.
+            dc->TextOut(layout.width / 8, AddDevice(layout.beamBand, kNoticeTop), kLoadNotFiniteNotice);
+        } else if (result->HasCurves()) {
             const DiagramCurves curves{document.BeamLength(), &result->ShearForce(), &result->BendingMoment(),
                                        &result->Displacement()};
             DrawDiagrams(dc, x0, AddDevice(layout.beamBand, layout.diagramBand / 2), s, layout.diagramBand, curves,

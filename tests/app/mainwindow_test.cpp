@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -158,7 +159,8 @@ TEST_F(MainWindow, ToolBarButtonsAreMenuCommandsWithTheirOwnPicturesAndGreyWhatC
     for (const QMenu* menu : Window()->Menus()) CollectMenuActions(menu, &inMenus);
     QList<QImage> pictures;
     for (QAction* entry : entries) {
-        if (entry->isSeparator()) continue;
+        // The result-set box is a widget of the bar, not a button.
+        if (entry->isSeparator() || qobject_cast<QWidgetAction*>(entry) != nullptr) continue;
         SCOPED_TRACE(entry->text().toStdString());
         EXPECT_TRUE(inMenus.contains(entry));
         // A picture of its own, and its menu words (without "&", the key and "...") as its tip;
@@ -191,7 +193,7 @@ TEST_F(MainWindow, ToolBarButtonsAreMenuCommandsWithTheirOwnPicturesAndGreyWhatC
     Settle();
     ASSERT_TRUE(Window()->BeamWindows().empty());
     for (QAction* entry : entries) {
-        if (entry->isSeparator()) continue;
+        if (entry->isSeparator() || qobject_cast<QWidgetAction*>(entry) != nullptr) continue;
         SCOPED_TRACE(entry->text().toStdString());
         const int id = entry->data().toInt();
         EXPECT_EQ(entry->isEnabled(), id == ID_FILE_NEW || id == ID_FILE_OPEN);

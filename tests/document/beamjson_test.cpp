@@ -208,12 +208,6 @@ TEST(JsonBeamFile, RefusesWhatIsNotTheBeamObjectWithLineAndColumn)
          "line 2, column 54: a permanent case takes no \"pattern\": only a variable case is applied span by span"},
         {"two cases of one name", head + " \"cases\": [{\"name\": \"G\", \"action\": \"permanent\"}, {\"name\": \"G\", \"action\": \"permanent\"}], \"objects\": []}",
          "line 2, column 50: a second load case named \"G\""},
-        {"two load cases", head + " \"cases\": [{\"name\": \"G\", \"action\": \"permanent\"}, {\"name\": \"Q\", \"action\": \"variable\", \"pattern\": true}],\n \"objects\": [{\"kind\": \"PointLoad\", \"position\": 1, \"value\": 2, \"case\": \"Q\"}]}",
-         "line 2, column 2: load cases are not supported yet: the beam has 2 load cases, and this program reads beams with the one permanent case \"Case 1\" only."},
-        {"one case of another name", head + " \"cases\": [{\"name\": \"G\", \"action\": \"permanent\"}], \"objects\": []}",
-         "line 2, column 2: load cases are not supported yet: the beam's one case is not the permanent case \"Case 1\", and this program reads beams with the one permanent case \"Case 1\" only."},
-        {"a combination", head + " \"combinations\": [{\"name\": \"ULS 1\", \"state\": \"ULS\", \"factors\": {\"Case 1\": 1.35}}], \"objects\": []}",
-         "line 2, column 2: load combinations are not supported yet: the beam has 1 combination."},
         {"unknown state", head + " \"combinations\": [{\"name\": \"U\", \"state\": \"MLS\", \"factors\": {}}], \"objects\": []}",
          "line 2, column 42: unknown state \"MLS\": a combination is \"ULS\" or \"SLS\""},
         {"factor of an unknown case", head + " \"combinations\": [{\"name\": \"U\", \"state\": \"ULS\", \"factors\": {\"Q\": 1.5}}], \"objects\": []}",
@@ -319,7 +313,7 @@ Bytes ExampleWithBlock(const std::function<void(test::ByteWriter&)>& tail)
     return bytes;
 }
 
-TEST(StvExtension, LoadCasesAndCombinationsAreReadAndRefusedUntilTheDocumentHoldsThem)
+TEST(StvExtension, LoadCasesAndCombinationsAreReadAndWhatBreaksTheirRulesIsRefused)
 {
     using test::ByteWriter;
     const struct {
@@ -332,10 +326,13 @@ TEST(StvExtension, LoadCasesAndCombinationsAreReadAndRefusedUntilTheDocumentHold
         {"every entry in case 0", [](ByteWriter& b) { b.Word(1).Name("Case 1").Word(0).Word(0).Word(0).DWord(3).Word(0).Word(0).Word(0); }, true, ""},
         {"two cases",
          [](ByteWriter& b) { b.Word(2).Name("G").Word(0).Word(0).Name("Q").Word(1).Word(1).Word(0).DWord(3).Word(0).Word(1).Word(0); },
-         false, "load cases are not supported yet: the beam has 2 load cases, and this program reads beams with the one permanent case \"Case 1\" only."},
+         true, ""},
         {"a combination",
          [](ByteWriter& b) { b.Word(1).Name("Case 1").Word(0).Word(0).Word(1).Name("ULS").Word(0).Double(1.35).DWord(0); },
-         false, "load combinations are not supported yet: the beam has 1 combination."},
+         true, ""},
+        {"two cases of one name",
+         [](ByteWriter& b) { b.Word(2).Name("G").Word(0).Word(0).Name("G").Word(1).Word(0).Word(0).DWord(0); },
+         false, ""},
         {"a case index beyond the cases", [](ByteWriter& b) { b.Word(1).Name("Case 1").Word(0).Word(0).Word(0).DWord(3).Word(0).Word(1).Word(0); }, false, ""},
         {"entries other than the list's", [](ByteWriter& b) { b.Word(1).Name("Case 1").Word(0).Word(0).Word(0).DWord(2).Word(0).Word(0); }, false, ""},
         {"no case", [](ByteWriter& b) { b.Word(0).Word(0).DWord(0); }, false, ""},

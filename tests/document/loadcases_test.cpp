@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/documentcommand.h"
 #include "document/documenthistory.h"
+#include "document/beamfiletype.h"
 #include "document/loadcases.h"
 #include "tests/support/beambuilder.h"
 
@@ -208,6 +209,52 @@ TEST(LoadCases, ManyChangesUndoneInReverseGiveTheFirstBeam)
     for (auto it = kept.commands.rbegin(); it != kept.commands.rend(); ++it) doc->Undo(**it);
     EXPECT_EQ(State(*doc), before);
     doc->SetHistory(nullptr);
+}
+
+Bytes SavedAs(Document& doc, BeamFileType type)
+{
+    Bytes bytes;
+    std::string error;
+    EXPECT_TRUE(doc.SaveToBytes(&bytes, type, &error)) << error;
+    return bytes;
+}
+
+// Cases, combinations and the case of every load go through both file types and back.
+TEST(LoadCaseFiles, CasesAndCombinationsRoundTripThroughStvAndJson)
+{
+    auto doc = TwoCases();
+    const Bytes stv = SavedAs(*doc, BeamFileType::Stv);
+    const Bytes json = SavedAs(*doc, BeamFileType::Json);
+    const std::string text(json.begin(), json.end());
+    EXPECT_NE(text.find("\"cases\": [{\"name\": \"G\", \"action\": \"permanent\"}, {\"name\": \"Q\", \"action\": \"variable\", \"pattern\": true}]"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\"case\": \"Q\""), std::string::npos);
+    for (const Bytes* file : {&stv, &json}) {
+        Document read;
+        std::string error;
+        ASSERT_TRUE(read.LoadFromBytes(*file, &error)) << error;
+        EXPECT_EQ(State(read), State(*doc));
+        EXPECT_EQ(SavedAs(read, BeamFileType::Stv), stv);
+        EXPECT_EQ(SavedAs(read, BeamFileType::Json), json);
+    }
+}
+
+// A beam whose only case is the permanent "Case 1" without combinations writes the bytes of
+// a file without cases, also after cases came and went.
+TEST(LoadCaseFiles, OneFirstCaseWritesTheOriginalBytes)
+{
+    auto doc = test::BeamBuilder(10.0).Hinged(0.0).Roller(10.0).Point(5.0, 10.0).Build();
+    const Bytes before = SavedAs(*doc, BeamFileType::Stv);
+    int q = -1;
+    ASSERT_TRUE(doc->AddCase({0, "Q", CaseAction::Variable, false}, &q));
+    ASSERT_TRUE(doc->AddCombination({"ULS", LimitState::ULS, {{q, 1.5}}}));
+    EXPECT_NE(SavedAs(*doc, BeamFileType::Stv), before);
+    ASSERT_TRUE(doc->RemoveCase(1));
+    ASSERT_TRUE(doc->RemoveCombination(0));
+    EXPECT_EQ(SavedAs(*doc, BeamFileType::Stv), before);
+    ASSERT_TRUE(doc->EditCase(0, {0, "G", CaseAction::Permanent, false}));
+    EXPECT_NE(SavedAs(*doc, BeamFileType::Stv), before);
 }
 
 }  // namespace
