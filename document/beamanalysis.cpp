@@ -256,6 +256,7 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     model.Laenge = length;
     model.EI = common.m_bendingStiffness;
     model.GruppenFestlegen(groupCount);
+    model.Reservieren(objects.size(), objects.size());
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
         if (!entry || entry->Description() == nullptr) continue;

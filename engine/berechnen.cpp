@@ -158,6 +158,10 @@ void CTraeger::UnbekannteBestimmen()
         std::vector<FixedMatrix<2, 1>> wegLasten((felder - 1) * gruppen);
         m_feldSchritte.clear();
         m_feldSchritte.reserve(felder + 1);
+        // A span takes a step to each load point in it and one of length 0 at each point load
+        // and couple: about three steps per load and support.
+        m_schritte.reserve(3 * (m_lasten.size() + m_stuetzungen.size()));
+        m_wirkend.reserve(2 * m_lasten.size());
         m_feldSchritte.push_back(0);
         for (std::size_t i = 0; i < felder; ++i) {
             FixedMatrix<4, 1>* r = &lastanteile[i * gruppen];

@@ -152,6 +152,13 @@ int CTraeger::GelenkEinfuegen(double x)
     }
 }
 
+void CTraeger::Reservieren(std::size_t stuetzungen, std::size_t lasten)
+{
+    // Two more supports for the free ends.
+    m_stuetzungen.reserve(stuetzungen + 2);
+    m_lasten.reserve(lasten);
+}
+
 void CTraeger::GruppenFestlegen(int anzahl) { m_gruppen = std::max(m_gruppen, anzahl); }
 
 int CTraeger::Gruppen() const { return m_gruppen; }

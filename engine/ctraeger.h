@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -76,6 +77,9 @@ public:
     // Spring support at x (one support per place, as for the others): the spring pushes up by
     // k * w and makes the bending moment jump by -kphi * w'. k in kN/m, kphi in kNm.
     int FederEinfuegen(double x, double k, double kphi);
+    // Room for as many supports and loads as the caller is about to give (a model built from
+    // a known list then grows its storage once).
+    void Reservieren(std::size_t stuetzungen, std::size_t lasten);
     // The number of load groups Berechnen solves is the larger of anzahl and 1 + the largest
     // group of a load (at least 1): a group without loads gets zero curves.
     void GruppenFestlegen(int anzahl);
