@@ -73,6 +73,10 @@ struct KindDescription {
     // A support's moment row in the results pane: a clamp's always, a spring's where its
     // rotational stiffness takes a moment, the others' never.
     ReactionMoment reactionMoment = ReactionMoment::None;
+    // A load spread over a length: the same load between from and to (m, inside its own
+    // reach), as pattern loading cuts it at the supports. Its values at its own ends stay
+    // exactly as they are. Null for a kind that is not spread.
+    std::unique_ptr<ObjectCast> (*piece)(const ObjectCast& object, double from, double to) = nullptr;
 
     const char* ClassName() const { return runtimeClass->m_lpszClassName; }
     bool IsSupport() const { return role == Role::Support; }

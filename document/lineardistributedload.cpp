@@ -36,6 +36,10 @@ const KindDescription LinearDistributedLoad::kDescription{
     .supportScore = 0,
     .outsideWords = "Linear distributed load not in beam range.",
     .createRefusal = "Could not create linear distributed load.",
+    .piece = [](const ObjectCast& object, double from, double to) -> std::unique_ptr<ObjectCast> {
+        return std::make_unique<LinearDistributedLoad>(from, static_cast<const LinearDistributedLoad&>(object).Value(),
+                                                       to - from);
+    },
 };
 
 void LinearDistributedLoad::Serialize(CArchive& ar)

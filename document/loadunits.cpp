@@ -5,9 +5,6 @@
 #include <map>
 
 #include "document/kinddescription.h"
-#include "document/lineardistributedload.h"
-#include "document/loadcast.h"
-#include "document/varyingdistributedload.h"
 #include "engine/toleranz.h"
 
 namespace stavon {
@@ -126,8 +123,8 @@ LoadGroupPlan PlanLoadGroups(double beamLength, const std::vector<std::unique_pt
         }
         const double a = PlaceOf(*entry);
         const double b = FarEndOf(*entry);
-        const ObjectKind kind = entry->Kind();
-        const bool spread = kind == ObjectKind::LinearDistributedLoad || kind == ObjectKind::VaryingDistributedLoad;
+        const KindDescription* kind = entry->Description();
+        const bool spread = kind != nullptr && kind->piece != nullptr;
         if (!spread || !(std::isfinite(a) && std::isfinite(b) && b > a)) {
             // Point loads and couples (and loads that act nowhere or are not finite) stay whole.
             const std::size_t unit = spread ? cutter.SpanOf(a) : cutter.PointUnit(a);
@@ -141,22 +138,10 @@ LoadGroupPlan PlanLoadGroups(double beamLength, const std::vector<std::unique_pt
         }
         cuts.insert(cuts.begin(), a);
         cuts.push_back(b);
-        const auto& load = static_cast<const LoadCast&>(*entry);
         for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
             const double from = cuts[k];
             const double to = cuts[k + 1];
-            const int group = unitGroup(c, cutter.SpanOf(0.5 * (from + to)));
-            if (kind == ObjectKind::LinearDistributedLoad) {
-                add(std::make_unique<LinearDistributedLoad>(from, load.Value(), to - from), group);
-            } else {
-                const auto& varying = static_cast<const VaryingDistributedLoad&>(load);
-                const double q1 = varying.StartValue();
-                const double q2 = varying.EndValue();
-                const auto valueAt = [&](double x) { return q1 + (q2 - q1) * ((x - a) / (b - a)); };
-                add(std::make_unique<VaryingDistributedLoad>(from, to - from, k == 0 ? q1 : valueAt(from),
-                                                             k + 2 == cuts.size() ? q2 : valueAt(to)),
-                    group);
-            }
+            add(kind->piece(*entry, from, to), unitGroup(c, cutter.SpanOf(0.5 * (from + to))));
         }
     }
     if (plan.groupCount == 0) plan.groupCount = 1;

@@ -53,6 +53,16 @@ const KindDescription VaryingDistributedLoad::kDescription{
     },
     .supportScore = 0,
     .outsideWords = "Varying distributed load not in beam range.",
+    .piece = [](const ObjectCast& object, double from, double to) -> std::unique_ptr<ObjectCast> {
+        const auto& o = static_cast<const VaryingDistributedLoad&>(object);
+        const double a = o.Position();
+        const double b = o.Position() + o.Length();
+        const double q1 = o.StartValue();
+        const double q2 = o.EndValue();
+        const auto valueAt = [&](double x) { return q1 + (q2 - q1) * ((x - a) / (b - a)); };
+        return std::make_unique<VaryingDistributedLoad>(from, to - from, from == a ? q1 : valueAt(from),
+                                                        to == b ? q2 : valueAt(to));
+    },
 };
 
 void VaryingDistributedLoad::Serialize(CArchive& ar)

@@ -11,7 +11,13 @@
 #include "document/documentcommand.h"
 #include "document/documenthistory.h"
 #include "document/beamfiletype.h"
+#include "document/hingedsupport.h"
+#include "document/lineardistributedload.h"
 #include "document/loadcases.h"
+#include "document/loadunits.h"
+#include "document/pointload.h"
+#include "document/rollersupport.h"
+#include "document/varyingdistributedload.h"
 #include "tests/support/beambuilder.h"
 
 namespace stavon {
@@ -255,6 +261,58 @@ TEST(LoadCaseFiles, OneFirstCaseWritesTheOriginalBytes)
     EXPECT_EQ(SavedAs(*doc, BeamFileType::Stv), before);
     ASSERT_TRUE(doc->EditCase(0, {0, "G", CaseAction::Permanent, false}));
     EXPECT_NE(SavedAs(*doc, BeamFileType::Stv), before);
+}
+
+}  // namespace
+}  // namespace stavon
+
+namespace stavon {
+namespace {
+
+// A patterned case cuts a spread load at the supports inside it: one piece per span, each
+// in the group of its span, the pieces together the load, a varying load's values exact at
+// its own ends and on its line between them; point loads stay whole.
+TEST(LoadGroupPlan, APatternedCaseCutsSpreadLoadsAtTheSupportsIntoExactPieces)
+{
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    objects.push_back(std::make_unique<HingedSupport>(0.0));
+    objects.push_back(std::make_unique<RollerSupport>(4.0));
+    objects.push_back(std::make_unique<RollerSupport>(10.0));
+    objects.push_back(std::make_unique<VaryingDistributedLoad>(1.0, 8.0, 0.3, 2.7));
+    objects.push_back(std::make_unique<LinearDistributedLoad>(2.0, -1.5, 7.0));
+    objects.push_back(std::make_unique<PointLoad>(5.0, 2.0));
+    const std::vector<LoadCase> cases{{0, "Q", CaseAction::Variable, true}};
+    const LoadGroupPlan plan = PlanLoadGroups(10.0, objects, {-1, -1, -1, 0, 0, 0}, cases);
+    ASSERT_TRUE(plan.ownObjects);
+    ASSERT_EQ(plan.objects.size(), 3u + 2u + 2u + 1u);
+    EXPECT_EQ(plan.groupCount, 2);  // the spans 0-4 and 4-10
+
+    const auto& first = dynamic_cast<const VaryingDistributedLoad&>(*plan.objects[3]);
+    const auto& second = dynamic_cast<const VaryingDistributedLoad&>(*plan.objects[4]);
+    EXPECT_EQ(first.Position(), 1.0);
+    EXPECT_EQ(first.StartValue(), 0.3);
+    EXPECT_EQ(first.Position() + first.Length(), 4.0);
+    EXPECT_EQ(second.Position(), 4.0);
+    EXPECT_EQ(second.Position() + second.Length(), 9.0);
+    EXPECT_EQ(second.EndValue(), 2.7);
+    EXPECT_DOUBLE_EQ(first.EndValue(), 0.3 + 2.4 * 3.0 / 8.0);
+    EXPECT_EQ(first.EndValue(), second.StartValue());
+    EXPECT_NE(plan.groupOfObject[3], plan.groupOfObject[4]);
+
+    const auto& left = dynamic_cast<const LinearDistributedLoad&>(*plan.objects[5]);
+    const auto& right = dynamic_cast<const LinearDistributedLoad&>(*plan.objects[6]);
+    EXPECT_EQ(left.Position(), 2.0);
+    EXPECT_EQ(left.Length(), 2.0);
+    EXPECT_EQ(right.Position(), 4.0);
+    EXPECT_EQ(right.Length(), 5.0);
+    EXPECT_EQ(left.Value(), -1.5);
+    EXPECT_EQ(right.Value(), -1.5);
+    EXPECT_EQ(plan.groupOfObject[5], plan.groupOfObject[3]);
+    EXPECT_EQ(plan.groupOfObject[6], plan.groupOfObject[4]);
+
+    EXPECT_EQ(dynamic_cast<const PointLoad&>(*plan.objects[7]).Position(), 5.0);
+    EXPECT_EQ(plan.groupOfObject[7], plan.groupOfObject[4]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(plan.groupOfObject[static_cast<std::size_t>(i)], -1);
 }
 
 }  // namespace
