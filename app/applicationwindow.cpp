@@ -557,17 +557,19 @@ std::optional<double> ApplicationWindow::AskExportStep()
 {
     QInputDialog ask(this);
     ask.setWindowTitle(QStringLiteral("Export"));
-    ask.setLabelText(QStringLiteral("Step along the beam [m]:"));
+    // In the unit chosen for lengths, typed with another where the person wants.
+    const Unit& shown = ShownUnits().Of(Quantity::Length);
+    ask.setLabelText(QStringLiteral("Step along the beam [%1]:").arg(QString::fromUtf8(shown.symbol)));
     ask.setInputMode(QInputDialog::TextInput);
-    ask.setTextValue(QStringLiteral("0.1"));
+    ask.setTextValue(FormatDialogDouble(FromModel(0.1, shown)));
     ask.setWindowFlags(kDialogFlags);
     while (ask.exec() == QDialog::Accepted) {
-        // Read as every number field is read: strictly, a unit of length allowed ("50 cm").
-        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Length,
-                                                     ModelUnitOf(Dimension::Length));
+        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Length, shown);
         const double step = reading.ok ? ToModel(reading.value, *reading.unit) : 0.0;
-        if (std::isfinite(step) && step > 0.0) return step;
-        ErrorMessageBox(&ask, QStringLiteral("The step must be a positive number of metres."));
+        if (reading.ok && std::isfinite(step) && step > 0.0) return step;
+        ErrorMessageBox(&ask, reading.ok || reading.message == "Please enter a number."
+                                  ? QStringLiteral("The step must be a positive number of metres.")
+                                  : QString::fromStdString(reading.message));
     }
     return std::nullopt;
 }

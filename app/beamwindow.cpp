@@ -4,6 +4,7 @@
 
 #include "app/objectdialogs.h"
 #include "app/programicons.h"
+#include "app/remembereddisplaymodes.h"
 #include "view/vieweditor.h"
 #include "view/view.h"
 
@@ -22,6 +23,9 @@ BeamWindow::BeamWindow(Document* document, QWidget* parent)
       m_editor(new ViewEditor(m_view, &AppObjectDialogs::Instance()))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A new window shows what the user last chose to see in any window.
+    m_view->SetModes(RememberedDisplayModes());
+    connect(m_view, &View::ModesChanged, this, [this] { RememberDisplayModes(m_view->Modes()); });
     setWidget(m_view);
     setWindowIcon(DocumentIcon());
 }

@@ -48,14 +48,13 @@ QString Remedy(const AnalysisResult& result)
 struct CurveRows {
     Curve curve;
     const char* name;
-    const char* unit;
-    double factor;
+    Quantity quantity;    // its values shown in the unit chosen for it
     const char* diagram;  // the diagram's box, as the picture names it
 };
 constexpr CurveRows kCurves[] = {
-    {Curve::ShearForce, "Shear force", "kN", 1.0, "FZ"},
-    {Curve::BendingMoment, "Bending moment", "kNm", 1.0, "MY"},
-    {Curve::Displacement, "Displacement", "mm", 1000.0, "UZ"},
+    {Curve::ShearForce, "Shear force", Quantity::Force, "FZ"},
+    {Curve::BendingMoment, "Bending moment", Quantity::Moment, "MY"},
+    {Curve::Displacement, "Displacement", Quantity::Displacement, "UZ"},
 };
 
 // A value that is rounding noise on the curve's scale (a support's displacement of 1e-15 m)
@@ -68,10 +67,10 @@ double Cleaned(double value, double curveScale)
 // The extreme at a jump inside the beam names the side of the jump that holds it:
 // "11.25 (left)" where the curve jumps from 11.25 down to 1.25 at the place of a shear
 // maximum. At the beam's ends the side outside the beam is no jump of the curve.
-QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double value, double factor,
+QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double value, Quantity quantity,
                     double curveScale)
 {
-    const QString text = SignificantText(Cleaned(value, curveScale) * factor);
+    const QString text = SignificantText(ShownValue(Cleaned(value, curveScale), quantity));
     if (!(at > 0.0 && at < result.BeamLength())) return text;
     const SidedValue sides = result.ValueAt(curve, at);
     const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
@@ -81,13 +80,14 @@ QString ExtremeText(const AnalysisResult& result, Curve curve, double at, double
 }
 
 // The tool tip of such an extreme: both sides in full precision.
-QString ExtremeTip(const AnalysisResult& result, Curve curve, double at, double value, double factor)
+QString ExtremeTip(const AnalysisResult& result, Curve curve, double at, double value, Quantity quantity)
 {
-    if (!(at > 0.0 && at < result.BeamLength())) return FullText(value * factor);
+    if (!(at > 0.0 && at < result.BeamLength())) return FullText(ShownValue(value, quantity));
     const SidedValue sides = result.ValueAt(curve, at);
     const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
-    if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return FullText(value * factor);
-    return QStringLiteral("%1 just left of x, %2 just right").arg(FullText(sides.left * factor), FullText(sides.right * factor));
+    if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return FullText(ShownValue(value, quantity));
+    return QStringLiteral("%1 just left of x, %2 just right")
+        .arg(FullText(ShownValue(sides.left, quantity)), FullText(ShownValue(sides.right, quantity)));
 }
 
 }  // namespace
@@ -148,35 +148,37 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
     }
     momentScale = std::max(momentScale, forceScale * result.BeamLength());
     for (const Reaction& r : result.Reactions()) {
-        rows.push_back({SupportName(r.kind) + QStringLiteral(": force"), r.position, r.force, QStringLiteral("kN"),
-                        SignificantText(Cleaned(r.force, forceScale))});
+        rows.push_back({SupportName(r.kind) + QStringLiteral(": force"), r.position, ShownValue(r.force, Quantity::Force),
+                        ShownUnit(Quantity::Force), SignificantText(ShownValue(Cleaned(r.force, forceScale), Quantity::Force))});
         const KindDescription* kind = DescriptionOf(r.kind);
         const auto momentRow = kind != nullptr ? kind->reactionMoment : KindDescription::ReactionMoment::None;
         if (momentRow == KindDescription::ReactionMoment::Always ||
             (momentRow == KindDescription::ReactionMoment::WhenTaken && r.moment != 0.0)) {
-            rows.push_back({SupportName(r.kind) + QStringLiteral(": moment"), r.position, r.moment,
-                            QStringLiteral("kNm"), SignificantText(Cleaned(r.moment, momentScale))});
+            rows.push_back({SupportName(r.kind) + QStringLiteral(": moment"), r.position,
+                            ShownValue(r.moment, Quantity::Moment), ShownUnit(Quantity::Moment),
+                            SignificantText(ShownValue(Cleaned(r.moment, momentScale), Quantity::Moment))});
         }
     }
     for (const CurveRows& c : kCurves) {
         const Extremum e = result.Extremes(c.curve);
         if (std::isnan(e.max)) continue;
         const double curveScale = std::max(std::abs(e.max), std::abs(e.min));
-        rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" max"), e.maxAt, e.max * c.factor,
-                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.maxAt, e.max, c.factor, curveScale),
-                        ExtremeTip(result, c.curve, e.maxAt, e.max, c.factor),
+        rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" max"), e.maxAt, ShownValue(e.max, c.quantity),
+                        ShownUnit(c.quantity), ExtremeText(result, c.curve, e.maxAt, e.max, c.quantity, curveScale),
+                        ExtremeTip(result, c.curve, e.maxAt, e.max, c.quantity),
                         QStringLiteral("The largest value of the diagram %1").arg(QLatin1String(c.diagram))});
-        rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" min"), e.minAt, e.min * c.factor,
-                        QString::fromLatin1(c.unit), ExtremeText(result, c.curve, e.minAt, e.min, c.factor, curveScale),
-                        ExtremeTip(result, c.curve, e.minAt, e.min, c.factor),
+        rows.push_back({QString::fromLatin1(c.name) + QStringLiteral(" min"), e.minAt, ShownValue(e.min, c.quantity),
+                        ShownUnit(c.quantity), ExtremeText(result, c.curve, e.minAt, e.min, c.quantity, curveScale),
+                        ExtremeTip(result, c.curve, e.minAt, e.min, c.quantity),
                         QStringLiteral("The smallest value of the diagram %1").arg(QLatin1String(c.diagram))});
     }
     // Both sums with the decimals of the forces, so that they read alike.
     const Equilibrium eq = result.EquilibriumResidual();
-    rows.push_back({QStringLiteral("Sum of vertical forces"), {}, eq.forceSum, QStringLiteral("kN"),
-                    TextAtScale(eq.forceSum, forceScale)});
-    rows.push_back({QStringLiteral("Sum of moments at x = 0"), {}, eq.momentSum, QStringLiteral("kNm"),
-                    TextAtScale(eq.momentSum, forceScale)});
+    const double shownForceScale = ShownValue(forceScale, Quantity::Force);
+    rows.push_back({QStringLiteral("Sum of vertical forces"), {}, ShownValue(eq.forceSum, Quantity::Force),
+                    ShownUnit(Quantity::Force), TextAtScale(ShownValue(eq.forceSum, Quantity::Force), shownForceScale)});
+    rows.push_back({QStringLiteral("Sum of moments at x = 0"), {}, ShownValue(eq.momentSum, Quantity::Moment),
+                    ShownUnit(Quantity::Moment), TextAtScale(ShownValue(eq.momentSum, Quantity::Moment), shownForceScale)});
     for (const char* warning : result.Warnings()) {
         rows.push_back({QStringLiteral("Warning"), {}, {}, {}, QString::fromUtf8(warning)});
     }
@@ -187,6 +189,7 @@ void ResultsPane::Refresh()
 {
     m_rows.clear();
     if (m_view && m_view->GetDocument() != nullptr) m_rows = RowsOf(m_view->GetDocument()->Analysis());
+    m_table->horizontalHeaderItem(1)->setText(QStringLiteral("x [%1]").arg(ShownUnit(Quantity::Position)));
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const Row& row = m_rows[i];
@@ -197,8 +200,8 @@ void ResultsPane::Refresh()
         };
         m_table->setItem(i, 0, item(row.quantity, row.quantityTip));
         m_table->setItem(i, 1,
-                         item(row.position ? SignificantText(*row.position) : QString(),
-                              row.position ? FullText(*row.position) : QString()));
+                         item(row.position ? SignificantText(ShownValue(*row.position, Quantity::Position)) : QString(),
+                              row.position ? FullText(ShownValue(*row.position, Quantity::Position)) : QString()));
         auto* value = item(row.valueText, !row.tip.isEmpty() ? row.tip : row.value ? FullText(*row.value) : QString());
         if (row.value) value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(i, 2, value);
@@ -255,9 +258,10 @@ void ResultsPane::FollowMarkedRow()
 
 QString ResultsPane::TabSeparatedText(const std::vector<Row>& rows)
 {
-    QString text = QStringLiteral("Quantity\tx [m]\tValue\tUnit\n");
+    QString text = QStringLiteral("Quantity\tx [%1]\tValue\tUnit\n").arg(ShownUnit(Quantity::Position));
     for (const Row& row : rows) {
-        text += row.quantity + QLatin1Char('\t') + (row.position ? FullText(*row.position) : QString()) +
+        text += row.quantity + QLatin1Char('\t') +
+                (row.position ? FullText(ShownValue(*row.position, Quantity::Position)) : QString()) +
                 QLatin1Char('\t') + (row.value ? FullText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
                 QLatin1Char('\n');
     }

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "document/analysisresult.h"
+#include "document/shownunits.h"
+#include "document/unit.h"
+#include "platform/valuetext.h"
 
 namespace stavon {
 
@@ -26,24 +29,19 @@ bool Jumps(SidedValue v)
     return std::abs(v.left - v.right) > 1e-9 * std::max({1.0, std::abs(v.left), std::abs(v.right)});
 }
 
-QString SidedText(SidedValue v, double factor)
+QString SidedText(SidedValue v, Quantity quantity)
 {
-    if (!Jumps(v)) return SignificantText(v.right * factor);
-    return SignificantText(v.left * factor) + QStringLiteral(" | ") + SignificantText(v.right * factor);
+    if (!Jumps(v)) return SignificantText(ShownValue(v.right, quantity));
+    return SignificantText(ShownValue(v.left, quantity)) + QStringLiteral(" | ") +
+           SignificantText(ShownValue(v.right, quantity));
 }
 
 }  // namespace
 
 QString SignificantText(double value, int digits)
 {
-    if (!std::isfinite(value)) return QString::number(value);
-    if (value == 0.0) return QStringLiteral("0");
-    // Round first: 9.99995 with 4 digits is 10.00, whose exponent is one higher.
-    int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    const double rounded = std::stod(QString::number(value, 'e', digits - 1).toStdString());
-    if (rounded != 0.0) exponent = static_cast<int>(std::floor(std::log10(std::abs(rounded))));
-    const int decimals = std::clamp(digits - 1 - exponent, 0, 300);
-    return WithoutNegativeZero(QString::number(rounded, 'f', decimals));
+    // The same text as the picture's value labels round (one number format for both).
+    return QString::fromStdString(SignificantDigits(value, digits));
 }
 
 QString FullText(double value)
@@ -62,12 +60,24 @@ QString TextAtScale(double value, double scale)
     return WithoutNegativeZero(QString::number(value, 'f', decimals));
 }
 
+double ShownValue(double modelValue, Quantity quantity)
+{
+    return FromModel(modelValue, ShownUnits().Of(quantity));
+}
+
+QString ShownUnit(Quantity quantity)
+{
+    return QString::fromUtf8(ShownUnits().Of(quantity).symbol);
+}
+
 QString ProbeText(const AnalysisResult& result, double x)
 {
-    return QStringLiteral("x = %1 m   shear %2 kN   moment %3 kNm   slope %4 rad   displacement %5 mm")
-        .arg(SignificantText(x), SidedText(result.ValueAt(Curve::ShearForce, x), 1.0),
-             SidedText(result.ValueAt(Curve::BendingMoment, x), 1.0), SidedText(result.SlopeAt(x), 1.0),
-             SidedText(result.ValueAt(Curve::Displacement, x), 1000.0));
+    return QStringLiteral("x = %1 %2   shear %3 %4   moment %5 %6   slope %7 %8   displacement %9 %10")
+        .arg(SignificantText(ShownValue(x, Quantity::Position)), ShownUnit(Quantity::Position),
+             SidedText(result.ValueAt(Curve::ShearForce, x), Quantity::Force), ShownUnit(Quantity::Force),
+             SidedText(result.ValueAt(Curve::BendingMoment, x), Quantity::Moment), ShownUnit(Quantity::Moment),
+             SidedText(result.SlopeAt(x), Quantity::Slope), ShownUnit(Quantity::Slope))
+        .arg(SidedText(result.ValueAt(Curve::Displacement, x), Quantity::Displacement), ShownUnit(Quantity::Displacement));
 }
 
 }  // namespace stavon

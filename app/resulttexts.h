@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "document/quantity.h"
+
 namespace stavon {
 
 class AnalysisResult;
@@ -15,7 +17,12 @@ QString FullText(double value);
 // 0 reads "0.000" rather than "1.776e-15".
 QString TextAtScale(double value, double scale);
 
-// The status bar text of the probe at x (m): the place and the shear force, bending moment,
+// A number of the model (kN, m, ...) in the unit the window shows its quantity in, and that
+// unit's symbol ("kN", "kip·ft").
+double ShownValue(double modelValue, Quantity quantity);
+QString ShownUnit(Quantity quantity);
+
+// The status bar text of the probe at x (m), in the units shown: the place and the shear force, bending moment,
 // slope and displacement there, each as "left | right" where the curve jumps at x.
 QString ProbeText(const AnalysisResult& result, double x);
 

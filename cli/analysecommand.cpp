@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "cli/envelopereport.h"
-#include "cli/filefailure.h"
+#include "document/filefailure.h"
 #include "platform/numbertext.h"
 #include "cli/outputbuffer.h"
+#include "cli/texttable.h"
 #include "document/analysisresult.h"
 #include "document/caseanalysis.h"
 #include "document/curvescsv.h"
 #include "document/document.h"
 #include "document/kinddescription.h"
+#include "document/unit.h"
+#include "document/unitsystem.h"
 
 namespace stavon {
 
@@ -25,11 +28,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stavon-cli analyse FILE.stv [--case NAME | --combination NAME | --envelope ULS|SLS] [--json] [--pieces]\n"
-    "                          [--at X,X,...] [--csv STEP]\n";
+    "                          [--at X,X,...] [--csv STEP] [--units kN-m|N-mm|kip-ft|kip-in]\n";
 
 constexpr const char* kAnalyseHelp =
     "usage: stavon-cli analyse FILE.stv [--case NAME | --combination NAME | --envelope ULS|SLS] [--json] [--pieces]\n"
-    "                          [--at X,X,...] [--csv STEP]\n"
+    "                          [--at X,X,...] [--csv STEP] [--units kN-m|N-mm|kip-ft|kip-in]\n"
     "\n"
     "Analyses the beam in FILE.stv and prints its reactions and the extremes of the shear\n"
     "force, the bending moment and the displacement as a table, rounded to 4 significant\n"
@@ -50,6 +53,12 @@ constexpr const char* kAnalyseHelp =
     "  --csv STEP    only the curves as CSV, full precision: x, shear force, bending moment,\n"
     "                slope and displacement at every multiple of STEP metres and on both\n"
     "                sides of every piece boundary; takes no other option\n"
+    "  --units kN-m|N-mm|kip-ft|kip-in\n"
+    "                the table's units: kN-m (the default) the model's own, m, kN, kNm, kN/m,\n"
+    "                kN/m^2, m^4, displacement m; N-mm mm, N, N-mm, N/mm, N/mm^2, mm^4, mm;\n"
+    "                kip-ft ft, kip, kip-ft, kip/ft, ksi, in^4, displacement in; kip-in in, kip,\n"
+    "                kip-in, kip/in, ksi, in^4, in. --at positions are then in its length unit.\n"
+    "                --json and --csv always stay in the model's units, whatever --units says\n"
     "  --help        this text\n"
     "\n"
     "Exit status: 0 done, 1 wrong usage (or the output could not be written), 2 the file\n"
@@ -66,6 +75,9 @@ struct Options {
     std::string resultOption;
     std::string resultName;
     bool help = false;              // --help: the help text, nothing else
+    // --units: the units of the readable table (and of the --at positions); --json and --csv
+    // keep the model's units.
+    UnitSystem units = UnitSystem::ModelUnits();
 };
 
 // Positions of --at: finite numbers separated by commas.
@@ -139,6 +151,15 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
                 return false;
             }
             options->csvStep = step;
+            ++i;
+        } else if (arg == "--units") {
+            const std::string_view name = i + 1 < argc ? std::string_view(argv[i + 1]) : std::string_view();
+            const std::optional<UnitSystem> units = UnitSystem::OfCommandLineName(name);
+            if (!units) {
+                err << "stavon-cli analyse: --units takes kN-m, N-mm, kip-ft or kip-in, not \"" << name << "\"\n";
+                return false;
+            }
+            options->units = *units;
             ++i;
         } else if (arg.starts_with("--")) {
             err << "stavon-cli analyse: unknown option " << arg << "\n";
@@ -226,7 +247,14 @@ std::vector<std::string> CombinationNames(const Document& doc)
 }
 
 constexpr const char* kCurveKeys[3] = {"shear", "moment", "displacement"};
-constexpr const char* kCurveTitles[3] = {"shear force [kN]", "bending moment [kNm]", "displacement [m]"};
+constexpr Quantity kCurveQuantities[3] = {Quantity::Force, Quantity::Moment, Quantity::Displacement};
+constexpr const char* kCurveWords[3] = {"shear force", "bending moment", "displacement"};
+
+// A curve's title in the table with its unit: "shear force [kN]".
+std::string CurveTitle(int curve, const UnitSystem& units)
+{
+    return std::string(kCurveWords[curve]) + " [" + units.Of(kCurveQuantities[curve]).plain + "]";
+}
 
 // --- JSON -------------------------------------------------------------------------------
 
@@ -363,41 +391,40 @@ void WriteJson(const Document& doc, const Options& options, const Shown& shown, 
 
 // --- Table ------------------------------------------------------------------------------
 
-using Row = std::vector<std::string>;
-
-// Left-aligned columns, two spaces apart, indented by two.
-void WriteTable(const std::vector<Row>& rows, std::ostream& out)
-{
-    std::vector<std::size_t> widths;
-    for (const Row& row : rows) {
-        if (widths.size() < row.size()) widths.resize(row.size(), 0);
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-    }
-    for (const Row& row : rows) {
-        std::string line = " ";
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            line += " " + row[c];
-            if (c + 1 < row.size()) line += std::string(widths[c] - row[c].size() + 1, ' ');
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        out << line << "\n";
-    }
-}
 
 std::string OptionalText(const std::optional<double>& v, double scale)
 {
     return v ? RoundedText(*v, scale) : "-";
 }
 
+// The bending stiffness's unit: force times length squared, "kNm^2" in the model's units.
+std::string StiffnessUnit(const UnitSystem& units)
+{
+    const Unit& force = units.Of(Quantity::Force);
+    const Unit& length = units.Of(Quantity::Length);
+    if (force.IsModelUnit() && length.IsModelUnit()) return std::string(force.plain) + length.plain + "^2";
+    return std::string(force.plain) + "-" + length.plain + "^2";
+}
+
 void WriteText(const Document& doc, const Options& options, const Shown& shown, std::ostream& out)
 {
-    out << "Beam: length " << NumberText(doc.BeamLength()) << " m, E " << NumberText(doc.Elasticity())
-        << " kN/m^2, I " << NumberText(doc.Inertia()) << " m^4, EI "
-        << NumberText(shown.result != nullptr ? shown.result->BendingStiffness() : doc.Elasticity() * doc.Inertia())
-        << " kNm^2\n";
+    const UnitSystem& units = options.units;
+    // A number of the model in the table's unit of its quantity, and that unit.
+    auto in = [&units](double value, Quantity quantity) { return FromModel(value, units.Of(quantity)); };
+    auto unit = [&units](Quantity quantity) { return std::string(units.Of(quantity).plain); };
+    const double stiffness =
+        shown.result != nullptr ? shown.result->BendingStiffness() : doc.Elasticity() * doc.Inertia();
+    const double stiffnessFactor =
+        ToModel(1.0, units.Of(Quantity::Force)) * ToModel(1.0, units.Of(Quantity::Length)) * ToModel(1.0, units.Of(Quantity::Length));
+    out << "Beam: length " << NumberText(in(doc.BeamLength(), Quantity::Length)) << " " << unit(Quantity::Length)
+        << ", E " << NumberText(in(doc.Elasticity(), Quantity::Elasticity)) << " " << unit(Quantity::Elasticity)
+        << ", I " << NumberText(in(doc.Inertia(), Quantity::Inertia)) << " " << unit(Quantity::Inertia) << ", EI "
+        << NumberText(stiffnessFactor == 1.0 ? stiffness : stiffness / stiffnessFactor) << " " << StiffnessUnit(units)
+        << "\n";
     const bool withCases = doc.Cases().size() > 1;
 
-    std::vector<Row> objects{{"kind", "position [m]", "length [m]", "value"}};
+    const std::string position = "position [" + unit(Quantity::Position) + "]";
+    std::vector<Row> objects{{"kind", position, "length [" + unit(Quantity::Length) + "]", "value"}};
     if (withCases) objects.front().push_back("case");
     for (std::size_t index = 0; index < doc.Objects().size(); ++index) {
         const auto& entry = doc.Objects()[index];
@@ -415,16 +442,16 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
         const std::size_t others = description->fields.size() - (description->HasLength() ? 2 : 1);
         for (std::size_t i = 1; i < description->fields.size(); ++i) {
             const FieldDescription& field = description->fields[i];
-            const std::string number = NumberText(field.get(*entry));
+            const std::string number = NumberText(in(field.get(*entry), field.quantity));
             if (field.quantity == Quantity::Length) {
                 length = number;
                 continue;
             }
             if (!values.empty()) values += ", ";
             if (others > 1) values += std::string(field.words) + " ";
-            values += number + " " + ModelUnit(field.quantity);
+            values += number + " " + unit(field.quantity);
         }
-        objects.push_back({kind, NumberText(PlaceOf(*entry)), length, values});
+        objects.push_back({kind, NumberText(in(PlaceOf(*entry), Quantity::Position)), length, values});
         const long c = doc.CaseIndexOfObject(index);
         if (withCases && c >= 0) objects.back().push_back(doc.Cases()[static_cast<std::size_t>(c)].name);
     }
@@ -440,29 +467,36 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
 
     // Results are rounded as the window's results pane shows them: 4 significant digits,
     // rounding noise on the scale of their neighbours 0. --json keeps full precision.
-    const double length = doc.BeamLength();
+    // Every number and its scale in the table's units, so that they round alike.
+    const double length = in(doc.BeamLength(), Quantity::Length);
     double forceScale = 0.0;
     double momentScale = 0.0;
     for (const Reaction& r : reactions) {
         forceScale = std::max(forceScale, std::abs(r.force));
         momentScale = std::max(momentScale, std::abs(r.moment));
     }
-    momentScale = std::max(momentScale, forceScale * length);
-    std::vector<Row> support{{"position [m]", "kind", "force [kN]", "moment [kNm]"}};
+    momentScale = in(std::max(momentScale, forceScale * doc.BeamLength()), Quantity::Moment);
+    forceScale = in(forceScale, Quantity::Force);
+    std::vector<Row> support{
+        {position, "kind", "force [" + unit(Quantity::Force) + "]", "moment [" + unit(Quantity::Moment) + "]"}};
     for (const Reaction& r : reactions) {
-        support.push_back({RoundedText(r.position, length), KindName(r.kind), RoundedText(r.force, forceScale),
-                           RoundedText(r.moment, momentScale)});
+        support.push_back({RoundedText(in(r.position, Quantity::Position), length), KindName(r.kind),
+                           RoundedText(in(r.force, Quantity::Force), forceScale),
+                           RoundedText(in(r.moment, Quantity::Moment), momentScale)});
     }
     out << "\nReactions (force positive upward):\n";
     WriteTable(support, out);
 
     double curveScale[3] = {};
-    std::vector<Row> extrema{{"curve", "min", "at [m]", "max", "at [m]"}};
+    const std::string at = "at [" + unit(Quantity::Position) + "]";
+    std::vector<Row> extrema{{"curve", "min", at, "max", at}};
     for (int k = 0; k < 3; ++k) {
         const Extremum e = result.Extremes(kCurves[k]);
-        curveScale[k] = std::max(std::abs(e.min), std::abs(e.max));
-        extrema.push_back({kCurveTitles[k], RoundedText(e.min, curveScale[k]), RoundedText(e.minAt, length),
-                           RoundedText(e.max, curveScale[k]), RoundedText(e.maxAt, length)});
+        const Quantity q = kCurveQuantities[k];
+        curveScale[k] = in(std::max(std::abs(e.min), std::abs(e.max)), q);
+        extrema.push_back({CurveTitle(k, units), RoundedText(in(e.min, q), curveScale[k]),
+                           RoundedText(in(e.minAt, Quantity::Position), length), RoundedText(in(e.max, q), curveScale[k]),
+                           RoundedText(in(e.maxAt, Quantity::Position), length)});
     }
     out << "\nExtrema:\n";
     WriteTable(extrema, out);
@@ -473,31 +507,42 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
             const std::vector<CVerlaufsstueck>& curve = result.Pieces(kCurves[k]);
             // A k5 column only for a curve of degree 5 (a displacement under a varying load).
             const bool quintic = std::any_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) { return p.K5 != 0.0; });
-            std::vector<Row> pieces{{"start [m]", "length [m]", "k0", "k1", "k2", "k3", "k4"}};
+            std::vector<Row> pieces{{"start [" + unit(Quantity::Position) + "]", "length [" + unit(Quantity::Length) + "]",
+                                     "k0", "k1", "k2", "k3", "k4"}};
             if (quintic) pieces.front().push_back("k5");
             // The term k_i t^i stands among values of the curve's scale over the beam's length.
+            // In the table's units t is in its length unit: k_i takes the length factor i times.
             const double lengthScale = length > 0.0 ? length : 1.0;
+            const double metresPerUnit = ToModel(1.0, units.Of(Quantity::Length));
             auto coefficient = [&](double value, int power) {
-                return RoundedText(value, curveScale[k] / std::pow(lengthScale, power));
+                double shown = in(value, kCurveQuantities[k]);
+                for (int i = 0; i < power && metresPerUnit != 1.0; ++i) shown *= metresPerUnit;
+                return RoundedText(shown, curveScale[k] / std::pow(lengthScale, power));
             };
             for (const CVerlaufsstueck& p : curve) {
-                pieces.push_back({RoundedText(p.Anfang, length), RoundedText(p.Stuecklaenge, length),
+                pieces.push_back({RoundedText(in(p.Anfang, Quantity::Position), length),
+                                  RoundedText(in(p.Stuecklaenge, Quantity::Length), length),
                                   coefficient(p.K0, 0), coefficient(p.K1, 1), coefficient(p.K2, 2),
                                   coefficient(p.K3, 3), coefficient(p.K4, 4)});
                 if (quintic) pieces.back().push_back(coefficient(p.K5, 5));
             }
-            out << "\nPieces of the " << kCurveTitles[k] << ", value k0 + k1 t + ... + " << (quintic ? "k5 t^5" : "k4 t^4")
+            out << "\nPieces of the " << CurveTitle(k, units) << ", value k0 + k1 t + ... + " << (quintic ? "k5 t^5" : "k4 t^4")
                 << " at start + t:\n";
             WriteTable(pieces, out);
         }
     }
 
     if (!options.at.empty()) {
-        std::vector<Row> samples{{"x [m]", "shear force [kN]", "bending moment [kNm]", "displacement [m]"}};
+        std::vector<Row> samples{
+            {"x [" + unit(Quantity::Position) + "]", CurveTitle(0, units), CurveTitle(1, units), CurveTitle(2, units)}};
+        // The positions are given in the table's length unit.
+        auto sample = [&](Curve curve, int k, double x) {
+            const std::optional<double> v = result.SampleAt(curve, ToModel(x, units.Of(Quantity::Position)));
+            return OptionalText(v ? std::optional<double>(in(*v, kCurveQuantities[k])) : std::nullopt, curveScale[k]);
+        };
         for (double x : options.at) {
-            samples.push_back({NumberText(x), OptionalText(result.SampleAt(Curve::ShearForce, x), curveScale[0]),
-                               OptionalText(result.SampleAt(Curve::BendingMoment, x), curveScale[1]),
-                               OptionalText(result.SampleAt(Curve::Displacement, x), curveScale[2])});
+            samples.push_back({NumberText(x), sample(Curve::ShearForce, 0, x), sample(Curve::BendingMoment, 1, x),
+                               sample(Curve::Displacement, 2, x)});
         }
         out << "\nValues (- outside the beam):\n";
         WriteTable(samples, out);
@@ -529,6 +574,10 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
     std::string reason;
     if (!ChooseResult(doc, options, &shown, &reason)) {
         err << "stavon-cli analyse: " << reason << "\n";
+        return 1;
+    }
+    if (shown.envelope != nullptr && !options.json && !options.csvStep && !(options.units == UnitSystem::ModelUnits())) {
+        err << "stavon-cli analyse: an envelope's table is written in kN and m only; leave out --units\n";
         return 1;
     }
     // The first case's result speaks for the structure; a load that is not finite in the

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/filefailure.h"
+#include "document/filefailure.h"
 #include "document/beamfiletype.h"
 #include "document/document.h"
 

@@ -4,7 +4,6 @@
 add_executable(stavon-render
   ${CMAKE_CURRENT_LIST_DIR}/rendermain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rendercommand.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/filefailure.cpp
 )
 target_include_directories(stavon-render PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(stavon-render PRIVATE stavon_view)

@@ -12,8 +12,9 @@
 #include <QImageWriter>
 #include <QString>
 
-#include "cli/filefailure.h"
+#include "document/filefailure.h"
 #include "document/document.h"
+#include "document/resultchoice.h"
 #include "view/displaymodes.h"
 #include "view/picturerenderer.h"
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH] "
-    "[--show beam,shear,moment,displacement,values]";
+    "[--show beam,shear,moment,displacement,values] [--case NAME | --combination NAME | --envelope ULS|SLS]";
 
 // Largest client width or height the command draws, in pixels.
 constexpr int kMaximumSide = 8192;
@@ -36,6 +37,8 @@ struct RenderOptions {
     Format format = Format::Png;
     QSize size{800, 600};
     DisplayModes modes;  // beam and bending moment unless --show says otherwise
+    std::string resultOption;  // --case, --combination or --envelope: the result set drawn
+    std::string resultName;
 };
 
 int UsageError(const std::string& why)
@@ -111,13 +114,20 @@ int ParseArguments(const std::vector<std::string_view>& args, RenderOptions* opt
                 arg = arg.substr(0, equals);
                 hasValue = true;
             }
-            if (arg != "--size" && arg != "--show") return UsageError("unknown option " + std::string(arg));
+            const bool result = arg == "--case" || arg == "--combination" || arg == "--envelope";
+            if (arg != "--size" && arg != "--show" && !result) return UsageError("unknown option " + std::string(arg));
             if (!hasValue) {
                 if (i + 1 >= args.size()) return UsageError(std::string(arg) + " needs a value");
                 value = args[++i];
             }
             if (arg == "--size" && !ParseSize(value, &options->size))
                 return UsageError("--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaximumSide));
+            if (result) {
+                if (!options->resultOption.empty()) return UsageError("give one of --case, --combination and --envelope");
+                options->resultOption = std::string(arg);
+                options->resultName = std::string(value);
+                continue;
+            }
             if (arg == "--show" && !ParseShow(value, &options->modes))
                 return UsageError("--show takes a comma-separated list of beam, shear, moment, displacement, values");
         } else {
@@ -172,6 +182,32 @@ int RunRenderCommand(int argc, char** argv)
     if (!document.Load(options.input, &error)) {
         std::cerr << "stavon-cli render: " << ReadFailureText(options.input, error) << "\n";
         return 2;
+    }
+
+    if (!options.resultOption.empty()) {
+        // The same choice as analyse: a case, a combination or a state's envelope by name.
+        ResultChoice choice;
+        bool found = false;
+        LimitState state = LimitState::ULS;
+        for (const ResultChoice& c : ResultChoices(document.Cases(), document.Combinations())) {
+            const bool kindMatches = (options.resultOption == "--case" && c.kind == ResultChoice::Kind::Case) ||
+                                     (options.resultOption == "--combination" && c.kind == ResultChoice::Kind::Combination) ||
+                                     (options.resultOption == "--envelope" && c.kind == ResultChoice::Kind::Envelope &&
+                                      ParseState(options.resultName, &state) && c.state == state);
+            const bool nameMatches = c.kind == ResultChoice::Kind::Envelope ||
+                                     ResultChoiceTitle(document.Cases(), document.Combinations(), c) == options.resultName;
+            if (kindMatches && nameMatches) {
+                choice = c;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            std::cerr << "stavon-cli render: the beam has no " << options.resultOption.substr(2) << " \"" << options.resultName
+                      << "\"\n";
+            return 1;
+        }
+        document.SetShownResult(choice);
     }
 
     const QString output = QString::fromStdString(options.output);

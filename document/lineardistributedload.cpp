@@ -58,8 +58,8 @@ CRect LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int level
 
     dc->MoveTo(xs, top);
     dc->LineTo(x2, top);
-    DrawArrow(dc, xs, top);
-    DrawArrow(dc, x2, top);
+    DrawArrow(dc, xs, top, m_value < 0.0);
+    DrawArrow(dc, x2, top, m_value < 0.0);
 
     ForEachTick(dc, xs, w, m_length, scale, [dc, top](int xi) {
         dc->MoveTo(xi, AddDevice(top, 3));
@@ -68,10 +68,11 @@ CRect LinearDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int level
 
     const std::string label = LabelText();
     dc->SetTextAlign(TA_LEFT | TA_TOP);
-    dc->TextOut(AddDevice(x2, 2), top, label);
+    const int shift = LabelShift(m_value < 0.0);
+    dc->TextOut(AddDevice(x2, 2 + shift), top, label);
     const int textWidth = dc->GetTextExtent(label).cx;
 
-    return CRect{AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(AddDevice(xs, w), 7), textWidth),
+    return CRect{AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(AddDevice(xs, w), 7 + shift), textWidth),
                       AddDevice(top, 34)};
 }
 
@@ -79,7 +80,8 @@ void LinearDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width
 {
     const int textWidth = dc->GetTextExtent(LabelText()).cx;
     *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0;
-    *width = static_cast<double>(textWidth) + 7.0 + static_cast<double>(TruncToDevice(m_length * scale));
+    *width = static_cast<double>(textWidth) + 7.0 + LabelShift(m_value < 0.0) +
+             static_cast<double>(TruncToDevice(m_length * scale));
 }
 
 }  // namespace stavon

@@ -39,8 +39,13 @@ protected:
     LoadCast(const LoadCast&) = default;
     // Device y of the top of the symbol in row level for a beam axis at y.
     static int SymbolTop(int y, int level);
-    // The arrow of a load: shaft from top to top + 29, head ending at top + 27.
-    static void DrawArrow(CDC* dc, int x, int top);
+    // The arrow of a load: shaft from top to top + 29, head ending at top + 27 (pointing
+    // down, the way a positive load acts), or for an upward load ending at top + 2.
+    static void DrawArrow(CDC* dc, int x, int top, bool upward = false);
+    // How much further right a label beside an arrow starts when the arrow points up: its
+    // head then stands at the label's height and reaches 4 device units right of the shaft,
+    // where it would cover the label's minus sign.
+    static int LabelShift(bool upward) { return upward ? 4 : 0; }
     // The ticks of a distributed load drawn w device units wide from xs, length m long:
     // n = w / 9 ticks, w / (n + 1) device units apart, none at the right arrow; tick(xi)
     // draws the one at device x xi. A load drawn far wider than the picture starts at the

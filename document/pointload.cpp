@@ -47,14 +47,15 @@ CRect PointLoad::Draw(CDC* dc, int x, int y, double scale, int level) const
 {
     const int xs = AnchorX(x, m_position, scale);
     const int top = SymbolTop(y, level);
-    DrawArrow(dc, xs, top);
+    DrawArrow(dc, xs, top, m_value < 0.0);
 
     const std::string label = LabelText();
     dc->SetTextAlign(TA_LEFT | TA_TOP);
-    dc->TextOut(AddDevice(xs, 3), top, label);
+    const int shift = LabelShift(m_value < 0.0);
+    dc->TextOut(AddDevice(xs, 3 + shift), top, label);
     const int textWidth = dc->GetTextExtent(label).cx;
 
-    return CRect{AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(xs, 7), textWidth),
+    return CRect{AddDevice(xs, -9), AddDevice(top, -4), AddDevice(AddDevice(xs, 7 + shift), textWidth),
                       AddDevice(top, 34)};
 }
 
@@ -62,7 +63,7 @@ void PointLoad::GetLabelExtent(CDC* dc, double* start, double* width, double sca
 {
     const int textWidth = dc->GetTextExtent(LabelText()).cx;
     *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0;
-    *width = static_cast<double>(textWidth) + 7.0;
+    *width = static_cast<double>(textWidth) + 7.0 + LabelShift(m_value < 0.0);
 }
 
 }  // namespace stavon

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/shownunits.h"
+#include "document/unit.h"
 #include "engine/ctraeger.h"
 #include "platform/carchive.h"
 #include "platform/cdc.h"
@@ -22,6 +24,12 @@ constexpr int kFullHeight = 29;
 constexpr int kShortestHead = 9;
 // Space between the start value's label and the left arrow.
 constexpr int kStartLabelGap = 5;
+
+// A value label in the unit the window shows distributed loads in.
+std::string ShownLoadText(double value)
+{
+    return ValueText(FromModel(value, ShownUnits().Of(Quantity::DistributedLoad)));
+}
 
 }  // namespace
 
@@ -90,15 +98,19 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
         const double v = a + (b - a) * fraction;
         return TruncToDevice(kFullHeight * v / largest);
     };
-    const auto arrow = [&](int xi, int h) {
+    // The head points the way the value at that end acts: down at the foot, or for an
+    // upward (negative) value up at the arrow's far end.
+    const auto arrow = [&](int xi, int h, bool upward) {
         const int tip = AddDevice(foot, -h);
         dc->MoveTo(xi, tip);
         dc->LineTo(xi, foot);
         if (h >= kShortestHead) {
-            dc->MoveTo(AddDevice(xi, -4), AddDevice(top, 21));
-            dc->LineTo(xi, AddDevice(top, 27));
-            dc->MoveTo(AddDevice(xi, 4), AddDevice(top, 21));
-            dc->LineTo(xi, AddDevice(top, 27));
+            const int headTip = upward ? AddDevice(tip, 2) : AddDevice(top, 27);
+            const int headBack = upward ? AddDevice(tip, 8) : AddDevice(top, 21);
+            dc->MoveTo(AddDevice(xi, -4), headBack);
+            dc->LineTo(xi, headTip);
+            dc->MoveTo(AddDevice(xi, 4), headBack);
+            dc->LineTo(xi, headTip);
         }
     };
 
@@ -106,8 +118,8 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
     const int h2 = height(1.0);
     dc->MoveTo(xs, AddDevice(foot, -h1));
     dc->LineTo(x2, AddDevice(foot, -h2));
-    arrow(xs, h1);
-    arrow(x2, h2);
+    arrow(xs, h1, m_value < 0.0);
+    arrow(x2, h2, m_endValue < 0.0);
 
     // Ticks where the uniform load has them, from 3 below the top line to 3 above the foot.
     ForEachTick(dc, xs, w, m_length, scale, [&](int xi) {
@@ -119,26 +131,27 @@ CRect VaryingDistributedLoad::Draw(CDC* dc, int x, int y, double scale, int leve
         dc->LineTo(xi, tickFoot);
     });
 
-    const std::string startLabel = ValueText(m_value);
-    const std::string endLabel = ValueText(m_endValue);
+    const std::string startLabel = ShownLoadText(m_value);
+    const std::string endLabel = ShownLoadText(m_endValue);
     const int startWidth = dc->GetTextExtent(startLabel).cx;
     const int endWidth = dc->GetTextExtent(endLabel).cx;
     dc->SetTextAlign(TA_LEFT | TA_TOP);
     dc->TextOut(AddDevice(xs, -kStartLabelGap - startWidth), top, startLabel);
-    dc->TextOut(AddDevice(x2, 2), top, endLabel);
+    const int endShift = LabelShift(m_endValue < 0.0);
+    dc->TextOut(AddDevice(x2, 2 + endShift), top, endLabel);
 
     return CRect{AddDevice(AddDevice(xs, -9), -startWidth), AddDevice(top, -4),
-                 AddDevice(AddDevice(x2, 7), endWidth), AddDevice(top, 34)};
+                 AddDevice(AddDevice(x2, 7 + endShift), endWidth), AddDevice(top, 34)};
 }
 
 void VaryingDistributedLoad::GetLabelExtent(CDC* dc, double* start, double* width, double scale) const
 {
     // The rectangle's extent, 9 device units narrower on the right, as for the other loads.
-    const int startWidth = dc->GetTextExtent(ValueText(m_value)).cx;
-    const int endWidth = dc->GetTextExtent(ValueText(m_endValue)).cx;
+    const int startWidth = dc->GetTextExtent(ShownLoadText(m_value)).cx;
+    const int endWidth = dc->GetTextExtent(ShownLoadText(m_endValue)).cx;
     *start = static_cast<double>(TruncToDevice(m_position * scale)) - 9.0 - startWidth;
     *width = static_cast<double>(startWidth) + static_cast<double>(endWidth) + 7.0 +
-             static_cast<double>(TruncToDevice(m_length * scale));
+             LabelShift(m_endValue < 0.0) + static_cast<double>(TruncToDevice(m_length * scale));
 }
 
 }  // namespace stavon

@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return json;
         }();
         std::string error;
+        // The document takes whatever the reader took, load cases included.
         if (!doc.LoadFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(first.data()), first.size()), &error,
                                nullptr, &detail)) {
-            // The document may refuse what the reader took only for what it cannot hold yet.
-            if (detail.find("not supported yet") == std::string::npos) std::abort();
+            std::abort();
         } else {
             const std::string written = JsonText(doc);
             Document again;

@@ -9,4 +9,14 @@ namespace stavon {
 // with six significant digits instead ("1e+300"), so that no text runs across the picture.
 std::string ValueText(double value);
 
+// The results' form of a value: digits significant digits in fixed notation ("12.50",
+// "0.001234", "1235"), no minus sign before a zero; "inf", "-inf" or "nan" when not finite.
+std::string SignificantDigits(double value, int digits = 4);
+
+// The text of a value labelled in a diagram: its results form (SignificantDigits) with at
+// most two decimals, cut by rounding that text half away from zero, so that a label never
+// tells other digits than the results: "1.235" becomes "1.24", "12.50" and "1235" stay.
+// A text of more than 31 characters is written with four significant digits ("1e+300").
+std::string LabelValueText(double value);
+
 }  // namespace stavon

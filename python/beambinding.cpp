@@ -1,10 +1,12 @@
 // stavon.Beam: one document, changed only through its own commands and placement rules.
-#include <charconv>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,14 @@
 #include <pybind11/stl/filesystem.h>
 
 #include "document/analysisresult.h"
+#include "document/filefailure.h"
 #include "document/beamedits.h"
+#include "document/beamfiletype.h"
+#include "document/beamjsonwriter.h"
 #include "document/document.h"
 #include "document/kinddescription.h"
 #include "document/objectcast.h"
+#include "platform/numbertext.h"
 #include "python/bindings.h"
 #include "python/pythonbeam.h"
 
@@ -91,14 +97,6 @@ std::string Repr(double value)
     return py::cast<std::string>(py::repr(py::float_(value)));
 }
 
-// The shortest text that reads back to the same number ("10", "2.5", "1e-07"), as the
-// command line writes numbers.
-std::string ShortestText(double value)
-{
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 // Why the beam cannot be analysed, in the words of `stavon-cli analyse`, or nothing.
 void ThrowUnlessAnalysed(const AnalysisResult& result)
 {
@@ -108,7 +106,7 @@ void ThrowUnlessAnalysed(const AnalysisResult& result)
         if (!result.ShearForce().empty()) return;
         [[fallthrough]];  // a beam shorter than the position tolerance has no piece
     case AnalysisStatus::NoLength:
-        throw AnalysisFailure(prefix + "its length " + ShortestText(result.BeamLength()) + " m gives no curves", "no_length");
+        throw AnalysisFailure(prefix + "its length " + NumberText(result.BeamLength()) + " m gives no curves", "no_length");
     case AnalysisStatus::TooFewSupports:
         throw AnalysisFailure(prefix + result.SupportScoreShortfall(), "too_few_supports");
     case AnalysisStatus::NoStiffness: throw AnalysisFailure(prefix + result.Notice(), "no_stiffness");
@@ -118,12 +116,41 @@ void ThrowUnlessAnalysed(const AnalysisResult& result)
     }
 }
 
+// A beam from a file of either type (known by its contents), or FileError with the words
+// the command line uses for the same file.
 std::unique_ptr<PythonBeam> ReadBeam(const std::filesystem::path& path)
 {
     auto beam = std::make_unique<PythonBeam>();
     std::string error;
-    if (!beam->document.Load(path.string(), &error)) throw FileFailure(path.string() + ": " + error);
+    if (!beam->document.Load(path.string(), &error)) throw FileFailure(ReadFailureText(path.string(), error));
     return beam;
+}
+
+// A beam from the bytes of a file of either type.
+std::unique_ptr<PythonBeam> BeamFromBytes(std::string_view data)
+{
+    auto beam = std::make_unique<PythonBeam>();
+    std::string error;
+    std::string detail;
+    std::size_t offset = 0;
+    const auto* first = reinterpret_cast<const std::uint8_t*>(data.data());
+    if (!beam->document.LoadFromBytes({first, data.size()}, &error, &offset, &detail)) {
+        // Written as the command line writes the reason for a file: a sentence.
+        if (detail.empty()) detail = "This is not a beam file: unexpected contents at byte " + std::to_string(offset);
+        detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(detail[0])));
+        if (detail.back() != '.') detail += '.';
+        throw FileFailure(error + " " + detail);
+    }
+    return beam;
+}
+
+// The file type a format argument names: "stv", "json", or none (by the file's name).
+BeamFileType TypeNamed(const std::optional<std::string>& format, const std::string& path)
+{
+    if (!format) return BeamFileTypeForName(path);
+    if (*format == "stv") return BeamFileType::Stv;
+    if (*format == "json") return BeamFileType::Json;
+    throw py::value_error("format must be 'stv' or 'json', not '" + *format + "'");
 }
 
 }  // namespace
@@ -257,41 +284,64 @@ void BindBeam(py::module_& module)
             "AnalysisError with the program's words when the beam cannot be analysed: too few\n"
             "supports, a mechanism, no stiffness, a load that is not finite, numbers too large.")
         .def_static("load", &ReadBeam, py::arg("path"),
-                    "Reads a beam from a .stv file. FileError (an OSError) with the program's message when the\n"
-                    "file cannot be read or is no beam file. A file of zero bytes reads as a new 10 m beam.")
+                    "Reads a beam from a .stv or JSON file (known by its contents). FileError (an OSError)\n"
+                    "with the command line's message when the file cannot be read or is no beam file. A file\n"
+                    "of zero bytes reads as a new 10 m beam.")
         .def(
             "save",
-            [](PythonBeam& b, const std::filesystem::path& path) {
+            [](PythonBeam& b, const std::filesystem::path& path, const std::optional<std::string>& format) {
+                const BeamFileType type = TypeNamed(format, path.string());
                 Lock lock(b.lock);
                 std::string error;
-                if (!b.document.Save(path.string(), &error)) throw FileFailure(path.string() + ": " + error);
-            },
-            py::arg("path"),
-            "Writes the beam to a .stv file (complete or not at all). FileError when it cannot be written.")
-        .def_static(
-            "from_bytes",
-            [](const py::bytes& bytes) {
-                auto beam = std::make_unique<PythonBeam>();
-                const std::string_view data = bytes;
-                std::string error;
-                std::size_t offset = 0;
-                const auto* first = reinterpret_cast<const std::uint8_t*>(data.data());
-                if (!beam->document.LoadFromBytes({first, data.size()}, &error, &offset)) {
-                    throw FileFailure(error + " (at byte " + std::to_string(offset) + ")");
+                std::string detail;
+                if (!b.document.Save(path.string(), type, &error, &detail)) {
+                    throw FileFailure(path.string() + ": " + error + (detail.empty() ? "" : " ") + detail);
                 }
-                return beam;
             },
-            py::arg("data"), "A beam from the bytes of a .stv file. FileError when they are no beam file.")
+            py::arg("path"), py::arg("format") = py::none(),
+            "Writes the beam to a file, complete or not at all: as JSON text when the name ends in\n"
+            ".json, else as .stv; format ('stv' or 'json') chooses the type whatever the name.\n"
+            "FileError when it cannot be written (or, as JSON, holds a number that is not finite).")
+        .def_static(
+            "from_bytes", [](const py::bytes& bytes) { return BeamFromBytes(std::string_view(bytes)); }, py::arg("data"),
+            "A beam from the bytes of a file of either type (.stv or JSON, known by the contents).\n"
+            "FileError with the program's reason when they are no beam file.")
+        .def_static(
+            "from_json",
+            [](const std::string& text) {
+                const auto* first = reinterpret_cast<const std::uint8_t*>(text.data());
+                if (DetectBeamFileType({first, text.size()}) != BeamFileType::Json) {
+                    throw FileFailure("Unexpected file format. This is not a JSON beam: it does not begin with {\"format\".");
+                }
+                return BeamFromBytes(text);
+            },
+            py::arg("text"),
+            "A beam from JSON beam text. FileError with the line and column of what the reader refuses.")
         .def(
             "to_bytes",
-            [](PythonBeam& b) {
+            [](PythonBeam& b, const std::string& format) {
+                const BeamFileType type = TypeNamed(format, "");
                 Lock lock(b.lock);
                 std::vector<std::uint8_t> bytes;
                 std::string error;
-                if (!b.document.SaveToBytes(&bytes, &error)) throw FileFailure(error);
+                std::string detail;
+                if (!b.document.SaveToBytes(&bytes, type, &error, &detail)) {
+                    throw FileFailure(error + (detail.empty() ? "" : " ") + detail);
+                }
                 return py::bytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
             },
-            "The bytes of the beam's .stv file.")
+            py::arg("format") = "stv", "The bytes of the beam's file of this type ('stv' or 'json').")
+        .def(
+            "to_json",
+            [](PythonBeam& b) {
+                Lock lock(b.lock);
+                std::string text;
+                std::string problem;
+                if (!WriteBeamJson(b.document, &text, &problem)) throw py::value_error(problem);
+                return text;
+            },
+            "The beam as JSON beam text, as Save As writes it. ValueError when the beam holds a\n"
+            "number that is not finite (JSON cannot hold it).")
         .def("__repr__", [](PythonBeam& b) {
             Lock lock(b.lock);
             const Document& d = b.document;

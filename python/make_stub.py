@@ -21,6 +21,8 @@ TYPES = {
     "Beam.objects": "list[BeamObject]",
     "Beam.load.path": "str | os.PathLike[str]",
     "Beam.save.path": "str | os.PathLike[str]",
+    "Beam.save.format": "Literal['stv', 'json'] | None",
+    "Beam.to_bytes.format": "Literal['stv', 'json']",
     "Beam.__iter__": "Iterator[BeamObject]",
     "BeamObject.values": "dict[str, float]",
     "BeamObject.changed.**kwargs": "float",

@@ -7,6 +7,7 @@
 #include "platform/devicecoord.h"
 #include "view/diagrams.h"
 #include "view/envelopediagrams.h"
+#include "view/standadvice.h"
 
 namespace stavon {
 
@@ -14,8 +15,33 @@ namespace {
 
 // The picture's font: characters of this height in pixels.
 constexpr int kCharacterHeight = 9;
-// Distance of a notice below the top of the area it stands in.
+// Distance of a notice below the top of the area it stands in, and from line to line.
 constexpr int kNoticeTop = 20;
+constexpr int kNoticeLineHeight = 14;
+
+// text broken at spaces into lines of at most width pixels (a word wider stands alone).
+std::vector<std::string> WrappedLines(const CDC* dc, const std::string& text, int width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && dc->GetTextExtent(longer).cx > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 // The colour of the loads of the cases not shown.
 constexpr ColorRef kFaintLoad = 0xB4B4B4;
 
@@ -59,9 +85,10 @@ void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, c
         }
     }
 
-    // Without enough supports the diagrams are left out without a notice.
+    // A beam that cannot be analysed shows why, and what would let it stand, in place of
+    // the diagrams.
     const AnalysisResult* result = n >= 1 ? &document.Analysis() : nullptr;
-    if (result != nullptr && result->Status() != AnalysisStatus::TooFewSupports) {
+    if (result != nullptr) {
         const Envelope* envelope = document.ShownEnvelope();
         if (envelope != nullptr && envelope->HasCurves() && result->HasCurves()) {
             std::vector<std::string> names;
@@ -78,8 +105,18 @@ void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, c
             DrawDiagrams(dc, x0, AddDevice(layout.beamBand, layout.diagramBand / 2), s, layout.diagramBand, curves,
                          modes.m_showShearForce, modes.m_showBendingMoment, modes.m_showDisplacement,
                          modes.m_showValues);
-        } else if (const char* notice = result->Notice()) {
-            dc->TextOut(layout.width / 8, AddDevice(layout.beamBand, kNoticeTop), notice);
+        } else {
+            const char* notice = result->Status() == AnalysisStatus::TooFewSupports ? kBeamCannotStandNotice
+                                                                                   : result->Notice();
+            int y = AddDevice(layout.beamBand, kNoticeTop);
+            if (notice != nullptr) {
+                dc->TextOut(layout.width / 8, y, notice);
+                y = AddDevice(y, kNoticeLineHeight * 3 / 2);
+            }
+            for (const std::string& line : WrappedLines(dc, StandAdvice(document), layout.width * 3 / 4)) {
+                dc->TextOut(layout.width / 8, y, line);
+                y = AddDevice(y, kNoticeLineHeight);
+            }
         }
     }
 }

@@ -16,8 +16,8 @@ class Document;
 // colour: the beam band with the beam axis, every object's symbol and the selection frame,
 // then, when a diagram is shown and the supports can carry the beam, the shown diagrams
 // below it from the document's analysis, all on one horizontal scale. Where the beam
-// cannot be analysed for a reason the user can mend (stiffness, a beam that cannot stand)
-// that notice stands in place of the diagrams. On a printing context the product name
+// cannot be analysed (too few supports, a mechanism, stiffness, ...) its notice and the
+// advice that would let it stand (StandAdvice) stand in place of the diagrams. On a printing context the product name
 // stands at the top left. layout is the document's layout for these modes (LayOutPicture);
 // the selection frame is its rectangle of the selected object.
 void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, const PictureLayout& layout);

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "document/shownunits.h"
+#include "document/unit.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 #include "platform/valuetext.h"
+#include "document/curvequeries.h"
 
 namespace stavon {
 
@@ -45,7 +48,7 @@ double FindExtremum(const CVerlaufsstueck& p)
     return (t > 0.0 && t < p.Stuecklaenge) ? t : 0.0;
 }
 
-std::string FormatValue(double value) { return ValueText(value); }
+std::string FormatValue(double value) { return LabelValueText(value); }
 
 bool IsBackgroundFree(const CDC* dc, int left, int top, int right, int bottom)
 {
@@ -58,36 +61,75 @@ bool IsBackgroundFree(const CDC* dc, int left, int top, int right, int bottom)
     return true;
 }
 
-void DrawValueLabel(CDC* dc, int x, int y, bool inverted, double value)
+namespace {
+
+// Pixels kept free between two labels, so that their digits never run together.
+constexpr int kLabelGap = 3;
+
+// The labels placed so far in one picture: a label goes where every pixel is still
+// background and no other label stands within kLabelGap pixels.
+class LabelPlaces {
+public:
+    bool Free(const CRect& text) const
+    {
+        for (const CRect& placed : m_placed) {
+            if (text.left - kLabelGap < placed.right && placed.left < text.right + kLabelGap &&
+                text.top - kLabelGap < placed.bottom && placed.top < text.bottom + kLabelGap) {
+                return false;
+            }
+        }
+        return true;
+    }
+    void Add(const CRect& text) { m_placed.push_back(text); }
+
+private:
+    std::vector<CRect> m_placed;
+};
+
+bool PlaceValueLabel(CDC* dc, int x, int y, bool inverted, double value, LabelPlaces* places)
 {
     const std::string text = FormatValue(value);
     const CSize extent = dc->GetTextExtent(text);
     const int left = AddDevice(x, -(extent.cx / 2));
     const int right = AddDevice(x, extent.cx / 2);
     const double w = inverted ? -value : value;
-    if (w < 0.0) {
-        dc->SetTextAlign(TA_BOTTOM | TA_CENTER);
-        for (int offset : kLabelOffsets) {
-            const int bottom = AddDevice(y, -offset);
-            if (IsBackgroundFree(dc, left, AddDevice(bottom, -extent.cy), right, bottom)) {
-                dc->TextOut(x, bottom, text);
-                return;
-            }
-        }
-    } else {
-        dc->SetTextAlign(TA_TOP | TA_CENTER);
-        for (int offset : kLabelOffsets) {
-            const int top = AddDevice(y, offset);
-            if (IsBackgroundFree(dc, left, top, right, AddDevice(top, extent.cy))) {
-                dc->TextOut(x, top, text);
-                return;
-            }
+    const bool above = w < 0.0;
+    dc->SetTextAlign(above ? (TA_BOTTOM | TA_CENTER) : (TA_TOP | TA_CENTER));
+    for (int offset : kLabelOffsets) {
+        const int top = above ? AddDevice(AddDevice(y, -offset), -extent.cy) : AddDevice(y, offset);
+        const int bottom = AddDevice(top, extent.cy);
+        const CRect rect{left, top, right, bottom};
+        if ((places == nullptr || places->Free(rect)) && IsBackgroundFree(dc, left, top, right, bottom)) {
+            dc->TextOut(x, above ? bottom : top, text);
+            if (places != nullptr) places->Add(rect);
+            return true;
         }
     }
+    return false;
 }
 
-void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
-                 const std::vector<CVerlaufsstueck>& pieces, double s, double factor, double beamLength)
+}  // namespace
+
+void DrawValueLabel(CDC* dc, int x, int y, bool inverted, double value)
+{
+    PlaceValueLabel(dc, x, y, inverted, value, nullptr);
+}
+
+namespace {
+
+// One diagram as drawn: where its axis is and how its values map to pixels.
+struct DrawnDiagram {
+    int y = 0;
+    bool inverted = false;
+    double k = 0.0;  // pixels per unit of the curve; 0 when the curve has no scale
+    double factor = 1.0;
+    const std::vector<CVerlaufsstueck>* pieces = nullptr;
+};
+
+// Axis, name, unit and the outline of every piece; returns the pixels per unit of the curve
+// (0 for a curve that is zero everywhere, which shows axis, name and unit alone).
+double DrawOutline(CDC* dc, int x0, int y, int h, bool inverted, const char* unit, const char* name,
+                   const std::vector<CVerlaufsstueck>& pieces, double s, double beamLength)
 {
     const int beamPixels = TruncToDevice(beamLength * s);
     const int xR = AddDevice(x0, beamPixels);
@@ -120,8 +162,7 @@ void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, 
             if (amount > largest) largest = amount;
         }
     }
-    // A curve that is zero everywhere has no scale: axis, name and unit are all it shows.
-    if (!(largest > 0.0)) return;
+    if (!(largest > 0.0)) return 0.0;
 
     // Pixels per unit of the curve; the largest amount lies 0.36 band heights off the axis,
     // upward for an inverted diagram.
@@ -147,29 +188,69 @@ void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, 
         dc->LineTo(xEnd, AddDevice(y, TruncToDevice(PieceValue(p, p.Stuecklaenge) * k)));
         dc->LineTo(xEnd, y);
     }
+    return k;
+}
 
-    if (!withValues) return;
-    // Labels come after every outline, so the free-space test sees the whole curve.
-    const unsigned previousAlign = dc->SetTextAlign(TA_CENTER | TA_TOP);
-    for (const CVerlaufsstueck& p : pieces) {
+// The curve's largest and smallest values where they lie (exact, as the results tell them).
+void LabelExtremes(CDC* dc, int x0, double s, const DrawnDiagram& d, LabelPlaces* places)
+{
+    if (d.k == 0.0 || d.pieces->empty()) return;
+    const Extremum e = CurveExtremum(*d.pieces);
+    const struct {
+        double value;
+        double at;
+    } extremes[] = {{e.max, e.maxAt}, {e.min, e.minAt}};
+    for (const auto& extreme : extremes) {
+        if (!(std::fabs(extreme.value) > kLabelThreshold) || !std::isfinite(extreme.at)) continue;
+        PlaceValueLabel(dc, AddDevice(x0, TruncToDevice(s * extreme.at)), AddDevice(d.y, TruncToDevice(extreme.value * d.k)),
+                        d.inverted, extreme.value * d.factor, places);
+    }
+}
+
+// Every piece's start, interior extremum (not in an inverted diagram) and end, in order.
+void LabelPieces(CDC* dc, int x0, double s, const DrawnDiagram& d, LabelPlaces* places)
+{
+    if (d.k == 0.0) return;
+    const double k = d.k;
+    for (const CVerlaufsstueck& p : *d.pieces) {
         const double vs = PieceValue(p, 0.0);
         if (std::fabs(vs) > kLabelThreshold) {
-            DrawValueLabel(dc, AddDevice(x0, TruncToDevice(s * p.Anfang)), AddDevice(y, TruncToDevice(vs * k)),
-                           inverted, vs * factor);
+            PlaceValueLabel(dc, AddDevice(x0, TruncToDevice(s * p.Anfang)), AddDevice(d.y, TruncToDevice(vs * k)),
+                            d.inverted, vs * d.factor, places);
         }
         const double tx = FindExtremum(p);
         const double vx = PieceValue(p, tx);
-        if (std::fabs(vx) > kLabelThreshold && !inverted) {
-            DrawValueLabel(dc, AddDevice(x0, TruncToDevice((tx + p.Anfang) * s)), AddDevice(y, TruncToDevice(vx * k)),
-                           inverted, vx * factor);
+        if (std::fabs(vx) > kLabelThreshold && !d.inverted) {
+            PlaceValueLabel(dc, AddDevice(x0, TruncToDevice((tx + p.Anfang) * s)), AddDevice(d.y, TruncToDevice(vx * k)),
+                            d.inverted, vx * d.factor, places);
         }
         const double ve = PieceValue(p, p.Stuecklaenge);
         if (std::fabs(ve) > kLabelThreshold) {
-            DrawValueLabel(dc, AddDevice(x0, TruncToDevice((p.Stuecklaenge + p.Anfang) * s)),
-                           AddDevice(y, TruncToDevice(ve * k)), inverted, ve * factor);
+            PlaceValueLabel(dc, AddDevice(x0, TruncToDevice((p.Stuecklaenge + p.Anfang) * s)),
+                            AddDevice(d.y, TruncToDevice(ve * k)), d.inverted, ve * d.factor, places);
         }
     }
+}
+
+// The labels of the drawn diagrams: first every diagram's true extremes, then the values at
+// the pieces' ends and interior extrema, each where it neither covers a line nor comes near
+// another label; what finds no such place is left out.
+void LabelDiagrams(CDC* dc, int x0, double s, const std::vector<DrawnDiagram>& diagrams)
+{
+    const unsigned previousAlign = dc->SetTextAlign(TA_CENTER | TA_TOP);
+    LabelPlaces places;
+    for (const DrawnDiagram& d : diagrams) LabelExtremes(dc, x0, s, d, &places);
+    for (const DrawnDiagram& d : diagrams) LabelPieces(dc, x0, s, d, &places);
     dc->SetTextAlign(previousAlign);
+}
+
+}  // namespace
+
+void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
+                 const std::vector<CVerlaufsstueck>& pieces, double s, double factor, double beamLength)
+{
+    const double k = DrawOutline(dc, x0, y, h, inverted, unit, name, pieces, s, beamLength);
+    if (withValues) LabelDiagrams(dc, x0, s, {DrawnDiagram{y, inverted, k, factor, &pieces}});
 }
 
 void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& curves, bool showShearForce,
@@ -179,19 +260,35 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
     auto list = [](const std::vector<CVerlaufsstueck>* pieces) -> const std::vector<CVerlaufsstueck>& {
         return pieces ? *pieces : kNone;
     };
-    if (showShearForce) {
-        DrawDiagram(dc, x0, y, h, true, showValues, "[kN]", "FZ", list(curves.shearForce), s, 1.0, curves.beamLength);
+    // The unit beside each axis and the factor of its written values, as the window's units
+    // say (the Default units: "[kN]" 1, "[kNm]" 1, "[mm]" 1000).
+    const UnitSystem& units = ShownUnits();
+    auto unitText = [&units](Quantity quantity) { return "[" + std::string(units.Of(quantity).symbol) + "]"; };
+    auto factor = [&units](Quantity quantity) { return FromModel(1.0, units.Of(quantity)); };
+    const std::string unitTexts[] = {unitText(Quantity::Force), unitText(Quantity::Moment),
+                                     unitText(Quantity::Displacement)};
+    const struct {
+        bool shown;
+        bool inverted;
+        const char* unit;
+        const char* name;
+        const std::vector<CVerlaufsstueck>& pieces;
+        double factor;
+    } kinds[] = {
+        {showShearForce, true, unitTexts[0].c_str(), "FZ", list(curves.shearForce), factor(Quantity::Force)},
+        {showBendingMoment, false, unitTexts[1].c_str(), "MY", list(curves.bendingMoment), factor(Quantity::Moment)},
+        {showDisplacement, false, unitTexts[2].c_str(), "UZ", list(curves.displacement),
+         factor(Quantity::Displacement)},
+    };
+    // Every outline before any label, so that no label is placed where a later diagram draws.
+    std::vector<DrawnDiagram> drawn;
+    for (const auto& kind : kinds) {
+        if (!kind.shown) continue;
+        const double k = DrawOutline(dc, x0, y, h, kind.inverted, kind.unit, kind.name, kind.pieces, s, curves.beamLength);
+        drawn.push_back(DrawnDiagram{y, kind.inverted, k, kind.factor, &kind.pieces});
         y = AddDevice(y, h);
     }
-    if (showBendingMoment) {
-        DrawDiagram(dc, x0, y, h, false, showValues, "[kNm]", "MY", list(curves.bendingMoment), s, 1.0,
-                    curves.beamLength);
-        y = AddDevice(y, h);
-    }
-    if (showDisplacement) {
-        DrawDiagram(dc, x0, y, h, false, showValues, "[mm]", "UZ", list(curves.displacement), s, 1000.0,
-                    curves.beamLength);
-    }
+    if (showValues) LabelDiagrams(dc, x0, s, drawn);
 }
 
 }  // namespace stavon

@@ -21,14 +21,19 @@ struct DiagramCurves {
 // bending moment, displacement (written in mm). x0 is the beam's left end and y the first
 // axis, in picture pixels; s is pixels per metre and h the band height. The caller has
 // selected the black one-pixel pen, the 9-pixel font, the transparent background and
-// left/top alignment.
+// left/top alignment. With values, the labels come after every outline: first the true
+// extremes of every shown curve (its largest and smallest value, where the results pane
+// finds them), then the values at the pieces' ends and interior extrema; a label goes only
+// where every pixel is background and no other label stands within 3 pixels, else it is
+// left out.
 void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& curves, bool showShearForce,
                   bool showBendingMoment, bool showDisplacement, bool showValues);
 
 // One diagram: axis, framed name on the left, unit on the right, every piece of the curve
-// as a closed outline over its stretch of the axis, and with values the labels of every
-// piece's ends and interior extremum (never the extremum of an inverted diagram). factor
-// scales the written numbers only. A curve whose values are all zero draws axis, name and
+// as a closed outline over its stretch of the axis, and with values the labels: the curve's
+// true extremes first, then every piece's ends and interior extremum (never a piece's
+// extremum in an inverted diagram), placed as DrawDiagrams places them. factor scales the
+// written numbers only. A curve whose values are all zero draws axis, name and
 // unit alone.
 void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
                  const std::vector<CVerlaufsstueck>& pieces, double s, double factor, double beamLength);
@@ -37,8 +42,8 @@ void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, 
 // axis, 2 or else 8 pixels off, where every pixel is still background; otherwise not at all.
 void DrawValueLabel(CDC* dc, int x, int y, bool inverted, double value);
 
-// The text of a value: two decimals, or where that would exceed 31 characters the shorter
-// "%.6g" form, so a number is never cut.
+// The text of a value label: the results' four significant digits with at most two
+// decimals (LabelValueText), so that a label and the results pane never disagree.
 std::string FormatValue(double value);
 
 // True when every pixel from (left - 1, top - 1) to (right, bottom), both included, has the

@@ -14,7 +14,7 @@ namespace stavon {
 namespace {
 
 // The tint of the band between the two curves.
-constexpr ColorRef kBandTint = 0xF0D2B4;  // a light blue (0x00BBGGRR)
+constexpr ColorRef kBandTint = 0xB4D2F0;  // a light blue
 
 void DrawEnvelopeDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
                          const Envelope& envelope, EnvelopeQuantity q, double s, double factor, double beamLength,

@@ -21,8 +21,8 @@ namespace stavon {
 
 namespace {
 
-// The scrollable size of every view, in pixels.
-constexpr int kTotalSize = 100;
+// Space below the last diagram band that the scroll range keeps, as the layout does.
+constexpr int kBottomMargin = 24;
 
 }  // namespace
 
@@ -44,8 +44,11 @@ View::~View()
 
 void View::SetModes(const DisplayModes& modes)
 {
+    const bool changed = !(modes == m_modes);
     m_modes = modes;
+    UpdateScrollBars();
     viewport()->update();
+    if (changed) emit ModesChanged();
 }
 
 CPoint View::ToPicture(QPoint clientPoint) const
@@ -101,6 +104,7 @@ QSize View::ClientSize() const
 
 void View::OnUpdate()
 {
+    UpdateScrollBars();
     viewport()->update();
     emit DocumentChanged();
 }
@@ -190,13 +194,23 @@ bool View::viewportEvent(QEvent* event)
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+QSize View::PictureSize()
+{
+    if (m_document == nullptr) return {};
+    const PictureLayout& layout = Layout();
+    const long long bands = static_cast<long long>(layout.diagramCount) * layout.diagramBand;
+    const long long height = layout.beamBand + bands + (layout.diagramCount > 0 ? kBottomMargin : 0);
+    return QSize(layout.width, static_cast<int>(std::min<long long>(height, 1 << 24)));
+}
+
 void View::UpdateScrollBars()
 {
     const QSize client = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, kTotalSize - client.width()));
+    const QSize picture = PictureSize();
+    horizontalScrollBar()->setRange(0, std::max(0, picture.width() - client.width()));
     horizontalScrollBar()->setPageStep(std::max(1, client.width()));
     horizontalScrollBar()->setSingleStep(std::max(1, client.width() / 10));
-    verticalScrollBar()->setRange(0, std::max(0, kTotalSize - client.height()));
+    verticalScrollBar()->setRange(0, std::max(0, picture.height() - client.height()));
     verticalScrollBar()->setPageStep(std::max(1, client.height()));
     verticalScrollBar()->setSingleStep(std::max(1, client.height() / 10));
 }

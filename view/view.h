@@ -22,9 +22,9 @@ class Document;
 class ObjectCast;
 
 // The beam window: shows one document's beam and, below it, its result diagrams. Each view
-// keeps its own display modes. The picture is laid out from the client area (the viewport);
-// the scrollable size is a fixed 100 by 100, so scroll bars appear only while the client
-// area is smaller. Every paint composes the clip box in an off-screen image and draws it in
+// keeps its own display modes. The picture is laid out from the client area (the viewport),
+// so it fits the window; where the layout needs more room than the window has (narrower than
+// 400 pixels, diagram bands that would be lower than 80), scroll bars reach the rest. Every paint composes the clip box in an off-screen image and draws it in
 // one call, and paints every pixel itself, so the background is never erased first.
 class View : public QAbstractScrollArea {
     Q_OBJECT
@@ -88,6 +88,8 @@ signals:
     void DocumentChanged();
     // ProbeX changed.
     void ProbeChanged();
+    // SetModes gave the window other display modes.
+    void ModesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,7 +100,10 @@ protected:
 
 private:
     void OnUpdate();
+    // The scroll range: the whole laid-out picture (never narrower than 400 pixels, its
+    // diagram bands never lower than 80) can be scrolled into the window.
     void UpdateScrollBars();
+    QSize PictureSize();
     void SetProbeX(std::optional<double> x);
     // Repaints the client column of a line at x.
     void UpdateColumnOf(std::optional<double> x);

@@ -17,12 +17,7 @@ unsigned QtMeasuringDC::SetTextAlign(unsigned flags)
 
 CSize QtMeasuringDC::GetTextExtent(const std::string& text) const
 {
-    auto it = m_extents.find(text);
-    if (it != m_extents.end()) return it->second;
-    const CSize size{m_metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
-                     m_metrics.height()};
-    m_extents.emplace(text, size);
-    return size;
+    return CachedTextExtent(m_metrics, m_extents, text);
 }
 
 void QtMeasuringDC::SelectSansFont(int characterHeight)

@@ -110,6 +110,17 @@ void QtPainterDC::LineTo(int x, int y)
     m_current = to;
 }
 
+CSize CachedTextExtent(const QFontMetrics& metrics, std::unordered_map<std::string, CSize>& extents,
+                       const std::string& text)
+{
+    auto it = extents.find(text);
+    if (it != extents.end()) return it->second;
+    const CSize size{metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
+                     metrics.height()};
+    extents.emplace(text, size);
+    return size;
+}
+
 unsigned QtPainterDC::SetTextAlign(unsigned flags)
 {
     const unsigned previous = m_align;
@@ -119,12 +130,7 @@ unsigned QtPainterDC::SetTextAlign(unsigned flags)
 
 CSize QtPainterDC::GetTextExtent(const std::string& text) const
 {
-    auto it = m_extents.find(text);
-    if (it != m_extents.end()) return it->second;
-    const CSize size{m_metrics.horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size()))),
-                     m_metrics.height()};
-    m_extents.emplace(text, size);
-    return size;
+    return CachedTextExtent(m_metrics, m_extents, text);
 }
 
 void QtPainterDC::TextOut(int x, int y, const std::string& text)

@@ -93,6 +93,10 @@ private:
 
 // The sans-serif font of the picture whose characters are characterHeight pixels high.
 QFont PictureFont(int characterHeight);
+// The extent of text in the font of metrics, kept in extents for the next question: the
+// picture asks the same few labels over and over.
+CSize CachedTextExtent(const QFontMetrics& metrics, std::unordered_map<std::string, CSize>& extents,
+                       const std::string& text);
 
 // The picture's colours as Qt colours.
 QColor ToQColor(ColorRef color);

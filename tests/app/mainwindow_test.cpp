@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -246,6 +247,43 @@ TEST_F(MainWindow, ModeButtonsShowTheModesOfTheActiveWindowOnly)
     ASSERT_EQ(Window()->BeamWindows().size(), 1u);
     EXPECT_EQ(testing::ShownTitle(first), QStringLiteral("BEAM1"));
     EXPECT_EQ(Active(), first);
+}
+
+// A new window shows what the user last chose to see, in a window of any beam and in a
+// program started later; until a choice is made, the beam and the bending moment.
+TEST_F(MainWindow, ANewWindowShowsTheModesLastChosen)
+{
+    BeamWindow* first = NewBeam();
+    EXPECT_EQ(first->GetView()->Modes(), DisplayModes{});
+    Command(ID_VIEW_SHEAR);
+    Command(ID_VIEW_MOMENT);
+    Command(ID_VIEW_VALUES);
+    DisplayModes chosen;
+    chosen.m_showShearForce = true;
+    chosen.m_showBendingMoment = false;
+    chosen.m_showValues = true;
+    ASSERT_EQ(first->GetView()->Modes(), chosen);
+
+    Command(ID_WINDOW_NEW);
+    ASSERT_NE(Active(), first);
+    EXPECT_EQ(Active()->GetView()->Modes(), chosen);
+    BeamWindow* other = NewBeam();
+    EXPECT_EQ(other->GetView()->Modes(), chosen);
+    // The first window keeps its own modes when another window's change.
+    Command(ID_VIEW_DISPLACEMENT);
+    EXPECT_EQ(first->GetView()->Modes(), chosen);
+
+    DisplayModes last = chosen;
+    last.m_showDisplacement = true;
+    DiscardChanges();
+    Window()->close();
+    Settle();
+    m_app.reset();
+    Start();
+    EXPECT_EQ(NewBeam()->GetView()->Modes(), last);
+    // A setting it cannot read gives the modes of a first start.
+    QSettings().setValue(QStringLiteral("View/DisplayModes"), QStringLiteral("beam,torsion"));
+    EXPECT_EQ(NewBeam()->GetView()->Modes(), DisplayModes{});
 }
 
 TEST_F(MainWindow, EndsCleanlyWhileAClosedWindowAwaitsDeletion)

@@ -19,10 +19,17 @@
 #include "app/propertiesdialog.h"
 #include "app/rollersupportdialog.h"
 #include "app/springsupportdialog.h"
+#include "app/resultspane.h"
+#include "app/resulttexts.h"
 #include "app/unitsdialog.h"
 #include "app/unitsettings.h"
 #include "app/varyingdistributedloaddialog.h"
+#include "document/beamanalysis.h"
+#include "document/beamclasses.h"
+#include "document/fixedsupport.h"
 #include "document/kinddescription.h"
+#include "document/pointload.h"
+#include "document/rollersupport.h"
 #include "document/quantitytext.h"
 #include "document/shownunits.h"
 #include "view/commandids.h"
@@ -187,7 +194,7 @@ TEST(UnitsInDialogs, PropertiesShowAndTakeEIAndAInTheChosenUnits)
         double inertia;
         double area;
     } cases[] = {
-        {UnitPreset::Default, {"[N/mm\u00b2]", "[cm⁴]", "[cm\u00b2]"}, 210000, 8360, 53.8},
+        {UnitPreset::Default, {"[N/mm\u00b2]", "[cm\u2074]", "[cm\u00b2]"}, 210000, 8360, 53.8},
         {UnitPreset::NewtonMillimetre, {"[N/mm\u00b2]", "[mm\u2074]", "[mm\u00b2]"}, 210000, 83600000, 5380},
         {UnitPreset::KipFoot, {"[ksi]", "[in\u2074]", "[in\u00b2]"}, 30457.9249233439, 200.84980339841, 8.33901667803336},
     };
@@ -244,6 +251,69 @@ TEST(UnitsInDialogs, NewBeamTakesItsLengthInTheChosenUnit)
     EXPECT_EQ(text, QStringLiteral("10000"));
     EXPECT_EQ(labels, std::vector<std::string>{"[mm]"});
     EXPECT_EQ(dialog.m_beamLength, 7.5);
+}
+
+// --- what the window shows ------------------------------------------------------------------
+
+AnalysisResult ExampleResult()
+{
+    // Clamped at 0, roller at 10 m, 10 kN at 5 m (the example beam).
+    RegisterBeamClasses();
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    objects.push_back(std::make_unique<FixedSupport>(0.0));
+    objects.push_back(std::make_unique<RollerSupport>(10.0));
+    objects.push_back(std::make_unique<PointLoad>(5.0, 10.0));
+    return BeamAnalysis::Run(10.0, 2.1e8, 8.36e-5, objects);
+}
+
+const ResultsPane::Row* RowNamed(const std::vector<ResultsPane::Row>& rows, const char* quantity)
+{
+    for (const ResultsPane::Row& row : rows) {
+        if (row.quantity == QString::fromLatin1(quantity)) return &row;
+    }
+    return nullptr;
+}
+
+TEST(UnitsInTheWindow, ThePaneAndTheProbeSpeakTheChosenUnits)
+{
+    const AnalysisResult result = ExampleResult();
+    ASSERT_TRUE(result.HasCurves());
+    const struct {
+        UnitPreset preset;
+        const char* force;       // the clamp's 6.875 kN
+        const char* moment;      // the clamp's -18.75 kNm
+        const char* forceUnit;
+        const char* momentUnit;
+        const char* displacementUnit;
+        const char* probe;       // the start of the probe at 5 m
+        const char* tsvHeader;
+    } cases[] = {
+        {UnitPreset::Default, "6.875", "-18.75", "kN", "kNm", "mm", "x = 5.000 m   shear 6.875 | -3.125 kN   moment 15.62 kNm",
+         "Quantity\tx [m]\tValue\tUnit\n"},
+        {UnitPreset::NewtonMillimetre, "6875", "-18750000", "N", "N\u00b7mm", "mm",
+         "x = 5000 mm   shear 6875 | -3125 N   moment 15620000 N\u00b7mm", "Quantity\tx [mm]\tValue\tUnit\n"},
+        {UnitPreset::KipFoot, "1.546", "-13.83", "kip", "kip\u00b7ft", "in",
+         "x = 16.40 ft   shear 1.546 | -0.7025 kip   moment 11.52 kip\u00b7ft", "Quantity\tx [ft]\tValue\tUnit\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.forceUnit);
+        const UnitsShown shown(UnitSystem::OfPreset(c.preset));
+        const std::vector<ResultsPane::Row> rows = ResultsPane::RowsOf(result);
+        const ResultsPane::Row* force = RowNamed(rows, "Fixed support: force");
+        const ResultsPane::Row* moment = RowNamed(rows, "Fixed support: moment");
+        const ResultsPane::Row* displacement = RowNamed(rows, "Displacement max");
+        ASSERT_TRUE(force && moment && displacement);
+        EXPECT_EQ(force->valueText.toStdString(), c.force);
+        EXPECT_EQ(force->unit.toStdString(), c.forceUnit);
+        EXPECT_EQ(moment->valueText.toStdString(), c.moment);
+        EXPECT_EQ(moment->unit.toStdString(), c.momentUnit);
+        EXPECT_EQ(displacement->unit.toStdString(), c.displacementUnit);
+        // The row keeps its place in the model's metres, for the mark it sets.
+        EXPECT_EQ(force->position, 0.0);
+        EXPECT_NEAR(*displacement->position, 5.5279, 1e-4);
+        EXPECT_EQ(ProbeText(result, 5.0).toStdString().rfind(c.probe, 0), 0u) << ProbeText(result, 5.0).toStdString();
+        EXPECT_TRUE(ResultsPane::TabSeparatedText(rows).startsWith(QString::fromUtf8(c.tsvHeader)));
+    }
 }
 
 // --- the Units dialog ------------------------------------------------------------------------

@@ -349,6 +349,55 @@ TEST_F(AnalyseCommand, TheTableRoundsAndTheJsonKeepsFullPrecision)
               true);
 }
 
+// --units writes the table in another set of units, positions of --at included; kN-m is the
+// table as it always was and --json ignores the option.
+TEST_F(AnalyseCommand, TheTableInTheChosenUnits)
+{
+    // Hinged at 0, roller at 8: 10 kN at 3 m and 5 kN/m from 2 to 6 m.
+    const std::string path = BeamFile([](test::BeamBuilder& d) {
+        AddSupport<HingedSupport>(d, 0.0);
+        AddSupport<RollerSupport>(d, 8.0);
+        AddPoint(d, 3.0, 10.0);
+        AddBand(d, 2.0, 5.0, 4.0);
+    }, 8.0);
+    const Outcome plain = Analyse({path, "--at", "0,8", "--pieces"});
+    const Outcome model = Analyse({path, "--at", "0,8", "--pieces", "--units", "kN-m"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(model.out, plain.out);
+
+    // 8 m is 26.246719160104987 ft; 16.25 kN is 3.653 kip, 13.75 kN 3.091 kip, 46.41 kNm
+    // 34.23 kip-ft.
+    const Outcome imperial = Analyse({path, "--at", "0,26.246719160104987", "--units", "kip-ft"});
+    ASSERT_EQ(imperial.status, 0) << imperial.err;
+    const std::string& t = imperial.out;
+    EXPECT_NE(t.find("Beam: length 26.246719160104988 ft, E 30457.924923343937 ksi, I 240.250961002883 in^4"), std::string::npos) << t;
+    EXPECT_NE(t.find("position [ft]  kind           force [kip]  moment [kip-ft]"), std::string::npos) << t;
+    EXPECT_NE(t.find("HingedSupport  3.653"), std::string::npos) << t;
+    EXPECT_NE(t.find("RollerSupport  3.091"), std::string::npos) << t;
+    EXPECT_NE(t.find("bending moment [kip-ft]"), std::string::npos) << t;
+    EXPECT_NE(t.find("34.23"), std::string::npos) << t;
+    EXPECT_NE(t.find("displacement [in]"), std::string::npos) << t;
+    EXPECT_NE(t.find(" 9.84251968503937 "), std::string::npos) << t;
+    EXPECT_NE(t.find(" 2.248089430997105 kip\n"), std::string::npos) << t;
+    EXPECT_NE(t.find(" 0.34260882928395875 kip/ft\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\n  26.246719160104988  -3.091 "), std::string::npos) << t;
+    EXPECT_EQ(t.find("kN"), std::string::npos) << t;
+
+    const Outcome millimetres = Analyse({path, "--units", "N-mm"});
+    ASSERT_EQ(millimetres.status, 0) << millimetres.err;
+    EXPECT_NE(millimetres.out.find("HingedSupport  16250"), std::string::npos) << millimetres.out;
+    EXPECT_NE(millimetres.out.find("46410000"), std::string::npos) << millimetres.out;
+
+    const Outcome json = Analyse({path, "--json"});
+    const Outcome jsonImperial = Analyse({path, "--json", "--units", "kip-ft"});
+    EXPECT_EQ(jsonImperial.out, json.out);
+
+    const Outcome wrong = Analyse({path, "--units", "kN"});
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_NE(wrong.err.find("--units takes kN-m, N-mm, kip-ft or kip-in, not \"kN\""), std::string::npos) << wrong.err;
+    EXPECT_EQ(Analyse({path, "--units"}).status, 1);
+}
+
 // A displacement beyond a tenth of the length is a result the linear theory does not
 // stand behind: the JSON's warnings and the table say so; a stiff beam has none.
 TEST_F(AnalyseCommand, ALargeDisplacementCarriesAWarning)

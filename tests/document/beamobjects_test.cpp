@@ -142,14 +142,45 @@ TEST(PointLoadDrawing, ArrowLabelAndRectangleInItsRow)
     }
 }
 
-TEST(PointLoadDrawing, NegativeValueStillPointsDown)
+// A load points the way it acts: a negative one upward, its head at the top of the shaft
+// (mirrored about the shaft's middle), with the same shaft. The head then stands at the
+// label's height, so the label starts right of it (a head over the label's minus sign
+// would make "-3.00" read "3.00"), and the rectangle grows by as much.
+TEST(PointLoadDrawing, NegativeValuePointsUpWithItsLabelClearOfTheHead)
 {
     RecordingDC dc;
     auto load = Point(5.0, -3.0, 1);
     load.Draw(&dc, kX, kY, kScale);
-    EXPECT_EQ(dc.segments, Arrow(150, 170));
-    EXPECT_EQ(dc.texts.at(0).text, "-3.00");
-    EXPECT_EQ(load.rect.right, 150 + 7 + 5 * RecordingDC::kCharWidth);
+    const Segments up{{150, 170, 150, 199}, {146, 178, 150, 172}, {154, 178, 150, 172}};
+    EXPECT_EQ(dc.segments, up);
+    ASSERT_EQ(dc.texts.size(), 1u);
+    EXPECT_EQ(dc.texts[0].text, "-3.00");
+    EXPECT_GT(dc.texts[0].x, 154 + 2);  // beyond the head's right arm, with a gap
+    EXPECT_EQ(load.rect.right, dc.texts[0].x + 4 + 5 * RecordingDC::kCharWidth);
+}
+
+// The same for the right label of a uniform and a varying load whose right arrow points up.
+TEST(DistributedLoadDrawing, AnUpwardRightArrowKeepsItsLabelClearOfTheHead)
+{
+    for (bool varying : {false, true}) {
+        SCOPED_TRACE(varying);
+        RecordingDC dc;
+        CRect rect;
+        if (varying) {
+            VaryingDistributedLoad load(2.0, 9.0, -1.0, -1.0);
+            rect = load.Draw(&dc, kX, kY, kScale, 1);
+        } else {
+            auto load = Distributed(2.0, 9.0, -1.0, 1);
+            load.Draw(&dc, kX, kY, kScale);
+            rect = load.rect;
+        }
+        const int x2 = 210;  // the right arrow's shaft; its head reaches x2 + 4
+        const auto right = std::find_if(dc.texts.begin(), dc.texts.end(),
+                                        [&](const RecordingDC::Text& t) { return t.x > x2; });
+        ASSERT_NE(right, dc.texts.end());
+        EXPECT_GT(right->x, x2 + 4 + 1);
+        EXPECT_GE(rect.right, right->x + static_cast<int>(right->text.size()) * RecordingDC::kCharWidth);
+    }
 }
 
 TEST(LoadLabel, IsTheValueWithTwoDecimalsOrSixDigitsWhenTooLong)

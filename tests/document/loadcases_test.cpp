@@ -11,6 +11,7 @@
 #include "document/documentcommand.h"
 #include "document/documenthistory.h"
 #include "document/beamfiletype.h"
+#include "document/combinationgenerators.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/loadcases.h"
@@ -268,6 +269,51 @@ TEST(LoadCaseFiles, OneFirstCaseWritesTheOriginalBytes)
 
 namespace stavon {
 namespace {
+
+TEST(CombinationGenerators, WriteTheRowsOfEachCode)
+{
+    const std::vector<LoadCase> cases{{0, "G", CaseAction::Permanent, false},
+                                      {3, "Q", CaseAction::Variable, true},
+                                      {5, "W", CaseAction::Variable, false}};
+    const std::vector<Combination> en = Eurocode1990Combinations(cases, {0.0, 0.7, 0.6});
+    ASSERT_EQ(en.size(), 6u);
+    const struct {
+        const char* name;
+        LimitState state;
+        double g, q, w;
+    } expected[] = {
+        {"ULS Q", LimitState::ULS, 1.35, 1.5, 1.5 * 0.6},
+        {"ULS Q (G favourable)", LimitState::ULS, 1.0, 1.5, 1.5 * 0.6},
+        {"ULS W", LimitState::ULS, 1.35, 1.5 * 0.7, 1.5},
+        {"ULS W (G favourable)", LimitState::ULS, 1.0, 1.5 * 0.7, 1.5},
+        {"SLS Q", LimitState::SLS, 1.0, 1.0, 0.6},
+        {"SLS W", LimitState::SLS, 1.0, 0.7, 1.0},
+    };
+    for (std::size_t i = 0; i < en.size(); ++i) {
+        EXPECT_EQ(en[i].name, expected[i].name);
+        EXPECT_EQ(en[i].state, expected[i].state);
+        EXPECT_EQ(en[i].FactorOf(0), expected[i].g) << en[i].name;
+        EXPECT_EQ(en[i].FactorOf(3), expected[i].q) << en[i].name;
+        EXPECT_EQ(en[i].FactorOf(5), expected[i].w) << en[i].name;
+    }
+    const std::vector<Combination> asce = Asce7Combinations(cases, 1);
+    ASSERT_EQ(asce.size(), 2u);
+    EXPECT_EQ(asce[0].name, "1.4D");
+    EXPECT_EQ(asce[0].FactorOf(0), 1.4);
+    EXPECT_EQ(asce[0].FactorOf(3), 0.0);
+    EXPECT_EQ(asce[1].name, "1.2D + 1.6L");
+    EXPECT_EQ(asce[1].FactorOf(0), 1.2);
+    EXPECT_EQ(asce[1].FactorOf(3), 1.6);
+    EXPECT_EQ(asce[1].FactorOf(5), 0.5);
+    // Every row is a combination the document takes.
+    for (const auto* rows : {&en, &asce}) {
+        std::vector<Combination> taken;
+        for (const Combination& c : *rows) {
+            EXPECT_TRUE(CombinationProblem(cases, taken, c, -1).empty()) << c.name;
+            taken.push_back(c);
+        }
+    }
+}
 
 // A patterned case cuts a spread load at the supports inside it: one piece per span, each
 // in the group of its span, the pieces together the load, a varying load's values exact at

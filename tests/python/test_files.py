@@ -6,7 +6,7 @@ import struct
 import pytest
 
 import stavon
-from conftest import EXAMPLE
+from conftest import EXAMPLE, run_cli
 
 
 def test_the_example_reads_and_writes_back_the_same_bytes(tmp_path):
@@ -17,13 +17,13 @@ def test_the_example_reads_and_writes_back_the_same_bytes(tmp_path):
     assert stavon.Beam.load(str(tmp_path / "copy.stv")).objects == beam.objects
 
 
-def test_a_saved_beam_reads_back_with_its_objects_but_not_its_area(tmp_path, simple_beam):
+def test_a_saved_beam_reads_back_with_its_objects_and_section(tmp_path, simple_beam):
     simple_beam.E, simple_beam.I, simple_beam.A = 3e8, 2e-4, 0.5
     simple_beam.add(stavon.VaryingDistributedLoad(position=1, length=2, start=3, end=-4))
     simple_beam.save(tmp_path / "beam.stv")
     again = stavon.Beam.load(tmp_path / "beam.stv")
     assert again.objects == simple_beam.objects
-    assert (again.length, again.E, again.I) == (10.0, 3e8, 2e-4)
+    assert (again.length, again.E, again.I, again.A) == (10.0, 3e8, 2e-4, 0.5)
     assert stavon.Beam.from_bytes(simple_beam.to_bytes()).objects == simple_beam.objects
 
 
@@ -32,17 +32,20 @@ def test_files_that_cannot_be_read_raise_file_error_with_the_programs_message(tm
     truncated = tmp_path / "short.stv"
     truncated.write_bytes(EXAMPLE.read_bytes()[:-3])
     cases = [
-        (tmp_path / "missing.stv", "Failed to open document."),
-        (tmp_path, "Failed to open document."),
-        (tmp_path / "text.stv", "Unexpected file format."),
-        (truncated, "Unexpected file format."),
+        (tmp_path / "missing.stv", "Failed to open document. The file does not exist."),
+        (tmp_path, "Failed to open document. This is a folder, not a file."),
+        (tmp_path / "text.stv", "Unexpected file format. This is not a beam file: unexpected contents at byte"),
+        (truncated, "Unexpected file format. This is not a beam file: unexpected contents at byte"),
     ]
     for path, message in cases:
         with pytest.raises(stavon.FileError) as failed:
             stavon.Beam.load(path)
         assert isinstance(failed.value, OSError)
-        assert str(failed.value) == f"{path}: {message}"
-    with pytest.raises(stavon.FileError, match=r"^Unexpected file format\. \(at byte \d+\)$"):
+        assert str(failed.value).startswith(f"{path}: {message}")
+        # In the command line's words.
+        status, _, err = run_cli("analyse", path)
+        assert status == 2 and err == f"stavon-cli analyse: {failed.value}\n"
+    with pytest.raises(stavon.FileError, match=r"^Unexpected file format\. This is not a beam file: unexpected contents at byte \d+\.$"):
         stavon.Beam.from_bytes(EXAMPLE.read_bytes()[:-3])
 
 

@@ -269,38 +269,51 @@ TEST(DrawBeam, UnusableLengthShowsANotice)
 }
 
 // A beam the analysis cannot answer for shows why in place of the diagrams, and no curve.
-TEST(DrawBeam, ABeamThatCannotBeAnalysedShowsTheNoticeInPlaceOfTheDiagrams)
+// A beam that cannot be analysed shows its notice in place of the diagrams and, below it,
+// what would let it stand; a hinge that makes the mechanism is named by its place.
+TEST(DrawBeam, ABeamThatCannotBeAnalysedShowsTheNoticeAndTheAdviceInPlaceOfTheDiagrams)
 {
     struct Case {
         const char* name;
         test::BeamBuilder beam;
         const char* notice;
+        const char* advice;  // its first line; null for none
     };
     const Case cases[] = {
         {"no stiffness", test::BeamBuilder().Section(0.0, 8.36e-5).Hinged(0.0).Roller(10.0).Point(5.0, 1.0),
-         kBeamStiffnessNotice},
+         kBeamStiffnessNotice, nullptr},
         {"negative stiffness", test::BeamBuilder().Section(2.1e8, -1.0).Hinged(0.0).Roller(10.0).Point(5.0, 1.0),
-         kBeamStiffnessNotice},
+         kBeamStiffnessNotice, nullptr},
+        {"too few supports", test::BeamBuilder().Roller(0.0).Point(5.0, 1.0), kBeamCannotStandNotice,
+         "Add supports: the supports score 1, and at least 3 are needed (a fixed support counts 3, a hinged"},
         {"singular system", test::BeamBuilder(1e300).Hinged(0.0).Roller(1e300).Point(5.0, 1.0),
-         kBeamCannotStandNotice},
+         kBeamCannotStandNotice, "Add a support or move one: the supports must hold the beam at two places, or clamp it."},
         // Mechanisms the support score does not see.
         {"a hinge too many", test::BeamBuilder().Hinged(0.0).Roller(10.0).InnerHinge(5.0).Point(3.0, 1.0),
-         kBeamCannotStandNotice},
+         kBeamCannotStandNotice,
+         "The hinge at 5 m makes the beam a mechanism: add a support next to the hinge"},
+        {"an overhang on a hinge", test::BeamBuilder().Hinged(0.0).Roller(5.0).InnerHinge(7.0).Point(3.0, 1.0),
+         kBeamCannotStandNotice,
+         "The hinge at 7 m makes the beam a mechanism: add a support between the hinge and the right"},
         {"one spring without rotational stiffness", test::BeamBuilder().Spring(5.0, 1000.0, 0.0).Point(3.0, 1.0),
-         kBeamCannotStandNotice},
+         kBeamCannotStandNotice, "Add a support or move one: the supports must hold the beam at two places, or clamp it."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Document document;
         c.beam.LoadInto(document);
-        // Beam band of one row: 102 pixels; the notice 20 below it, an eighth of the width in.
+        // Beam band of one row: 102 pixels; the notice 20 below it, an eighth of the width in,
+        // the advice a line and a half lower, wrapped to three quarters of the width.
         const QImage image = RenderPicture(document, Modes(true, true, true, false, true), QSize(800, 600));
         EXPECT_TRUE(HasTextAt(image, c.notice, 100, 102 + 20, TA_LEFT | TA_TOP));
-        EXPECT_TRUE(InkBox(image, QRect(0, 102 + 40, 800, 600 - 142)).isNull()) << "a diagram was drawn";
+        if (c.advice != nullptr) {
+            EXPECT_TRUE(HasTextAt(image, c.advice, 100, 102 + 20 + 21, TA_LEFT | TA_TOP));
+        }
+        EXPECT_TRUE(InkBox(image, QRect(0, 102 + 80, 800, 600 - 182)).isNull()) << "a diagram was drawn";
         // With the beam hidden the notice takes the top.
         const QImage alone = RenderPicture(document, Modes(false, false, true, false, false), QSize(800, 600));
         EXPECT_TRUE(HasTextAt(alone, c.notice, 100, 20, TA_LEFT | TA_TOP));
-        EXPECT_LT(InkBox(alone).height(), 12);
+        EXPECT_LT(InkBox(alone).height(), c.advice != nullptr ? 70 : 12);
     }
 }
 

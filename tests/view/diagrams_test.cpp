@@ -7,6 +7,7 @@
 
 #include "platform/qt/qtrasterdc.h"
 #include "tests/view/picturetesting.h"
+#include "platform/valuetext.h"
 #include "view/diagrams.h"
 
 namespace stavon {
@@ -79,16 +80,37 @@ TEST(FindExtremum, TakesTheFifthCoefficient)
     EXPECT_DOUBLE_EQ(PieceValue(quintic, 2.0), 22.0);
 }
 
-TEST(FormatValue, TwoDecimalsOrAShorterFormWhenTooLong)
+// A label is the results' four significant digits cut to two decimals by rounding that
+// text, so it never tells other digits than the results pane.
+TEST(FormatValue, RoundsTheResultsTextToTwoDecimals)
 {
-    EXPECT_EQ(FormatValue(2.5), "2.50");
-    EXPECT_EQ(FormatValue(-3.0), "-3.00");
-    EXPECT_EQ(FormatValue(1.1e-6), "0.00");
-    EXPECT_EQ(FormatValue(12.3), "12.30");
-    EXPECT_EQ(FormatValue(1e28), "9999999999999999583119736832.00");  // 31 characters still fit
-    EXPECT_EQ(FormatValue(1e29), "1e+29");
-    EXPECT_EQ(FormatValue(-1e300), "-1e+300");
-    EXPECT_EQ(FormatValue(kInf), "inf");
+    struct Case {
+        double value;
+        const char* results;
+        const char* label;
+    };
+    const Case cases[] = {
+        {2.5, "2.500", "2.50"},
+        {-3.0, "-3.000", "-3.00"},
+        {12.3, "12.30", "12.30"},
+        {1.1e-6, "0.000001100", "0.00"},
+        {-1e-7, "-0.0000001000", "0.00"},
+        {1.2349999, "1.235", "1.24"},    // the results' rounding, then the label's
+        {-1.2349999, "-1.235", "-1.24"},
+        {9.996, "9.996", "10.00"},
+        {-0.995, "-0.9950", "-1.00"},
+        {1234.5678, "1235", "1235"},     // never more digits than the results
+        {0.01234, "0.01234", "0.01"},
+        {1e28, "9999999999999999583119736832", "9999999999999999583119736832"},  // 28 characters
+        {-1e300, nullptr, "-1e+300"},
+        {kInf, "inf", "inf"},
+    };
+    for (const Case& c : cases) {
+        if (c.results != nullptr) {
+            EXPECT_EQ(SignificantDigits(c.value), c.results) << c.value;
+        }
+        EXPECT_EQ(FormatValue(c.value), c.label) << c.value;
+    }
 }
 
 // The largest moment, 12.5 kNm at mid-span, lies 0.36 band heights below the axis and is
@@ -112,17 +134,58 @@ TEST(DrawDiagram, LabelsTheMomentExtremumBelowTheCurve)
 
 // Shear is drawn inverted: +5 at the left end above the axis with its label above, -5 at the
 // right end below with its label below.
-TEST(DrawDiagram, LabelsShearAboveAndBelowAndNeverItsExtremum)
+TEST(DrawDiagram, LabelsShearAboveAndBelowAndItsTrueExtremes)
 {
     const QImage image = Diagram({kShear}, true, true);
     EXPECT_TRUE(Ink(image, 100, 169));
     EXPECT_TRUE(HasTextAt(image, "5.00", 100, 167, TA_BOTTOM | TA_CENTER));
     EXPECT_TRUE(HasTextAt(image, "-5.00", 700, 511, TA_TOP | TA_CENTER));
 
-    // An inverted diagram gets no extremum label even where the piece has one.
+    // An inverted diagram gets no label at a piece's interior extremum, but its true extreme
+    // (as the results tell it) is labelled: the parabola's 12.50 above its apex.
     const QImage parabola = Diagram({kMoment}, true, true);
     EXPECT_TRUE(Ink(parabola, 400, 169));
-    EXPECT_TRUE(InkBox(parabola, QRect(370, 140, 60, 28)).isNull());
+    EXPECT_TRUE(HasTextAt(parabola, "12.50", 400, 167, TA_BOTTOM | TA_CENTER));
+}
+
+// Labels never run together: where the pieces' boundaries stand closer than a label is
+// wide, a label is left out rather than written next to another without a gap.
+TEST(DrawDiagram, LabelsKeepAGapOrAreLeftOut)
+{
+    DiagramPicture dc;
+    const int width = dc.GetTextExtent("2.50").cx;
+    // Pieces of one value, each one pixel wider than its label: boundary labels would touch.
+    const double pieceLength = (width + 1) / 60.0;
+    std::vector<CVerlaufsstueck> pieces;
+    for (double start = 0.0; start + pieceLength <= 10.0; start += pieceLength) {
+        pieces.push_back({start, pieceLength, 2.5, 0, 0, 0, 0});
+    }
+    DrawDiagram(&dc, 100, 339, 474, false, true, "[kNm]", "MY", pieces, 60.0, 1.0, 10.0);
+    const QImage image = dc.Finish();
+    const int yCurve = 339 + int(2.5 * (474 / 2.5 * 0.36));
+    // Columns with ink in the labels' row, below the curve, gathered into clusters that no
+    // gap of 3 blank columns separates: each must be one label, never two run together.
+    const QRect row(90, yCurve + 2, 620, dc.GetTextExtent("2.50").cy);
+    int labels = 0;
+    int clusterLeft = -1;
+    int lastInk = -1000;
+    auto closeCluster = [&] {
+        if (clusterLeft < 0) return;
+        ++labels;
+        EXPECT_LE(lastInk - clusterLeft + 1, width + 1) << "labels run together from x " << clusterLeft;
+    };
+    for (int x = row.left(); x <= row.right(); ++x) {
+        bool ink = false;
+        for (int y = row.top(); y <= row.bottom() && !ink; ++y) ink = Ink(image, x, y);
+        if (!ink) continue;
+        if (x - lastInk > 3) {
+            closeCluster();
+            clusterLeft = x;
+        }
+        lastInk = x;
+    }
+    closeCluster();
+    EXPECT_GE(labels, 5);
 }
 
 // Each piece is a closed outline, so a jump between pieces shows as one vertical line.

@@ -195,20 +195,26 @@ TEST_F(ViewTest, LaysThePictureOutOnceForEachStateOfTheBeam)
     EXPECT_EQ(view.ObjectAt(QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)), load);
 }
 
-// Scroll bars appear only while the client area is smaller than 100 by 100, and scrolling
-// moves the picture.
-TEST_F(ViewTest, ScrollsOnlyBelowOneHundredPixels)
+// The picture fits the window; where its layout needs more room than the window has, the
+// scroll bars reach all of it.
+TEST_F(ViewTest, ScrollsWhereThePictureExceedsTheWindow)
 {
     View view(&document);
+    view.SetModes(DisplayModes{true, true, true, true, false});
     view.resize(800, 600);
     view.show();
     QApplication::processEvents();
     EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
-    view.resize(60, 60);
+    // Narrower than the 400 pixels of the narrowest layout, and lower than three bands of 80.
+    view.resize(300, 200);
     QApplication::processEvents();
-    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
-    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+    const QSize client = view.viewport()->size();
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 400 - client.width());
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 102 + 3 * 80 + 24 - client.height());
+    // Scrolled to the end, the window shows the picture's right and bottom edges.
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    EXPECT_EQ(view.ToPicture(QPoint(client.width() - 1, 0)).x, 399);
 }
 
 // Printing makes one page with vector lines and text: the picture spread over the

@@ -1,4 +1,4 @@
-#include "cli/filefailure.h"
+#include "document/filefailure.h"
 
 #include <cstddef>
 #include <cstdint>
