@@ -51,5 +51,6 @@ PYBIND11_MODULE(stavon, module)
 
     stavon::BindKinds(module);
     stavon::BindResult(module);
+    stavon::BindCaseTypes(module);
     stavon::BindBeam(module);
 }
