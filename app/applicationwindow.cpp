@@ -72,6 +72,7 @@ constexpr int kBeamCommands[] = {
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
     ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
+    ID_VIEW_DIMENSIONS,
     ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,    ID_FILE_EXPORT,
 };
 
@@ -90,6 +91,7 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_VIEW_MOMENT, &DisplayModes::m_showBendingMoment, &ViewEditor::OnViewMoment},
     {ID_VIEW_DISPLACEMENT, &DisplayModes::m_showDisplacement, &ViewEditor::OnViewDisplacement},
     {ID_VIEW_VALUES, &DisplayModes::m_showValues, &ViewEditor::OnViewValues},
+    {ID_VIEW_DIMENSIONS, &DisplayModes::m_showDimensions, &ViewEditor::OnViewDimensions},
 };
 
 // Tool bar entries in order; 0 is a separator. The images follow the buttons' order.
@@ -230,6 +232,7 @@ void ApplicationWindow::CreateActions()
         {ID_VIEW_MOMENT, "&Bending Moment", {}, 12, true, nullptr},
         {ID_VIEW_DISPLACEMENT, "&Displacement", {}, 13, true, nullptr},
         {ID_VIEW_VALUES, "&Numerical Values", {}, 14, true, nullptr},
+        {ID_VIEW_DIMENSIONS, "D&imension Line", {}, -1, true, nullptr},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
         {ID_VIEW_RESULTS, "&Results", {}, -1, true, nullptr},
         {ID_VIEW_UNITS, "&Units...", {}, -1, false, [this] { OnViewUnits(); }},
@@ -334,7 +337,8 @@ void ApplicationWindow::CreateMenus()
                  ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
     add(edit, {0, ID_EDIT_COPY});
     QMenu* beamView = menu("&View");
-    add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES, 0,
+    add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES,
+                   ID_VIEW_DIMENSIONS, 0,
                    ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     m_windowMenu = menu("&Window");
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});

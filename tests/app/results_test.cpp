@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QSettings>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -145,6 +146,40 @@ TEST_F(Results, AFileWithALoadThatIsNotFiniteOpensWithTheNotice)
         Command(ID_FILE_CLOSE);
         Settle();
     }
+}
+
+// A beam that cannot stand: the notice and the advice span the value and unit columns and
+// wrap there, each row as high as its lines, nothing cut off; a hinge that makes the beam a
+// mechanism is named by its place, as the window names it.
+TEST_F(Results, TheWordsOfABeamThatCannotStandWrapAndNameTheHinge)
+{
+    const auto bytes = test::BeamBuilder(10.0).Hinged(0.0).Roller(5.0).InnerHinge(7.0).Point(3.0, 1.0).Bytes();
+    const QString path = WriteFile(m_dir.filePath(QStringLiteral("mechanism.stv")),
+                                   QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_NE(Window()->OpenDocumentFile(path), nullptr);
+    Activate();
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{
+                               std::string("Notice /  / ") + kBeamCannotStandNotice + " / ",
+                               "To analyse it /  / The hinge at 7 m makes the beam a mechanism: add a support between "
+                               "the hinge and the right end, or remove the hinge. / "}));
+
+    Window()->resizeDocks({Window()->Results()}, {300}, Qt::Horizontal);
+    Settle();
+    QTableWidget* table = Window()->Results()->Table();
+    const QFontMetrics metrics = table->fontMetrics();
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table->columnSpan(row, 2), 2);
+        const QString text = table->item(row, 2)->text();
+        const int width = table->columnWidth(2) + table->columnWidth(3) - 2 * margin;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
+        EXPECT_GE(table->rowHeight(row), needed.height());
+        EXPECT_LE(needed.width(), width);
+    }
+    // The advice takes more than one line in a pane of this width.
+    EXPECT_GT(metrics.horizontalAdvance(table->item(1, 2)->text()), table->columnWidth(2) + table->columnWidth(3));
+    EXPECT_GE(table->rowHeight(1), 2 * metrics.lineSpacing());
 }
 
 TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)
