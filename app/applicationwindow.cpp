@@ -42,6 +42,7 @@
 #include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/opendocument.h"
+#include "app/picturesizedialog.h"
 #include "app/pixelart.h"
 #include "app/programicons.h"
 #include "app/createbeamdialog.h"
@@ -513,7 +514,8 @@ bool WritePdfOnPage(const QString& path, const Document& document, const Display
 
 }  // namespace
 
-bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage)
+bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage,
+                                     int pngWidth)
 {
     BeamWindow* window = ActiveBeamWindow();
     if (window == nullptr) return false;
@@ -541,11 +543,15 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         }
         return true;
     }
-    // The window's picture, drawn for an image kPngWidth pixels wide: the same layout at a
+    // The window's picture, drawn for an image pngWidth pixels wide: the same layout at a
     // finer resolution, so that it prints and projects sharply.
     const QSize client = view->ClientSize();
-    const qreal ratio = static_cast<qreal>(kPngWidth) / std::max(1, client.width());
+    const qreal ratio = static_cast<qreal>(std::max(1, pngWidth)) / std::max(1, client.width());
     QImage picture = RenderPictureArea(&document, view->Modes(), client, QRect(QPoint(0, 0), client), ratio, WindowColor());
+    if (picture.isNull()) {
+        *error = QStringLiteral("There is not enough memory for a picture %1 pixels wide.").arg(pngWidth);
+        return false;
+    }
     picture.setDevicePixelRatio(1.0);
     if (!picture.save(path, "PNG")) {
         *error = QStringLiteral("The picture could not be written to %1.").arg(path);
@@ -574,7 +580,14 @@ void ApplicationWindow::OnFileExport()
     const QString suffix = QFileInfo(path).suffix().toLower();
     double step = 0.1;
     std::optional<QPageLayout> page;
-    if (suffix == QStringLiteral("csv")) {
+    int pngWidth = kPngWidth;
+    if (suffix == QStringLiteral("png")) {
+        PictureSizeDialog ask(ActiveBeamWindow()->GetView()->ClientSize(), this);
+        ask.m_width = RememberedPictureWidth();
+        if (ask.DoModal() != IDOK) return;
+        pngWidth = ask.m_width;
+        RememberPictureWidth(pngWidth);
+    } else if (suffix == QStringLiteral("csv")) {
         std::optional<double> asked = AskExportStep();
         if (!asked) return;
         step = *asked;
@@ -584,7 +597,7 @@ void ApplicationWindow::OnFileExport()
     }
     QString error;
     const QPageLayout* layout = page && page->pageSize().id() != QPageSize::Custom ? &*page : nullptr;
-    if (!ExportActive(path, step, &error, layout)) AfxMessageBox(this, error);
+    if (!ExportActive(path, step, &error, layout, pngWidth)) AfxMessageBox(this, error);
 }
 
 std::optional<double> ApplicationWindow::AskExportStep()
