@@ -1,10 +1,13 @@
+#include <functional>
 #include <limits>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QAction>
 #include <QMessageBox>
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/picturesizedialog.h"
 #include "app/resultspane.h"
 #include "document/pointload.h"
 #include "tests/app/apptesting.h"
@@ -358,6 +362,61 @@ TEST_F(Results, CopyPutsTheResultsAsATableAndThePictureOnTheClipboard)
     document->SetSelection(document->Objects()[0].get());
     Window()->UpdateCommandUI();
     EXPECT_FALSE(Window()->Action(ID_EDIT_COPY)->isEnabled());
+}
+
+// File > Export to a PNG asks for the width, proposing the last one given (1600 pixels at
+// first); a refused width keeps the dialog open, Cancel writes nothing.
+TEST_F(Results, ThePngExportAsksForItsWidthAndRemembersIt)
+{
+    BeamWindow* window = OpenKnownBeam();
+    const QSize client = window->GetView()->ClientSize();
+    // Exports to file, answering the size dialog with answer; returns the width it proposed.
+    auto exportAnswering = [&](const QString& file, const std::function<void(PictureSizeDialog*)>& answer) {
+        const QString path = m_dir.filePath(file);
+        QString proposed;
+        WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+            // Typed into the name field: selectFile leaves a focused field as it is.
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(QFileInfo(path).fileName());
+            }
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+        WhenModal<PictureSizeDialog>([&](PictureSizeDialog* shown) {
+            proposed = Field(shown, 1000)->text();
+            answer(shown);
+        });
+        Window()->OnFileExport();
+        return proposed;
+    };
+
+    EXPECT_EQ(exportAnswering(QStringLiteral("cancelled.png"), [](PictureSizeDialog* shown) { shown->reject(); }),
+              QStringLiteral("1600"));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("cancelled.png"))));
+
+    // 0 first: refused, the dialog stays; then 800.
+    MessageSeen seen;
+    bool stayedOpen = false;
+    EXPECT_EQ(exportAnswering(QStringLiteral("narrow.png"),
+                              [&](PictureSizeDialog* shown) {
+                                  AnswerMessageBox(&seen);
+                                  FillAndPressOk(shown, {{1000, QStringLiteral("0")}});
+                                  stayedOpen = shown->isVisible();
+                                  FillAndPressOk(shown, {{1000, QStringLiteral("800")}});
+                              }),
+              QStringLiteral("1600"));
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(stayedOpen);
+    const QImage png(m_dir.filePath(QStringLiteral("narrow.png")));
+    EXPECT_EQ(png.width(), 800);
+    EXPECT_NEAR(png.height(), client.height() * 800.0 / client.width(), 1.0);
+
+    // The next export proposes 800.
+    EXPECT_EQ(exportAnswering(QStringLiteral("again.png"),
+                              [](PictureSizeDialog* shown) { FillAndPressOk(shown, {{1000, QStringLiteral("640")}}); }),
+              QStringLiteral("800"));
+    EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("again.png"))).width(), 640);
+    EXPECT_EQ(RememberedPictureWidth(), 640);
 }
 
 TEST_F(Results, ExportWritesThePictureAndTheCurves)
