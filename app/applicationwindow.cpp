@@ -55,6 +55,8 @@
 #include "document/unit.h"
 #include "document/shownunits.h"
 #include "app/resulttexts.h"
+#include "app/combinationsdialog.h"
+#include "app/loadcasesdialog.h"
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
 #include "document/exportformat.h"
@@ -71,6 +73,7 @@ namespace {
 // Commands that need an active beam window.
 constexpr int kBeamCommands[] = {
     ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,      ID_FILE_PRINT,        ID_EDIT_PROPERTIES,   ID_EDIT_BEAM_LENGTH,
+    ID_EDIT_LOAD_CASES, ID_EDIT_COMBINATIONS,
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
     ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
@@ -211,6 +214,8 @@ void ApplicationWindow::CreateActions()
          [this] { RouteToEditor(&ViewEditor::OnEditDelete); }},
         {ID_EDIT_PROPERTIES, "&Properties", {}, 3, false, [this] { OnEditProperties(); }},
         {ID_EDIT_BEAM_LENGTH, "Beam &Length...", {}, -1, false, [this] { OnEditBeamLength(); }},
+        {ID_EDIT_LOAD_CASES, "Load C&ases...", {}, -1, false, [this] { OnEditCases(false); }},
+        {ID_EDIT_COMBINATIONS, "Co&mbinations...", {}, -1, false, [this] { OnEditCases(true); }},
         {ID_CREATE_FIXED, "&Fixed Support\tAlt+X", QKeySequence(Qt::ALT | Qt::Key_X), 4, false,
          [this] { RouteToEditor(&ViewEditor::OnCreateFixed); }},
         {ID_CREATE_HINGED, "&Hinged Support\tAlt+N", QKeySequence(Qt::ALT | Qt::Key_N), 5, false,
@@ -341,7 +346,8 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(beamFile, beamFile->addSeparator());
     add(beamFile, {ID_APP_EXIT});
     QMenu* edit = menu("&Edit");
-    add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES, ID_EDIT_BEAM_LENGTH});
+    add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES, ID_EDIT_BEAM_LENGTH, ID_EDIT_LOAD_CASES,
+               ID_EDIT_COMBINATIONS});
     QMenu* create = edit->addMenu(QStringLiteral("&Create"));
     add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, ID_CREATE_SPRING, ID_CREATE_HINGE, 0,
                  ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
@@ -915,6 +921,19 @@ void ApplicationWindow::OnEditBeamLength()
     dialog.m_beamLength = document->BeamLength();
     dialog.SetCheck([document](double length) { return QString::fromStdString(document->LengthReason(length)); });
     if (dialog.DoModal() == IDOK) document->SetBeamLength(dialog.m_beamLength);
+    UpdateCommandUI();
+}
+
+void ApplicationWindow::OnEditCases(bool combinations)
+{
+    OpenDocument* open = ActiveDocument();
+    if (open == nullptr) return;
+    Document* document = open->GetDocument();
+    if (combinations) {
+        CombinationsDialog::Edit(this, document);
+    } else {
+        LoadCasesDialog::Edit(this, document);
+    }
     UpdateCommandUI();
 }
 

@@ -86,6 +86,8 @@ public:
     void OnViewUnits();
     // Edit > Beam Length...: the beam's length, refused with the document's reason.
     void OnEditBeamLength();
+    // Edit > Load Cases and Edit > Combinations.
+    void OnEditCases(bool combinations);
     // Undo and Redo of the active window's document.
     void OnEditUndo();
     void OnEditRedo();

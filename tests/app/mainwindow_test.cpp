@@ -81,8 +81,9 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
                      "-", "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     // Nothing selected: Delete is greyed.
     EXPECT_EQ(MenuItems(menus[1]), Lines({"&Undo\tCtrl+Z (off)", "&Redo\tCtrl+Y (off)", "-", "&Delete\tDel (off)",
-                                          "&Properties", "Beam &Length...", "&Create >", "-", "C&opy\tCtrl+C"}));
-    const QMenu* create = menus[1]->actions().at(6)->menu();
+                                          "&Properties", "Beam &Length...", "Load C&ases...", "Co&mbinations...",
+                                          "&Create >", "-", "C&opy\tCtrl+C"}));
+    const QMenu* create = menus[1]->actions().at(8)->menu();
     EXPECT_EQ(MenuItems(create), Lines({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
                                         "&Spring Support\tAlt+S", "Hin&ge\tAlt+G", "-", "&Point Load\tAlt+P",
                                         "&Linear Distributed Load\tAlt+L", "&Varying Distributed Load\tAlt+T",
