@@ -47,6 +47,9 @@ QFont Font(double points, bool bold = false)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Without ligatures: a text read back from the PDF (searched, copied) then holds "fi"
+    // as two letters.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
