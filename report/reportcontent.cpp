@@ -93,6 +93,11 @@ public:
     void Combinations();
     void ResultSet(const SetResults& set);
     void Notices(const std::vector<SetResults>& sets, bool carriesBeam);
+    // The reactions of rows, with each row's force and moment scale: one force and moment
+    // per support, or for a range the largest and the smallest, each with what gives it when
+    // showBy. The moment columns only where a support carries a moment.
+    ReportTable ReactionsTable(const std::vector<ReactionRow>& rows, const std::vector<std::pair<double, double>>& scales,
+                               bool range, bool showBy) const;
 
     bool WithCases() const { return m_document.Cases().size() > 1 || !m_document.Combinations().empty(); }
 
@@ -187,38 +192,61 @@ void ContentBuilder::Summary(const std::vector<SetResults>& sets)
     Table(std::move(table));
 
     // The reactions' extremes over every set, support by support.
-    ReportTable reactions;
-    reactions.rowTitles = true;
-    reactions.header = {"Support", "At x", "Force max", "Force min", "Moment max", "Moment min"};
     const SetResults* first = nullptr;
+    std::size_t analysedSets = 0;
     for (const SetResults& s : sets) {
-        if (s.analysed) {
-            first = &s;
-            break;
-        }
+        if (!s.analysed) continue;
+        if (first == nullptr) first = &s;
+        ++analysedSets;
     }
+    std::vector<ReactionRow> rows;
+    std::vector<std::pair<double, double>> scales;
     for (std::size_t i = 0; first != nullptr && i < first->reactions.size(); ++i) {
         double forceScale = 0.0;
         double momentScale = 0.0;
-        const ReactionRow r = ReactionOver(sets, i, &forceScale, &momentScale);
-        auto cell = [&](const SetExtreme& e, Quantity q, double scale) {
-            std::string text = Result(e.value, q, scale);
-            if (named) text += " (" + e.by + ")";
-            return text;
-        };
-        std::vector<std::string> row{SupportWords(r.kind), Place(r.position), cell(r.forceMax, Quantity::Force, forceScale),
-                                     cell(r.forceMin, Quantity::Force, forceScale)};
-        if (r.takesMoment) {
-            row.push_back(cell(r.momentMax, Quantity::Moment, momentScale));
-            row.push_back(cell(r.momentMin, Quantity::Moment, momentScale));
-        } else {
-            row.push_back("-");
-            row.push_back("-");
-        }
-        reactions.rows.push_back(std::move(row));
+        rows.push_back(ReactionOver(sets, i, &forceScale, &momentScale));
+        scales.emplace_back(forceScale, momentScale);
     }
+    const bool range = analysedSets > 1 || (first != nullptr && first->isRange);
+    ReportTable reactions = ReactionsTable(rows, scales, range, named && range);
     Subsection("Reactions");
     Table(std::move(reactions));
+}
+
+ReportTable ContentBuilder::ReactionsTable(const std::vector<ReactionRow>& rows,
+                                           const std::vector<std::pair<double, double>>& scales, bool range,
+                                           bool showBy) const
+{
+    const bool moments = std::any_of(rows.begin(), rows.end(), [](const ReactionRow& r) { return r.takesMoment; });
+    ReportTable table;
+    table.rowTitles = true;
+    table.header = {"Support", "At x"};
+    for (const char* quantity : {"Force", "Moment"}) {
+        if (std::string(quantity) == "Moment" && !moments) continue;
+        if (range) {
+            table.header.push_back(std::string(quantity) + " max");
+            table.header.push_back(std::string(quantity) + " min");
+        } else {
+            table.header.push_back(quantity);
+        }
+    }
+    auto cell = [&](const SetExtreme& e, Quantity q, double scale) {
+        std::string text = Result(e.value, q, scale);
+        if (showBy) text += " (" + e.by + ")";
+        return text;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ReactionRow& r = rows[i];
+        const auto [forceScale, momentScale] = scales[i];
+        std::vector<std::string> row{SupportWords(r.kind), Place(r.position), cell(r.forceMax, Quantity::Force, forceScale)};
+        if (range) row.push_back(cell(r.forceMin, Quantity::Force, forceScale));
+        if (moments) {
+            row.push_back(r.takesMoment ? cell(r.momentMax, Quantity::Moment, momentScale) : std::string("-"));
+            if (range) row.push_back(r.takesMoment ? cell(r.momentMin, Quantity::Moment, momentScale) : std::string("-"));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
 }
 
 void ContentBuilder::UnitsAndSigns()
@@ -314,9 +342,13 @@ void ContentBuilder::Model()
             loads.rows.push_back({KindWords(*description), Input(PlaceOf(*entry), Quantity::Position), length,
                                   valuesOf(*entry, *description)});
         }
-        std::string title = "Loads of case " + loadCase.name + " (" + ActionName(loadCase.action);
-        if (loadCase.pattern) title += ", applied span by span";
-        Subsection(title + ")");
+        std::string title = "Loads";
+        if (WithCases()) {
+            title += " of case " + loadCase.name + " (" + ActionName(loadCase.action);
+            if (loadCase.pattern) title += ", applied span by span";
+            title += ")";
+        }
+        Subsection(title);
         if (loads.rows.empty()) Paragraph("No load.");
         else Table(std::move(loads));
     }
@@ -343,7 +375,8 @@ void ContentBuilder::Combinations()
 void ContentBuilder::ResultSet(const SetResults& set)
 {
     Section(set.title);
-    m_blocks.back().startsPage = true;
+    // Each of several sets begins a page of its own in print.
+    m_blocks.back().startsPage = m_request.sets.size() > 1;
     if (!set.description.empty()) Paragraph(set.description);
     if (!set.analysed) {
         Notice(set.notice);
@@ -357,27 +390,8 @@ void ContentBuilder::ResultSet(const SetResults& set)
     Figure(figure);
 
     const bool range = set.isRange;
-    ReportTable reactions;
-    reactions.rowTitles = true;
-    if (range) reactions.header = {"Support", "At x", "Force max", "Force min", "Moment max", "Moment min"};
-    else reactions.header = {"Support", "At x", "Force", "Moment"};
-    for (const ReactionRow& r : set.reactions) {
-        auto cell = [&](const SetExtreme& e, Quantity q, double scale) {
-            std::string text = Result(e.value, q, scale);
-            if (range) text += " (" + e.by + ")";
-            return text;
-        };
-        std::vector<std::string> row{SupportWords(r.kind), Place(r.position), cell(r.forceMax, Quantity::Force, set.forceScale)};
-        if (range) row.push_back(cell(r.forceMin, Quantity::Force, set.forceScale));
-        if (r.takesMoment) {
-            row.push_back(cell(r.momentMax, Quantity::Moment, set.momentScale));
-            if (range) row.push_back(cell(r.momentMin, Quantity::Moment, set.momentScale));
-        } else {
-            row.push_back("-");
-            if (range) row.push_back("-");
-        }
-        reactions.rows.push_back(std::move(row));
-    }
+    const std::vector<std::pair<double, double>> scales(set.reactions.size(), {set.forceScale, set.momentScale});
+    ReportTable reactions = ReactionsTable(set.reactions, scales, range, range);
     Subsection("Reactions (force positive upward)");
     Table(std::move(reactions));
 
@@ -408,8 +422,8 @@ void ContentBuilder::ResultSet(const SetResults& set)
         Subsection("Equilibrium");
         Table(std::move(sums));
     } else {
-        Paragraph("An envelope is no single state of the beam: the equilibrium holds for each of its combinations, "
-                  "not for its bounds.");
+        Paragraph("The bounds of a range are no single state of the beam: the equilibrium holds for each state "
+                  "within them, not for the bounds.");
     }
     for (const std::string& warning : set.warnings) Notice("Warning: " + warning);
 }
