@@ -35,12 +35,14 @@
 #include "app/beamwindow.h"
 #include "app/dataexchange.h"
 #include "app/dialogflags.h"
+#include "app/deflectionlimitsdialog.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
 #include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/opendocument.h"
+#include "app/picturesizedialog.h"
 #include "app/pixelart.h"
 #include "app/programicons.h"
 #include "app/reportaction.h"
@@ -72,6 +74,7 @@ constexpr int kBeamCommands[] = {
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
     ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
+    ID_VIEW_DIMENSIONS,
     ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,    ID_FILE_EXPORT,
 };
 
@@ -90,6 +93,7 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_VIEW_MOMENT, &DisplayModes::m_showBendingMoment, &ViewEditor::OnViewMoment},
     {ID_VIEW_DISPLACEMENT, &DisplayModes::m_showDisplacement, &ViewEditor::OnViewDisplacement},
     {ID_VIEW_VALUES, &DisplayModes::m_showValues, &ViewEditor::OnViewValues},
+    {ID_VIEW_DIMENSIONS, &DisplayModes::m_showDimensions, &ViewEditor::OnViewDimensions},
 };
 
 // Tool bar entries in order; 0 is a separator. The images follow the buttons' order.
@@ -233,9 +237,16 @@ void ApplicationWindow::CreateActions()
         {ID_VIEW_MOMENT, "&Bending Moment", {}, 12, true, nullptr},
         {ID_VIEW_DISPLACEMENT, "&Displacement", {}, 13, true, nullptr},
         {ID_VIEW_VALUES, "&Numerical Values", {}, 14, true, nullptr},
+        {ID_VIEW_DIMENSIONS, "D&imension Line", {}, -1, true, nullptr},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
         {ID_VIEW_RESULTS, "&Results", {}, -1, true, nullptr},
         {ID_VIEW_UNITS, "&Units...", {}, -1, false, [this] { OnViewUnits(); }},
+        {ID_VIEW_DEFLECTION_LIMITS, "&Deflection Limits...", {}, -1, false,
+         [this] {
+             // The results pane of every beam window follows the new limits.
+             if (!AskDeflectionLimits(this)) return;
+             for (OpenDocument* document : m_documents->Documents()) document->GetDocument()->UpdateAllViews();
+         }},
         {ID_WINDOW_NEW, "&New View", {}, -1, false, [this] { OnWindowNewView(); }},
         {ID_WINDOW_CASCADE, "&Cascade", {}, -1, false, [this] { OnWindowCascade(); }},
         {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
@@ -312,7 +323,7 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(file, file->addSeparator());
     add(file, {ID_APP_EXIT});
     QMenu* view = menu("&View");
-    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
+    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     QMenu* help = menu("&Help");
     add(help, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_noDocumentMenus = {file, view, help};
@@ -331,8 +342,9 @@ void ApplicationWindow::CreateMenus()
                  ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
     add(edit, {0, ID_EDIT_COPY});
     QMenu* beamView = menu("&View");
-    add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES, 0,
-                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
+    add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES,
+                   ID_VIEW_DIMENSIONS, 0,
+                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     m_windowMenu = menu("&Window");
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);
@@ -484,7 +496,8 @@ bool WritePdfOnPage(const QString& path, const Document& document, const Display
 
 }  // namespace
 
-bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage)
+bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage,
+                                     int pngWidth)
 {
     BeamWindow* window = ActiveBeamWindow();
     if (window == nullptr) return false;
@@ -511,11 +524,15 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         }
         return true;
     }
-    // The window's picture, drawn for an image kPngWidth pixels wide: the same layout at a
+    // The window's picture, drawn for an image pngWidth pixels wide: the same layout at a
     // finer resolution, so that it prints and projects sharply.
     const QSize client = view->ClientSize();
-    const qreal ratio = static_cast<qreal>(kPngWidth) / std::max(1, client.width());
+    const qreal ratio = static_cast<qreal>(std::max(1, pngWidth)) / std::max(1, client.width());
     QImage picture = RenderPictureArea(&document, view->Modes(), client, QRect(QPoint(0, 0), client), ratio, WindowColor());
+    if (picture.isNull()) {
+        *error = QStringLiteral("There is not enough memory for a picture %1 pixels wide.").arg(pngWidth);
+        return false;
+    }
     picture.setDevicePixelRatio(1.0);
     if (!picture.save(path, "PNG")) {
         *error = QStringLiteral("The picture could not be written to %1.").arg(path);
@@ -544,7 +561,14 @@ void ApplicationWindow::OnFileExport()
     const QString suffix = QFileInfo(path).suffix().toLower();
     double step = 0.1;
     std::optional<QPageLayout> page;
-    if (suffix == QStringLiteral("csv")) {
+    int pngWidth = kPngWidth;
+    if (suffix == QStringLiteral("png")) {
+        PictureSizeDialog ask(ActiveBeamWindow()->GetView()->ClientSize(), this);
+        ask.m_width = RememberedPictureWidth();
+        if (ask.DoModal() != IDOK) return;
+        pngWidth = ask.m_width;
+        RememberPictureWidth(pngWidth);
+    } else if (suffix == QStringLiteral("csv")) {
         std::optional<double> asked = AskExportStep();
         if (!asked) return;
         step = *asked;
@@ -554,7 +578,7 @@ void ApplicationWindow::OnFileExport()
     }
     QString error;
     const QPageLayout* layout = page && page->pageSize().id() != QPageSize::Custom ? &*page : nullptr;
-    if (!ExportActive(path, step, &error, layout)) AfxMessageBox(this, error);
+    if (!ExportActive(path, step, &error, layout, pngWidth)) AfxMessageBox(this, error);
 }
 
 std::optional<double> ApplicationWindow::AskExportStep()

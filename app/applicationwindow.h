@@ -102,9 +102,11 @@ public:
     void OnFileExport();
     // Writes the export chosen by the file's extension; false with *error set when it could
     // not. step is the CSV's step (m).
-    // A PNG is kPngWidth pixels wide; a PDF stands on pdfPage when given, else on a page of
-    // the window's size. The selection's frame is never drawn.
-    bool ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage = nullptr);
+    // A PNG is pngWidth pixels wide, as high as the window's proportions make it; a PDF
+    // stands on pdfPage when given, else on a page of the window's size. The selection's
+    // frame is never drawn.
+    bool ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage = nullptr,
+                      int pngWidth = kPngWidth);
     static constexpr int kPngWidth = 1600;
     // Menu key or Shift+F10: the active window's context menu at its selection, or at the
     // middle of the window when nothing selected shows there.

@@ -7,11 +7,14 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
+#include "app/deflectiontable.h"
 #include "app/resulttexts.h"
 #include "document/kinddescription.h"
 #include "document/analysisresult.h"
 #include "document/document.h"
+#include "view/standadvice.h"
 #include "view/view.h"
 
 namespace stavon {
@@ -26,6 +29,9 @@ QString SupportName(ObjectKind kind)
     const QString title = QString::fromUtf8(description->title);
     return title.left(1) + title.mid(1).toLower();
 }
+
+// The row that says what would let a beam that cannot be analysed stand.
+constexpr const char* kRemedyQuantity = "To analyse it";
 
 // What would let a beam that cannot be analysed be analysed.
 QString Remedy(const AnalysisResult& result)
@@ -92,7 +98,8 @@ QString ExtremeTip(const AnalysisResult& result, Curve curve, double at, double 
 
 }  // namespace
 
-ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this))
+ResultsPane::ResultsPane(QWidget* parent)
+    : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this)), m_deflections(new DeflectionTable(this))
 {
     setObjectName(QStringLiteral("ResultsPane"));
     m_table->setColumnCount(4);
@@ -102,14 +109,27 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setWordWrap(false);
     // Quantity, position and unit keep the width of their texts; the value column takes what
-    // room is left (a long notice is elided there, whole in its tool tip).
+    // room is left. A row of words (a notice, what would let the beam stand, a warning) spans
+    // the value and the unit column and wraps there, its rows as high as its lines need.
+    m_table->setWordWrap(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
-    setWidget(m_table);
+    connect(m_deflections, &DeflectionTable::PlaceClicked, this, [this](double x) {
+        if (!m_view) return;
+        m_markedQuantity.clear();
+        m_view->SetMarkedX(x);
+    });
+    auto* contents = new QWidget(this);
+    auto* layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_deflections, 0);
+    setWidget(contents);
     Refresh();
 }
 
@@ -136,7 +156,7 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
         if (const char* notice = result.Notice()) {
             rows.push_back({QStringLiteral("Notice"), {}, {}, {}, QString::fromUtf8(notice)});
         }
-        rows.push_back({QStringLiteral("To analyse it"), {}, {}, {}, Remedy(result)});
+        rows.push_back({QString::fromLatin1(kRemedyQuantity), {}, {}, {}, Remedy(result)});
         return rows;
     }
     // Reactions that are rounding noise against the others read 0 (a spring's 4.4e-16 kNm).
@@ -188,7 +208,17 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
 void ResultsPane::Refresh()
 {
     m_rows.clear();
-    if (m_view && m_view->GetDocument() != nullptr) m_rows = RowsOf(m_view->GetDocument()->Analysis());
+    if (m_view && m_view->GetDocument() != nullptr) {
+        const Document& document = *m_view->GetDocument();
+        m_rows = RowsOf(document.Analysis());
+        // The window's advice names the hinge that makes a mechanism; the pane says the same.
+        const QString advice = QString::fromStdString(StandAdvice(document));
+        for (Row& row : m_rows) {
+            if (row.quantity == QLatin1String(kRemedyQuantity) && !advice.isEmpty()) row.valueText = advice;
+        }
+    }
+    m_table->clearSpans();
+    m_deflections->Show(m_view ? m_view->GetDocument() : nullptr);
     m_table->horizontalHeaderItem(1)->setText(QStringLiteral("x [%1]").arg(ShownUnit(Quantity::Position)));
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
@@ -206,6 +236,7 @@ void ResultsPane::Refresh()
         if (row.value) value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
+        if (!row.value && !row.position && row.unit.isEmpty()) m_table->setSpan(i, 2, 1, 2);
     }
     FollowMarkedRow();
 }

@@ -14,6 +14,7 @@ class QTableWidget;
 namespace stavon {
 
 class AnalysisResult;
+class DeflectionTable;
 
 // The results pane: beside the beam windows, what the active window's document gives: the
 // supports' reactions, the largest and smallest value of each curve with its position, the
@@ -46,6 +47,8 @@ public:
     };
     const std::vector<Row>& Rows() const { return m_rows; }
     QTableWidget* Table() const { return m_table; }
+    // Below the rows: the deflection check of the shown result set (app/deflectiontable.h).
+    DeflectionTable* Deflections() const { return m_deflections; }
     // Rows as tab-separated text with a header line, values in full precision.
     static QString TabSeparatedText(const std::vector<Row>& rows);
 
@@ -59,6 +62,7 @@ private:
     void FollowMarkedRow();
 
     QTableWidget* m_table;
+    DeflectionTable* m_deflections;
     QPointer<View> m_view;
     std::vector<Row> m_rows;
     QString m_markedQuantity;  // the clicked row's quantity, empty: none

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
     "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
-    " [--show beam,shear,moment,displacement,values]\n"
+    " [--show beam,shear,moment,displacement,values,dimensions]\n"
     "       stavon-cli convert IN OUT.stv|OUT.json\n"
     "       stavon-cli report FILE OUT.pdf|OUT.html [--units PRESET] [--case NAME]..."
     " [--combination NAME]... [--envelope ULS|SLS]...\n"
@@ -31,7 +31,7 @@ constexpr const char* kHelp =
     "                   metres and on both sides of every piece boundary\n"
     "render FILE.stv OUT  the window's picture as a PNG, PDF or SVG file\n"
     "  --size WxH       the picture's size in pixels (default 800x600)\n"
-    "  --show LIST      what to draw, of beam,shear,moment,displacement,values\n"
+    "  --show LIST      what to draw, of beam,shear,moment,displacement,values,dimensions\n"
     "convert IN OUT     the beam of IN written as the type OUT's name ends in: .stv or\n"
     "                   .json (an existing OUT stays as it was when this fails)\n"
     "report FILE OUT    the calculation report as a PDF or a self-contained HTML page\n"

@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH] "
-    "[--show beam,shear,moment,displacement,values] [--case NAME | --combination NAME | --envelope ULS|SLS]";
+    "[--show beam,shear,moment,displacement,values,dimensions] [--case NAME | --combination NAME | --envelope ULS|SLS]";
 
 // Largest client width or height the command draws, in pixels.
 constexpr int kMaximumSide = 8192;
@@ -81,6 +81,7 @@ bool ParseShow(std::string_view text, DisplayModes* modes)
         else if (name == "moment") m.m_showBendingMoment = true;
         else if (name == "displacement") m.m_showDisplacement = true;
         else if (name == "values") m.m_showValues = true;
+        else if (name == "dimensions") m.m_showDimensions = true;
         else if (!name.empty()) return false;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
@@ -129,7 +130,7 @@ int ParseArguments(const std::vector<std::string_view>& args, RenderOptions* opt
                 continue;
             }
             if (arg == "--show" && !ParseShow(value, &options->modes))
-                return UsageError("--show takes a comma-separated list of beam, shear, moment, displacement, values");
+                return UsageError("--show takes a comma-separated list of beam, shear, moment, displacement, values, dimensions");
         } else {
             positional.push_back(arg);
         }

@@ -97,6 +97,7 @@ TEST_F(RenderCommand, PngIsTheWindowPicture)
         {{"--size", "500x300", "--show", "shear,values"}, QSize(500, 300), DisplayModes{false, true, false, false, true}},
         {{"--show=beam,shear,moment,displacement,values", "--size=1920x1080"}, QSize(1920, 1080),
          DisplayModes{true, true, true, true, true}},
+        {{"--show", "beam,moment,dimensions"}, QSize(800, 600), DisplayModes{true, false, true, false, false, true}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {Path("beam.stv"), Path("out.png")};

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "document/shownunits.h"
+#include "document/unitsystem.h"
 #include "tests/view/beamfixtures.h"
 #include "tests/view/pdfcontent.h"
 #include "tests/view/picturetesting.h"
@@ -163,6 +165,29 @@ TEST_F(ViewTest, TheProbeLeavesThePictureAsAWholeRepaintDrawsIt)
     QApplication::sendEvent(view.viewport(), &leave);
     EXPECT_FALSE(view.ProbeX().has_value());
     EXPECT_EQ(DifferingPixels(ShownPixels(view), WholePicture(view)), 0);
+}
+
+// An update that leaves the beam as it is still repaints what it changes: other units give
+// other labels, and the window shows them, not its last picture.
+TEST_F(ViewTest, AnUpdateWithoutAChangeOfTheBeamShowsWhatItChanged)
+{
+    View view(&document);
+    view.SetModes(DisplayModes{true, true, true, true, true});
+    view.resize(800, 600);
+    view.show();
+    if (view.devicePixelRatioF() != 1.0) GTEST_SKIP() << "the window's pixels are read at one device pixel per pixel";
+    const QImage before = ShownPixels(view);
+    const std::uint64_t revision = document.Revision();
+
+    SetShownUnits(UnitSystem::OfPreset(UnitPreset::NewtonMillimetre));
+    document.UpdateAllViews();
+    const QImage after = ShownPixels(view);
+    const QImage expected = WholePicture(view);
+    SetShownUnits(UnitSystem());
+
+    EXPECT_EQ(document.Revision(), revision);
+    EXPECT_GT(DifferingPixels(before, after), 0);
+    EXPECT_EQ(DifferingPixels(after, expected), 0);
 }
 
 // One layout for each state of the beam and the window: paints, mouse moves, hit tests and
