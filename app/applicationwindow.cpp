@@ -58,6 +58,7 @@
 #include "app/resulttexts.h"
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
+#include "document/exportformat.h"
 #include "view/vieweditor.h"
 #include "document/document.h"
 #include "platform/crecttracker.h"
@@ -461,6 +462,27 @@ private:
     const ObjectCast* m_selection;
 };
 
+// The CSV step's refusal, naming the unit it is asked in: "... a positive number of metres."
+QString StepRefusal(const Unit& unit)
+{
+    return QStringLiteral("The step must be a positive number of %1.").arg(QString::fromUtf8(UnitInWords(unit)));
+}
+
+// The step proposed for a CSV: 0.1 m, in the unit given and rounded to one significant
+// digit (0.3 ft, 4 in, 100 mm).
+double ProposedStep(const Unit& unit)
+{
+    const double step = FromModel(0.1, unit);
+    const int exponent = static_cast<int>(std::floor(std::log10(step)));
+    // Divided by a whole power of ten where the step is below 1, so that 3 tenths are 0.3.
+    if (exponent < 0) {
+        const double divisor = std::pow(10.0, -exponent);
+        return std::round(step * divisor) / divisor;
+    }
+    const double decade = std::pow(10.0, exponent);
+    return std::round(step / decade) * decade;
+}
+
 // The picture on one page of the given size, its proportions kept, centred within margins
 // of 10 mm, lines and text as vectors.
 bool WritePdfOnPage(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
@@ -511,9 +533,10 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
     }
     if (suffix == QStringLiteral("csv")) {
-        const std::string csv = CurvesCsv(document.Analysis(), step);
+        const ExportFormat format = ShownExportFormat();
+        const std::string csv = CurvesCsv(document.Analysis(), step, format);
         if (csv.empty()) {
-            *error = QStringLiteral("The step must be a positive number of metres.");
+            *error = StepRefusal(format.units.Of(Quantity::Position));
             return false;
         }
         QSaveFile file(path);
@@ -585,19 +608,18 @@ std::optional<double> ApplicationWindow::AskExportStep()
 {
     QInputDialog ask(this);
     ask.setWindowTitle(QStringLiteral("Export"));
-    // In the unit chosen for lengths, typed with another where the person wants.
-    const Unit& shown = ShownUnits().Of(Quantity::Length);
+    // In the unit of the CSV's positions, typed with another where the person wants.
+    const Unit& shown = ShownExportFormat().units.Of(Quantity::Position);
     ask.setLabelText(QStringLiteral("Step along the beam [%1]:").arg(QString::fromUtf8(shown.symbol)));
     ask.setInputMode(QInputDialog::TextInput);
-    ask.setTextValue(FormatDialogDouble(FromModel(0.1, shown)));
+    ask.setTextValue(FormatDialogDouble(ProposedStep(shown)));
     ask.setWindowFlags(kDialogFlags);
     while (ask.exec() == QDialog::Accepted) {
-        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Length, shown);
-        const double step = reading.ok ? ToModel(reading.value, *reading.unit) : 0.0;
+        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Position, shown);
+        const double step = reading.ok ? Convert(reading.value, *reading.unit, shown) : 0.0;
         if (reading.ok && std::isfinite(step) && step > 0.0) return step;
-        ErrorMessageBox(&ask, reading.ok || reading.message == "Please enter a number."
-                                  ? QStringLiteral("The step must be a positive number of metres.")
-                                  : QString::fromStdString(reading.message));
+        ErrorMessageBox(&ask, reading.ok || reading.message == "Please enter a number." ? StepRefusal(shown)
+                                                                                        : QString::fromStdString(reading.message));
     }
     return std::nullopt;
 }
@@ -890,9 +912,12 @@ void ApplicationWindow::OnEditBeamLength()
 void ApplicationWindow::OnViewUnits()
 {
     UnitsDialog dialog(ShownUnits(), this);
+    dialog.SetDecimalComma(ShownDecimalComma());
     if (dialog.exec() != QDialog::Accepted) return;
     SetShownUnits(dialog.Units());
     SaveUnitSettings(dialog.Units());
+    SetShownDecimalComma(dialog.DecimalComma());
+    SaveDecimalCommaSetting(dialog.DecimalComma());
     // Only what is shown changes: every beam window redraws, the pane and the probe follow.
     for (OpenDocument* document : m_documents->Documents()) document->GetDocument()->UpdateAllViews();
     ShowProbe();

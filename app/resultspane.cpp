@@ -292,8 +292,8 @@ QString ResultsPane::TabSeparatedText(const std::vector<Row>& rows)
     QString text = QStringLiteral("Quantity\tx [%1]\tValue\tUnit\n").arg(ShownUnit(Quantity::Position));
     for (const Row& row : rows) {
         text += row.quantity + QLatin1Char('\t') +
-                (row.position ? FullText(ShownValue(*row.position, Quantity::Position)) : QString()) +
-                QLatin1Char('\t') + (row.value ? FullText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
+                (row.position ? CopiedText(ShownValue(*row.position, Quantity::Position)) : QString()) +
+                QLatin1Char('\t') + (row.value ? CopiedText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
                 QLatin1Char('\n');
     }
     return text;

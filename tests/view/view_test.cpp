@@ -268,5 +268,33 @@ TEST_F(ViewTest, PrintsOnePageOfVectorLinesAndText)
     EXPECT_EQ(pdf.texts.count("MY"), 1u);
 }
 
+// The printed page speaks the units the window shows: the largest moment of 12.5 kNm as
+// 9.22 kip·ft beside "[kip·ft]", the 1 kN/m load as 0.07 kip/ft.
+TEST_F(ViewTest, PrintsInTheUnitsShown)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("imperial.pdf");
+    View view(&document);
+    DisplayModes modes = view.Modes();
+    modes.m_showValues = true;
+    view.SetModes(modes);
+    view.resize(800, 600);
+    SetShownUnits(UnitSystem::OfPreset(UnitPreset::KipFoot));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        view.Print(&printer);
+    }
+    SetShownUnits(UnitSystem());
+    const PdfContent pdf = ReadPdf(path);
+    EXPECT_EQ(pdf.texts.count("[kip·ft]"), 1u);
+    EXPECT_EQ(pdf.texts.count("9.22"), 1u);
+    EXPECT_EQ(pdf.texts.count("0.07"), 1u);
+    EXPECT_EQ(pdf.texts.count("12.50"), 0u);
+    EXPECT_EQ(pdf.texts.count("[kNm]"), 0u);
+}
+
 }  // namespace
 }  // namespace stavon
