@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/deflectionlimitsettings.h"
 #include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/opendocument.h"
@@ -27,6 +28,7 @@ bool WriteOpenReport(const OpenDocument& open, const ReportSettings& settings, c
     request.sets = sets;
     request.units = ShownUnits();
     request.paper = settings.paper;
+    request.deflectionLimits = LoadDeflectionLimits();
     if (!open.Path().isEmpty()) {
         request.fileName = QFileInfo(open.Path()).fileName().toStdString();
         // The bytes on disk are this beam only while it has no changes since it was read or saved.

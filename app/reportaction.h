@@ -19,7 +19,8 @@ class OpenDocument;
 void MakeReport(QWidget* parent, const OpenDocument& open);
 
 // Writes the report of an open beam to path: the title block names its file and the SHA-256
-// of the file's bytes, or "not saved" for a beam with changes not saved or never saved.
+// of the file's bytes, or "not saved" for a beam with changes not saved or never saved; the
+// deflection is checked against the limits of the settings.
 // False with *error set when it cannot be written.
 bool WriteOpenReport(const OpenDocument& open, const ReportSettings& settings, const std::vector<ResultChoice>& sets,
                      const QString& path, QString* error);

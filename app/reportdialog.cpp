@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "app/deflectionlimitsfields.h"
 #include "app/messagebox.h"
 #include "document/document.h"
 
@@ -49,6 +50,9 @@ ReportDialog::ReportDialog(const Document& document, const ReportSettings& setti
     }
     layout->addWidget(label);
     layout->addWidget(m_sets);
+    layout->addWidget(new QLabel(QStringLiteral("Deflection limits:"), this));
+    m_limits = new DeflectionLimitsFields(this);
+    layout->addWidget(m_limits);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &ReportDialog::accept);
@@ -88,6 +92,13 @@ void ReportDialog::accept()
         m_sets->setFocus();
         return;
     }
+    const QString problem = m_limits->Problem();
+    if (!problem.isEmpty()) {
+        AfxMessageBox(this, problem);
+        m_limits->SelectProblemField();
+        return;
+    }
+    m_limits->Save();
     QDialog::accept();
 }
 

@@ -46,6 +46,7 @@ constexpr const char* kHelp =
     "                   every case, combination and envelope\n"
     "  --title, --project, --engineer TEXT  the words of the title block\n"
     "  --paper A4|Letter  the PDF's paper (default: from the locale)\n"
+    "  --span-limit N, --overhang-limit N  the deflection limits L/N (300, 150)\n"
     "--help             this text; \"stavon-cli analyse --help\" says more of analyse\n"
     "--version          the program's version\n"
     "\n"

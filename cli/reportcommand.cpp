@@ -1,5 +1,7 @@
 #include "cli/reportcommand.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -24,7 +26,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: stavon-cli report FILE OUT.pdf|OUT.html [--units default|kN-m|N-mm|kip-ft|kip-in] [--case NAME]...\n"
     "                         [--combination NAME]... [--envelope ULS|SLS]... [--title TEXT] [--project TEXT]\n"
-    "                         [--engineer TEXT] [--paper A4|Letter]\n";
+    "                         [--engineer TEXT] [--paper A4|Letter] [--span-limit N] [--overhang-limit N]\n";
 
 int UsageError(const std::string& why)
 {
@@ -84,6 +86,14 @@ int ParseArguments(const std::vector<std::string_view>& args, ReportOptions* opt
             options->request.project = std::string(value);
         } else if (arg == "--engineer") {
             options->request.engineer = std::string(value);
+        } else if (arg == "--span-limit" || arg == "--overhang-limit") {
+            // The n of L/n: a number greater than 0.
+            std::string text(value);
+            char* end = nullptr;
+            const double n = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !(n > 0.0) || !std::isfinite(n))
+                return UsageError(std::string(arg) + " takes the n of L/n, a number greater than 0");
+            (arg == "--span-limit" ? options->request.deflectionLimits.span : options->request.deflectionLimits.overhang) = n;
         } else if (arg == "--paper") {
             if (value == "A4" || value == "a4") options->request.paper = ReportPaper::A4;
             else if (value == "Letter" || value == "letter") options->request.paper = ReportPaper::Letter;

@@ -244,14 +244,18 @@ void PageFlow::Figure(const ReportFigure& figure)
     if (figure.width <= 0 || figure.height <= 0) return;
     // A result picture spans the text's width; the sign figure stands at its own size
     // (one figure pixel two thirds of a point).
-    const double width = figure.kind == ReportFigure::Kind::ResultPicture ? Width()
-                                                                          : std::min(Width(), figure.width * 0.66 * kPoint);
+    double width = figure.kind == ReportFigure::Kind::ResultPicture ? Width()
+                                                                    : std::min(Width(), figure.width * 0.66 * kPoint);
+    // A tall picture (many rows of loads) is made narrower to fit in a page.
+    const double tallest = 0.8 * (m_bottom - m_top);
+    if (width * figure.height / figure.width > tallest) width = tallest * figure.width / figure.height;
     const double height = width * figure.height / figure.width;
     m_y += 4.0 * kPoint;
     Ensure(height);
     if (m_painter != nullptr) {
         m_painter->save();
-        m_painter->translate(m_left, m_y);
+        const bool centred = figure.kind == ReportFigure::Kind::ResultPicture;
+        m_painter->translate(m_left + (centred ? (Width() - width) / 2 : 0.0), m_y);
         m_painter->scale(width / figure.width, height / figure.height);
         DrawReportFigure(m_painter, m_content, figure);
         m_painter->restore();

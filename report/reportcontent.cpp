@@ -16,6 +16,8 @@
 #include "platform/numbertext.h"
 #include "platform/valuetext.h"
 #include "report/reportsets.h"
+#include "view/displaymodes.h"
+#include "view/picturelayout.h"
 
 namespace stavon {
 
@@ -31,6 +33,23 @@ constexpr int kSignFigureHeight = 150;
 constexpr std::array<Curve, 3> kCurves{Curve::ShearForce, Curve::BendingMoment, Curve::Displacement};
 constexpr std::array<Quantity, 3> kCurveQuantities{Quantity::Force, Quantity::Moment, Quantity::Displacement};
 constexpr std::array<const char*, 3> kCurveNames{"Shear force", "Bending moment", "Displacement"};
+
+// The result picture's height: the window's at kPictureWidth by kPictureHeight, made taller
+// where the rows of loads above the beam leave the diagrams less than kDiagramHeight each.
+int ResultPictureHeight(const Document& document)
+{
+    constexpr int kDiagramHeight = 110;
+    constexpr int kTallest = 2400;
+    DisplayModes modes;
+    modes.m_showShearForce = modes.m_showBendingMoment = modes.m_showDisplacement = modes.m_showValues = true;
+    int height = kPictureHeight;
+    for (int pass = 0; pass < 3 && height < kTallest; ++pass) {
+        const PictureLayout layout = LayOutPicture(document, modes, CSize{kPictureWidth, height});
+        if (!layout.hasScale || layout.diagramCount == 0 || layout.diagramBand >= kDiagramHeight) break;
+        height = std::min(kTallest, height + (kDiagramHeight - layout.diagramBand) * layout.diagramCount);
+    }
+    return height;
+}
 
 // Builds the blocks of a report in the order they are read.
 class ContentBuilder {
@@ -93,6 +112,8 @@ public:
     void Combinations();
     void ResultSet(const SetResults& set);
     void Notices(const std::vector<SetResults>& sets, bool carriesBeam);
+    void Deflections(const SetResults& set);
+    void DeflectionSummary(const std::vector<SetResults>& sets);
     // The reactions of rows, with each row's force and moment scale: one force and moment
     // per support, or for a range the largest and the smallest, each with what gives it when
     // showBy. The moment columns only where a support carries a moment.
@@ -110,6 +131,7 @@ private:
         m_blocks.push_back(std::move(block));
     }
     std::string BendingStiffness() const;
+    std::string LimitsText() const;
     std::string SupportWords(ObjectKind kind) const;
 
     const Document& m_document;
@@ -211,6 +233,7 @@ void ContentBuilder::Summary(const std::vector<SetResults>& sets)
     ReportTable reactions = ReactionsTable(rows, scales, range, named && range);
     Subsection("Reactions");
     Table(std::move(reactions));
+    DeflectionSummary(sets);
 }
 
 ReportTable ContentBuilder::ReactionsTable(const std::vector<ReactionRow>& rows,
@@ -386,7 +409,7 @@ void ContentBuilder::ResultSet(const SetResults& set)
     figure.kind = ReportFigure::Kind::ResultPicture;
     figure.choice = set.choice;
     figure.width = kPictureWidth;
-    figure.height = kPictureHeight;
+    figure.height = ResultPictureHeight(m_document);
     Figure(figure);
 
     const bool range = set.isRange;
@@ -425,7 +448,96 @@ void ContentBuilder::ResultSet(const SetResults& set)
         Paragraph("The bounds of a range are no single state of the beam: the equilibrium holds for each state "
                   "within them, not for the bounds.");
     }
+    Deflections(set);
     for (const std::string& warning : set.warnings) Notice("Warning: " + warning);
+}
+
+// "Span 2", "Overhang left": the stretches as the results pane names them.
+std::vector<std::string> StretchNames(const DeflectionCheck& check)
+{
+    std::vector<std::string> names;
+    int span = 0;
+    for (const StretchDeflection& s : check.stretches) {
+        if (s.kind == StretchKind::Span) names.push_back("Span " + std::to_string(++span));
+        else names.push_back(s.start <= 0.0 ? "Overhang left" : "Overhang right");
+    }
+    return names;
+}
+
+// L/n with n rounded down, so that a ratio just short of its limit never reads as the limit.
+std::string RatioText(double ratio)
+{
+    if (!std::isfinite(ratio)) return "no deflection";
+    if (ratio >= 1e6) return "L/" + SignificantDigits(ratio, 3);
+    return "L/" + std::to_string(static_cast<long long>(std::floor(ratio)));
+}
+
+std::string LimitText(double limit)
+{
+    return "L/" + NumberText(limit);
+}
+
+std::string ContentBuilder::LimitsText() const
+{
+    return LimitText(m_request.deflectionLimits.span) + " for spans and " + LimitText(m_request.deflectionLimits.overhang) +
+           " for overhangs";
+}
+
+void ContentBuilder::Deflections(const SetResults& set)
+{
+    Subsection("Deflection check");
+    if (!set.deflection.HasCheck()) {
+        Paragraph("The beam has no span to check.");
+        return;
+    }
+    Paragraph("The largest deflection of each span, measured from the chord between its two supports (of an "
+              "overhang from its support), and L/deflection against " + LimitsText() + ".");
+    const bool range = set.isRange;
+    ReportTable table;
+    table.rowTitles = true;
+    table.header = {"Stretch", "From", "To", "Deflection", "At x", "Ratio", "Limit", "Check"};
+    if (range) table.header.push_back("By");
+    const std::vector<std::string> names = StretchNames(set.deflection);
+    double scale = 0.0;
+    for (const StretchDeflection& s : set.deflection.stretches) scale = std::max(scale, std::abs(s.deflection));
+    for (std::size_t i = 0; i < set.deflection.stretches.size(); ++i) {
+        const StretchDeflection& s = set.deflection.stretches[i];
+        std::vector<std::string> row{names[i], Place(s.start), Place(s.end), Result(s.deflection, Quantity::Displacement, scale),
+                                     Place(s.at), RatioText(s.ratio), LimitText(s.limit), DeflectionVerdict(s.met)};
+        if (range) {
+            const auto& combinations = m_document.Combinations();
+            row.push_back(s.governedBy >= 0 && static_cast<std::size_t>(s.governedBy) < combinations.size()
+                              ? combinations[static_cast<std::size_t>(s.governedBy)].name
+                              : std::string());
+        }
+        table.rows.push_back(std::move(row));
+    }
+    Table(std::move(table));
+    if (!set.deflection.AllMet()) Notice("The deflection exceeds its limit in " + set.name + ".");
+}
+
+void ContentBuilder::DeflectionSummary(const std::vector<SetResults>& sets)
+{
+    std::vector<std::string> exceeded;
+    bool checked = false;
+    for (const SetResults& s : sets) {
+        if (!s.deflection.HasCheck()) continue;
+        checked = true;
+        const std::vector<std::string> names = StretchNames(s.deflection);
+        for (std::size_t i = 0; i < s.deflection.stretches.size(); ++i) {
+            const StretchDeflection& d = s.deflection.stretches[i];
+            if (!d.met) exceeded.push_back(names[i] + " in " + s.name + " (" + RatioText(d.ratio) + ")");
+        }
+    }
+    if (!checked) return;
+    Subsection("Deflection check");
+    if (exceeded.empty()) {
+        Paragraph("Met: every span and overhang keeps within " + LimitsText() + " in every result set shown.");
+        return;
+    }
+    std::string list;
+    for (const std::string& e : exceeded) list += (list.empty() ? "" : "; ") + e;
+    Notice("Exceeded (limits " + LimitsText() + "): " + list + ".");
 }
 
 void ContentBuilder::Notices(const std::vector<SetResults>& sets, bool carriesBeam)
@@ -434,11 +546,12 @@ void ContentBuilder::Notices(const std::vector<SetResults>& sets, bool carriesBe
     for (const SetResults& s : sets) {
         if (!s.analysed) notices.push_back(s.title + ": " + s.notice);
         for (const std::string& w : s.warnings) notices.push_back(s.title + ": " + w);
+        if (!s.deflection.AllMet()) notices.push_back(s.title + ": the deflection exceeds its limit.");
     }
     if (!carriesBeam) notices.push_back("The beam holds a number that is not finite: the report cannot carry the beam.");
     Section("Notices");
     if (notices.empty()) {
-        Paragraph("None: every result set shown was analysed without a warning.");
+        Paragraph("None: every result set shown was analysed without a warning and within its deflection limits.");
         return;
     }
     for (const std::string& n : notices) Notice(n);
@@ -465,7 +578,7 @@ ReportContent::ReportContent(const Document& document, const ReportRequest& requ
     std::string problem;
     if (!WriteBeamJson(document, &m_beamJson, &problem)) m_beamJson.clear();
 
-    const std::vector<SetResults> sets = CollectSets(document, m_request.sets);
+    const std::vector<SetResults> sets = CollectSets(document, m_request.sets, m_request.deflectionLimits);
     m_analysed = std::any_of(sets.begin(), sets.end(), [](const SetResults& s) { return s.analysed; });
 
     ContentBuilder builder(document, m_request, &m_blocks);

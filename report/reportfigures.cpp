@@ -114,6 +114,8 @@ void DrawReportFigure(QPainter* painter, const ReportContent& content, const Rep
 {
     const QSize size(figure.width, figure.height);
     painter->save();
+    // Nothing of the drawing reaches beyond its figure.
+    painter->setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
     if (figure.kind == ReportFigure::Kind::SignConvention) {
         DrawSignConvention(painter, size);
     } else {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "document/deflectioncheck.h"
 #include "document/resultchoice.h"
 #include "document/unitsystem.h"
 
@@ -27,6 +28,7 @@ struct ReportRequest {
     std::vector<ResultChoice> sets;  // in the order shown; empty: every set of the beam
     UnitSystem units;
     ReportPaper paper = ReportPaper::FromLocale;
+    DeflectionLimits deflectionLimits;  // the L/n each span and overhang is checked against
 };
 
 }  // namespace stavon

@@ -109,7 +109,7 @@ void FillFromEnvelope(const Document& document, const Envelope& envelope, SetRes
     }
 }
 
-SetResults CollectSet(const Document& document, const ResultChoice& choice)
+SetResults CollectSet(const Document& document, const ResultChoice& choice, const DeflectionLimits& limits)
 {
     SetResults set;
     set.choice = choice;
@@ -164,16 +164,21 @@ SetResults CollectSet(const Document& document, const ResultChoice& choice)
     if (envelope != nullptr) FillFromEnvelope(document, *envelope, &set);
     else FillFromResult(*result, &set);
     set.momentScale = std::max(set.momentScale, set.forceScale * document.BeamLength());
+    // A beam of its one first case is checked on its own analysis, as the results pane does.
+    set.deflection = document.HasOnlyFirstCase() && choice.kind == ResultChoice::Kind::Case
+                         ? CheckDeflection(document.Analysis(), limits)
+                         : CheckDeflection(document.CaseResults(), choice, limits);
     return set;
 }
 
 }  // namespace
 
-std::vector<SetResults> CollectSets(const Document& document, const std::vector<ResultChoice>& choices)
+std::vector<SetResults> CollectSets(const Document& document, const std::vector<ResultChoice>& choices,
+                                    const DeflectionLimits& limits)
 {
     std::vector<SetResults> sets;
     for (const ResultChoice& choice : choices) {
-        if (IsValidChoice(document.Cases(), document.Combinations(), choice)) sets.push_back(CollectSet(document, choice));
+        if (IsValidChoice(document.Cases(), document.Combinations(), choice)) sets.push_back(CollectSet(document, choice, limits));
     }
     return sets;
 }

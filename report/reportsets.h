@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/analysisresult.h"
+#include "document/deflectioncheck.h"
 #include "document/objectkind.h"
 #include "document/resultchoice.h"
 
@@ -59,10 +60,12 @@ struct SetResults {
     double momentScale = 0.0;  // the largest reaction moment or force times the beam's length
     std::optional<Equilibrium> equilibrium;  // of one state of the beam
     std::vector<std::string> warnings;
+    DeflectionCheck deflection;  // of each span and overhang against the limits asked for
 };
 
-// The results of each set asked for, in that order.
-std::vector<SetResults> CollectSets(const Document& document, const std::vector<ResultChoice>& choices);
+// The results of each set asked for, in that order, with the deflection check against limits.
+std::vector<SetResults> CollectSets(const Document& document, const std::vector<ResultChoice>& choices,
+                                    const DeflectionLimits& limits);
 
 // What support index (of the reactions of the analysed sets) carries over all the analysed
 // sets: each extreme with the set, or for an envelope the combination, that gives it; the

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/deflectionlimitsettings.h"
+#include "app/deflectionlimitsfields.h"
 #include "app/opendocument.h"
 #include "app/reportaction.h"
 #include "app/reportdialog.h"
@@ -66,6 +68,7 @@ protected:
             dialog->TitleField()->setText(title);
             dialog->ProjectField()->setText(project);
             dialog->EngineerField()->setText(QStringLiteral("R. Roe"));
+            dialog->LimitsFields()->SpanField()->setText(m_spanLimit);
             if (leftOut >= 0) dialog->SetList()->item(leftOut)->setCheckState(Qt::Unchecked);
             WhenModal<QFileDialog>([path, filter](QFileDialog* files) {
                 files->selectNameFilter(filter);
@@ -80,6 +83,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    QString m_spanLimit = QStringLiteral("300");
     QString m_shownTitle;
     QString m_shownProject;
     QStringList m_shownSets;
@@ -92,7 +96,9 @@ TEST_F(Report, TheDialogsWordsAndSetsGoIntoTheReportAndAreRemembered)
     ASSERT_NE(Window()->OpenDocumentFile(beam), nullptr);
     Settle();
 
-    // Written as HTML by the type chosen, though the name has no extension.
+    // Written as HTML by the type chosen, though the name has no extension; the span limit
+    // typed is the window's too.
+    m_spanLimit = QStringLiteral("250");
     MakeReport(QStringLiteral("Beam B7"), QStringLiteral("Hall 3"), 1, m_folder.filePath(QStringLiteral("first")),
                QStringLiteral("HTML page (*.html)"));
     EXPECT_EQ(m_shownTitle, QStringLiteral("Beam calculation"));
@@ -105,6 +111,8 @@ TEST_F(Report, TheDialogsWordsAndSetsGoIntoTheReportAndAreRemembered)
     EXPECT_TRUE(html.contains(QStringLiteral("Load case G")));
     EXPECT_FALSE(html.contains(QStringLiteral("Load case Q")));
     EXPECT_TRUE(html.contains(QStringLiteral("Envelope ULS")));
+    EXPECT_TRUE(html.contains(QStringLiteral("against L/250 for spans and L/150 for overhangs")));
+    EXPECT_EQ(LoadDeflectionLimits().span, 250.0);
     // The beam was read and not changed: its file's hash.
     QFile file(beam);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -155,9 +163,22 @@ TEST_F(Report, ABeamWithChangesNotSavedHasNoHashAndTheUnitsAreTheWindows)
     DiscardChanges();
 }
 
-TEST_F(Report, ANewBeamIsNotSavedAndTickingNoSetIsRefused)
+TEST_F(Report, ANewBeamIsNotSavedAndTickingNoSetOrNoLimitIsRefused)
 {
     NewBeam();
+    bool limitRefused = false;
+    WhenModal<ReportDialog>([&](ReportDialog* dialog) {
+        dialog->LimitsFields()->SpanField()->setText(QStringLiteral("0"));
+        testing::MessageSeen seen;
+        testing::AnswerMessageBox(&seen);
+        dialog->accept();
+        limitRefused = seen.shown && dialog->isVisible();
+        dialog->reject();
+    });
+    Command(ID_FILE_REPORT);
+    Settle();
+    EXPECT_TRUE(limitRefused);
+
     bool refused = false;
     WhenModal<ReportDialog>([&](ReportDialog* dialog) {
         dialog->SetList()->item(0)->setCheckState(Qt::Unchecked);

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "document/caseanalysis.h"
+#include "document/deflectioncheck.h"
+#include "document/document.h"
 #include "document/unitsystem.h"
 #include "platform/valuetext.h"
 #include "tests/cli/jsonreader.h"
@@ -197,6 +200,52 @@ TEST(ReportCommand, PdfTextHoldsEveryReactionAndExtremeWithItsPlaceAndUnit)
             }
             EXPECT_TRUE(OnOneLine(section, row)) << curve.key << ": " << Joined(row);
         }
+    }
+}
+
+TEST(ReportCommand, EverySpanIsCheckedForDeflectionAgainstTheLimitsAsked)
+{
+    const ScratchFolder folder("stavon-report-deflection");
+    const std::string beam = folder.Write("beam.json", test::kThreeSpans);
+    Document document;
+    std::string error;
+    ASSERT_TRUE(document.Load(beam, &error)) << error;
+    const UnitSystem units = UnitSystem::OfPreset(UnitPreset::Default);
+    auto place = [&](double x) { return SignificantDigits(FromModel(x, units.Of(Quantity::Position))) + " m"; };
+
+    struct Case {
+        const char* limits;
+        DeflectionLimits asked;
+        bool met;  // every span
+    };
+    // The largest SLS deflection is about L/1500: met at L/300, exceeded at L/2000.
+    const Case cases[] = {{"", {300.0, 150.0}, true}, {"--span-limit 2000 --overhang-limit 100", {2000.0, 100.0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limits);
+        const std::string pdf = folder.Path("report.pdf");
+        ASSERT_EQ(Shell(Cli("report " + Quoted(beam) + " " + Quoted(pdf) + " --envelope SLS " + c.limits)).status, 0);
+        const std::vector<std::string> lines = Lines(Shell("pdftotext -raw " + Quoted(pdf) + " -").out);
+        const std::vector<std::string> section = SectionLines(lines, "Envelope SLS");
+
+        const DeflectionCheck check =
+            CheckDeflection(document.CaseResults(), {ResultChoice::Kind::Envelope, 0, LimitState::SLS}, c.asked);
+        ASSERT_EQ(check.stretches.size(), 3u);
+        EXPECT_EQ(check.AllMet(), c.met);
+        double scale = 0.0;
+        for (const StretchDeflection& s : check.stretches) scale = std::max(scale, std::abs(s.deflection));
+        for (std::size_t i = 0; i < check.stretches.size(); ++i) {
+            const StretchDeflection& s = check.stretches[i];
+            const std::vector<std::string> row{"Span " + std::to_string(i + 1), place(s.start), place(s.end),
+                                               Shown(s.deflection, Quantity::Displacement, scale, units), place(s.at),
+                                               "L/" + std::to_string(static_cast<long long>(std::floor(s.ratio))),
+                                               "L/" + std::to_string(static_cast<int>(c.asked.span)),
+                                               s.met ? "met" : "exceeded", document.Combinations()[static_cast<std::size_t>(s.governedBy)].name};
+            EXPECT_TRUE(OnOneLine(section, row)) << Joined(row);
+        }
+        const std::vector<std::string> summary = SectionLines(lines, "Summary");
+        const bool exceededNoticed = OnOneLine(summary, {"Exceeded", "Span 1 in Envelope SLS"});
+        EXPECT_EQ(exceededNoticed, !c.met);
+        EXPECT_EQ(OnOneLine(summary, {"Met: every span and overhang keeps within L/300 for spans and L/150 for overhangs"}), c.met);
     }
 }
 
