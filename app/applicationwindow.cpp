@@ -45,6 +45,7 @@
 #include "app/picturesizedialog.h"
 #include "app/pixelart.h"
 #include "app/programicons.h"
+#include "app/reportaction.h"
 #include "app/createbeamdialog.h"
 #include "app/propertiesdialog.h"
 #include "app/resultsetbox.h"
@@ -203,6 +204,9 @@ void ApplicationWindow::CreateActions()
         {ID_FILE_SAVE, "&Save\tCtrl+S", QKeySequence(Qt::CTRL | Qt::Key_S), 2, false, [this] { OnFileSave(); }},
         {ID_FILE_SAVE_AS, "Save &As...", {}, -1, false, [this] { OnFileSaveAs(); }},
         {ID_FILE_EXPORT, "&Export...", {}, -1, false, [this] { OnFileExport(); }},
+        {ID_FILE_REPORT, "&Report...", {}, -1, false, [this] {
+             if (OpenDocument* open = ActiveDocument()) MakeReport(this, *open);
+         }},
         {ID_FILE_PRINT_SETUP, "Page Set&up...", {}, -1, false, [this] { OnFilePrintSetup(); }},
         {ID_FILE_PRINT, "&Print...\tCtrl+P", QKeySequence(Qt::CTRL | Qt::Key_P), -1, false, [this] { OnFilePrint(); }},
         // Ctrl+X ends the program; Copy is the one clipboard command.
@@ -340,7 +344,7 @@ void ApplicationWindow::CreateMenus()
 
     // Shown while a beam window is active.
     QMenu* beamFile = menu("&File");
-    add(beamFile, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT, 0,
+    add(beamFile, {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT, ID_FILE_REPORT, 0,
                    ID_FILE_PRINT_SETUP,
                    ID_FILE_PRINT, 0});
     m_recentFileEnds.emplace_back(beamFile, beamFile->addSeparator());

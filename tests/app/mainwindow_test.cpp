@@ -78,7 +78,7 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
     ASSERT_EQ(Titles(menus), Lines({"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_EQ(MenuItems(menus[0]),
               Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...", "&Export...",
-                     "-", "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
+                     "&Report...", "-", "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     // Nothing selected: Delete is greyed.
     EXPECT_EQ(MenuItems(menus[1]), Lines({"&Undo\tCtrl+Z (off)", "&Redo\tCtrl+Y (off)", "-", "&Delete\tDel (off)",
                                           "&Properties", "Beam &Length...", "Load C&ases...", "Co&mbinations...",
