@@ -133,6 +133,8 @@ private:
     // Follows the active window with the pane and the probe.
     void FollowActiveView();
     void ShowProbe();
+    // A zoom step of the active beam window about its middle.
+    void ZoomActiveView(void (View::*zoom)(std::optional<int>));
     void RouteToEditor(void (ViewEditor::*handler)());
     void ShowMenuSet(bool beamWindowActive);
     void UpdateRecentFileMenu();
