@@ -155,6 +155,21 @@ const AnalysisResult& CaseAnalysis::CombinationResult(std::size_t combination) c
     return *kept;
 }
 
+const PatternParts& CaseAnalysis::Parts(EnvelopeQuantity q, std::size_t caseIndex) const
+{
+    auto& kept = m_parts[static_cast<std::size_t>(q)];
+    if (kept.empty()) kept.resize(m_cases.size());
+    if (!kept[caseIndex]) {
+        const CurveGrid& grid = Grid(q);
+        // The units' polynomials are needed only here: resampled for the parts, not kept.
+        std::vector<std::vector<Polynomial>> units;
+        units.reserve(m_groupsOfCase[caseIndex].size());
+        for (int group : m_groupsOfCase[caseIndex]) units.push_back(grid.Resample(GroupCurve(q, group)));
+        kept[caseIndex] = std::make_unique<PatternParts>(MakePatternParts(grid, units));
+    }
+    return *kept[caseIndex];
+}
+
 Envelope CaseAnalysis::MakeCombinationEnvelope(std::size_t combination) const
 {
     Envelope e;
@@ -186,16 +201,12 @@ Envelope CaseAnalysis::MakeCombinationEnvelope(std::size_t combination) const
             e.m_lower[i] = e.m_upper[i];
             continue;
         }
-        std::vector<std::vector<Polynomial>> unitPolys;
-        unitPolys.reserve(units.size());
-        for (const auto& [group, factor] : units) {
-            std::vector<Polynomial> p = OnGrid(q, group);
-            for (Polynomial& piece : p) {
-                for (double& k : piece.k) k *= factor;
-            }
-            unitPolys.push_back(std::move(p));
+        std::vector<PatternTerm> patterned;
+        for (std::size_t c = 0; c < m_cases.size(); ++c) {
+            const double factor = m_combinations[combination].FactorOf(m_cases[c].id);
+            if (m_cases[c].pattern && factor != 0.0 && !m_groupsOfCase[c].empty()) patterned.push_back({&Parts(q, c), factor});
         }
-        PatternBounds(grid, sum, unitPolys, by, &e.m_upper[i], &e.m_lower[i]);
+        PatternBounds(grid, sum, patterned, by, &e.m_upper[i], &e.m_lower[i]);
     }
     const std::vector<Reaction>& base = m_groups.front().Reactions();
     e.m_reactions.resize(base.size());

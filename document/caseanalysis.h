@@ -63,6 +63,8 @@ private:
     AnalysisStatus StatusOf(const Terms& terms) const;
     Terms CaseTerms(std::size_t caseIndex, double factor) const;
     Envelope MakeCombinationEnvelope(std::size_t combination) const;
+    // The units of patterned case caseIndex on q's grid, split where they change sign.
+    const PatternParts& Parts(EnvelopeQuantity q, std::size_t caseIndex) const;
 
     std::vector<LoadCase> m_cases;
     std::vector<Combination> m_combinations;
@@ -71,6 +73,7 @@ private:
 
     mutable std::array<std::unique_ptr<CurveGrid>, 4> m_grids;
     mutable std::array<std::vector<std::vector<Polynomial>>, 4> m_onGrid;  // [q][group]
+    mutable std::array<std::vector<std::unique_ptr<PatternParts>>, 4> m_parts;  // [q][case]
     mutable std::vector<std::unique_ptr<AnalysisResult>> m_caseResults;
     mutable std::vector<std::unique_ptr<AnalysisResult>> m_combinationResults;
     mutable std::vector<std::unique_ptr<Envelope>> m_combinationEnvelopes;
