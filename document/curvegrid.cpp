@@ -53,24 +53,32 @@ void AbsorbShortPieces(GovernedCurve* curve)
     *curve = std::move(kept);
 }
 
-// Whether p keeps one sign on [0, w] by a margin that no rounding of its evaluation can
-// cross: every coefficient of p in the Bernstein basis of [0, w] has the same sign and
-// exceeds 1e-12 of the sum of the terms' magnitudes (the curve lies within the hull of
-// those coefficients, and Horner's rule errs by a few units of rounding of that sum). Such
-// a polynomial has no sign change, so the root search can be left out.
-bool KeepsSign(const Polynomial& p, int degree, double w)
+// Whether p keeps one sign on [lo, hi] by a margin that no rounding can cross: every
+// coefficient in the Bernstein basis of [lo, hi] has the same sign and exceeds 1e-12 of the
+// sum of the magnitudes of p's terms at |lo| + (hi - lo) (the curve lies within the hull of
+// those coefficients, and Horner's rule, like the shift to lo, errs by a few units of
+// rounding of that sum). Such a polynomial has no sign change, so the root search can be
+// left out.
+bool KeepsSign(const Polynomial& p, int degree, double lo, double hi)
 {
     static constexpr double kBinomial[6][6] = {{1, 0, 0, 0, 0, 0},  {1, 1, 0, 0, 0, 0},   {1, 2, 1, 0, 0, 0},
                                                {1, 3, 3, 1, 0, 0},  {1, 4, 6, 4, 1, 0},   {1, 5, 10, 10, 5, 1}};
-    double a[6];
+    const double w = hi - lo;
+    const double reach = std::fabs(lo) + w;
     double magnitude = 0.0;
     double power = 1.0;
     for (int k = 0; k <= degree; ++k) {
-        a[k] = p.k[static_cast<std::size_t>(k)] * power;
-        magnitude += std::fabs(a[k]);
-        power *= w;
+        magnitude += std::fabs(p.k[static_cast<std::size_t>(k)]) * power;
+        power *= reach;
     }
     if (!(magnitude < std::numeric_limits<double>::infinity())) return false;
+    const Polynomial shifted = p.Shifted(lo);
+    double a[6];
+    power = 1.0;
+    for (int k = 0; k <= degree; ++k) {
+        a[k] = shifted.k[static_cast<std::size_t>(k)] * power;
+        power *= w;
+    }
     const double margin = 1e-12 * magnitude;
     int sign = 0;
     for (int i = 0; i <= degree; ++i) {
@@ -235,6 +243,7 @@ PatternParts MakePatternParts(const CurveGrid& grid, const std::vector<std::vect
     std::vector<Event> events;
     std::vector<char> positive(units.size());
     double roots[5];
+    constexpr double kEndMargin = 0.5 * kLageToleranz;
     parts.firstSegment.reserve(grid.Size() + 1);
     for (std::size_t i = 0; i < grid.Size(); ++i) {
         const double h = grid.End(i) - grid.Start(i);
@@ -243,13 +252,24 @@ PatternParts MakePatternParts(const CurveGrid& grid, const std::vector<std::vect
         Polynomial down;
         for (std::size_t u = 0; u < units.size(); ++u) {
             const Polynomial& p = units[u][i];
-            const int count = SignChangesIn(p, 0.0, h, roots);
+            // A sign change within half the tolerance of either end makes no piece of its
+            // own (the piece it would start or end is shorter than the tolerance and taken
+            // into its neighbour), so only the inside is searched: this also skips the
+            // rounding noise of a curve that is 0 at a support.
+            const int count = SignChangesIn(p, kEndMargin, h - kEndMargin, roots);
             const double probe = 0.5 * (count == 0 ? h : roots[0]);
             positive[u] = p.At(probe) >= 0.0;
             (positive[u] ? up : down).Add(p, 1.0);
             for (int r = 0; r < count; ++r) events.push_back({roots[r], u});
         }
         std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.t < y.t; });
+        if (parts.segmentStart.size() + events.size() + 1 > parts.segmentStart.capacity()) {
+            // Room for the rest at the rate so far, so that the polynomials are not moved often.
+            const std::size_t wanted = (parts.segmentStart.size() + events.size() + 1) * grid.Size() / (i + 1) + 16;
+            parts.segmentStart.reserve(wanted);
+            parts.positive.reserve(wanted);
+            parts.negative.reserve(wanted);
+        }
         parts.firstSegment.push_back(parts.segmentStart.size());
         parts.segmentStart.push_back(0.0);
         parts.positive.push_back(up);
@@ -405,7 +425,7 @@ int SignChangesIn(const Polynomial& p, double lo, double hi, double* roots)
     if (!(hi > lo)) return 0;
     const int degree = DegreeOf(p);
     if (degree == 0) return 0;
-    if (lo == 0.0 && KeepsSign(p, degree, hi)) return 0;
+    if (KeepsSign(p, degree, lo, hi)) return 0;
     if (degree <= 4) {
         const RootList found = RealRootsIn(p.k.data(), degree, lo, hi);
         std::copy(found.values, found.values + found.count, roots);
