@@ -35,6 +35,7 @@
 #include "app/beamwindow.h"
 #include "app/dataexchange.h"
 #include "app/dialogflags.h"
+#include "app/enveloperows.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
@@ -49,6 +50,7 @@
 #include "app/resultspane.h"
 #include "app/unitsdialog.h"
 #include "app/unitsettings.h"
+#include "document/envelope.h"
 #include "document/quantitytext.h"
 #include "document/unit.h"
 #include "document/shownunits.h"
@@ -412,7 +414,11 @@ void ApplicationWindow::ShowProbe()
         statusBar()->clearMessage();
         return;
     }
-    statusBar()->showMessage(ProbeText(view->GetDocument()->Analysis(), *view->ProbeX()));
+    const Document& document = *view->GetDocument();
+    const Envelope* envelope = document.ShownEnvelope();
+    statusBar()->showMessage(envelope != nullptr && envelope->HasCurves()
+                                 ? EnvelopeProbeText(*envelope, document.Combinations(), *view->ProbeX())
+                                 : ProbeText(document.Analysis(), *view->ProbeX()));
 }
 
 void ApplicationWindow::OnEditCopy()
@@ -421,7 +427,7 @@ void ApplicationWindow::OnEditCopy()
     if (window == nullptr || window->GetDocument()->Selection() != nullptr) return;
     View* view = window->GetView();
     auto* data = new QMimeData;
-    data->setText(ResultsPane::TabSeparatedText(ResultsPane::RowsOf(window->GetDocument()->Analysis())));
+    data->setText(ShownResultCopyText(*window->GetDocument()));
     data->setImageData(RenderPicture(*window->GetDocument(), view->Modes(), view->ClientSize()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -494,7 +500,9 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
     }
     if (suffix == QStringLiteral("csv")) {
-        const std::string csv = CurvesCsv(document.Analysis(), step);
+        const Envelope* envelope = document.ShownEnvelope();
+        const std::string csv = envelope != nullptr ? EnvelopeCsv(*envelope, document.BeamLength(), step)
+                                                    : CurvesCsv(document.Analysis(), step);
         if (csv.empty()) {
             *error = QStringLiteral("The step must be a positive number of metres.");
             return false;

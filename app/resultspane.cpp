@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "app/enveloperows.h"
 #include "app/resulttexts.h"
 #include "document/kinddescription.h"
 #include "document/analysisresult.h"
@@ -188,7 +189,11 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
 void ResultsPane::Refresh()
 {
     m_rows.clear();
-    if (m_view && m_view->GetDocument() != nullptr) m_rows = RowsOf(m_view->GetDocument()->Analysis());
+    if (m_view && m_view->GetDocument() != nullptr) m_rows = ShownResultRows(*m_view->GetDocument());
+    // An envelope's rows name their governing combination in a column of their own.
+    const bool governed = std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return !row.by.isEmpty(); });
+    m_table->setColumnCount(governed ? 5 : 4);
+    if (governed) m_table->setHorizontalHeaderItem(4, new QTableWidgetItem(QStringLiteral("Governed by")));
     m_table->horizontalHeaderItem(1)->setText(QStringLiteral("x [%1]").arg(ShownUnit(Quantity::Position)));
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
@@ -206,6 +211,7 @@ void ResultsPane::Refresh()
         if (row.value) value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
+        if (governed) m_table->setItem(i, 4, item(row.by, {}));
     }
     FollowMarkedRow();
 }
@@ -258,12 +264,14 @@ void ResultsPane::FollowMarkedRow()
 
 QString ResultsPane::TabSeparatedText(const std::vector<Row>& rows)
 {
-    QString text = QStringLiteral("Quantity\tx [%1]\tValue\tUnit\n").arg(ShownUnit(Quantity::Position));
+    const bool governed = std::any_of(rows.begin(), rows.end(), [](const Row& row) { return !row.by.isEmpty(); });
+    QString text = QStringLiteral("Quantity\tx [%1]\tValue\tUnit").arg(ShownUnit(Quantity::Position)) +
+                   (governed ? QStringLiteral("\tGoverned by\n") : QStringLiteral("\n"));
     for (const Row& row : rows) {
         text += row.quantity + QLatin1Char('\t') +
                 (row.position ? FullText(ShownValue(*row.position, Quantity::Position)) : QString()) +
                 QLatin1Char('\t') + (row.value ? FullText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
-                QLatin1Char('\n');
+                (governed ? QLatin1Char('\t') + row.by : QString()) + QLatin1Char('\n');
     }
     return text;
 }
