@@ -35,6 +35,7 @@
 #include "app/beamwindow.h"
 #include "app/dataexchange.h"
 #include "app/dialogflags.h"
+#include "app/envelopeprogress.h"
 #include "app/enveloperows.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
@@ -364,6 +365,11 @@ void ApplicationWindow::CreateToolBar()
     QAction* box = m_wndToolBar->addWidget(m_resultSetBox);
     box->setVisible(false);
     connect(m_resultSetBox, &ResultSetBox::ChoicesChanged, box, &QAction::setVisible);
+    // A long envelope is built with progress and a way to cancel.
+    m_envelopeProgress = new EnvelopeProgress(this);
+    m_resultSetBox->SetShowChoice(
+        [this](Document* document, const ResultChoice& choice) { return m_envelopeProgress->Show(document, choice); });
+    connect(m_envelopeProgress, &EnvelopeProgress::Notice, this, [this](const QString& text) { statusBar()->showMessage(text); });
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     // View > Toolbar shows and hides the bar and carries its check mark.
@@ -394,6 +400,8 @@ void ApplicationWindow::FollowActiveView()
 {
     BeamWindow* active = ActiveBeamWindow();
     View* view = active != nullptr ? active->GetView() : nullptr;
+    // First to hear of a change: a long envelope is put aside before the others draw it.
+    m_envelopeProgress->Follow(view);
     m_resultsPane->SetView(view);
     m_resultSetBox->SetView(view);
     if (view == m_probedView) return;

@@ -53,7 +53,13 @@ void ResultSetBox::Choose(int index)
     Document* document = GetDocument();
     if (m_filling || document == nullptr || index < 0) return;
     const auto choices = ResultChoices(document->Cases(), document->Combinations());
-    if (static_cast<std::size_t>(index) < choices.size()) document->SetShownResult(choices[static_cast<std::size_t>(index)]);
+    if (static_cast<std::size_t>(index) >= choices.size()) return;
+    const ResultChoice& choice = choices[static_cast<std::size_t>(index)];
+    if (!m_show) {
+        document->SetShownResult(choice);
+    } else if (!m_show(document, choice)) {
+        Refill();
+    }
 }
 
 }  // namespace stavon

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include <QComboBox>
 #include <QPointer>
+
+#include "document/resultchoice.h"
 
 namespace stavon {
 
@@ -25,6 +29,9 @@ public:
     Document* GetDocument() const;
     // Whether the box has a choice to offer (more than one result set).
     bool HasChoice() const { return count() > 1; }
+    // What shows a chosen set (by default Document::SetShownResult); when it returns false
+    // (the user cancelled a long envelope) the box goes back to the set shown.
+    void SetShowChoice(std::function<bool(Document*, const ResultChoice&)> show) { m_show = std::move(show); }
 
 signals:
     // The box changed what it offers (it then wants to be shown or hidden).
@@ -36,6 +43,7 @@ private:
 
     QPointer<View> m_view;
     bool m_filling = false;
+    std::function<bool(Document*, const ResultChoice&)> m_show;
 };
 
 }  // namespace stavon

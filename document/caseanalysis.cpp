@@ -207,6 +207,8 @@ Envelope CaseAnalysis::MakeCombinationEnvelope(std::size_t combination) const
             if (m_cases[c].pattern && factor != 0.0 && !m_groupsOfCase[c].empty()) patterned.push_back({&Parts(q, c), factor});
         }
         PatternBounds(grid, sum, patterned, by, &e.m_upper[i], &e.m_lower[i]);
+        ++m_stepsDone;
+        if (m_progress) m_progress(m_stepsDone, std::max(m_stepsInAll, m_stepsDone));
     }
     const std::vector<Reaction>& base = m_groups.front().Reactions();
     e.m_reactions.resize(base.size());
@@ -237,8 +239,24 @@ Envelope CaseAnalysis::MakeCombinationEnvelope(std::size_t combination) const
 const Envelope& CaseAnalysis::CombinationEnvelope(std::size_t combination) const
 {
     auto& kept = m_combinationEnvelopes[combination];
-    if (!kept) kept = std::make_unique<Envelope>(MakeCombinationEnvelope(combination));
+    if (!kept) {
+        if (m_stepsDone >= m_stepsInAll) {
+            m_stepsDone = 0;
+            m_stepsInAll = static_cast<int>(kEnvelopeQuantities.size());
+        }
+        kept = std::make_unique<Envelope>(MakeCombinationEnvelope(combination));
+    }
     return *kept;
+}
+
+bool CaseAnalysis::HasCombinationEnvelope(std::size_t combination) const
+{
+    return combination < m_combinationEnvelopes.size() && m_combinationEnvelopes[combination] != nullptr;
+}
+
+bool CaseAnalysis::HasStateEnvelope(LimitState state) const
+{
+    return m_stateEnvelopes[state == LimitState::ULS ? 0 : 1] != nullptr;
 }
 
 bool CaseAnalysis::HasState(LimitState state) const
@@ -250,6 +268,12 @@ const Envelope& CaseAnalysis::StateEnvelope(LimitState state) const
 {
     auto& kept = m_stateEnvelopes[state == LimitState::ULS ? 0 : 1];
     if (kept) return *kept;
+    // The steps: every curve of each member not built yet.
+    m_stepsDone = 0;
+    m_stepsInAll = 0;
+    for (std::size_t k = 0; k < m_combinations.size(); ++k) {
+        if (m_combinations[k].state == state && !m_combinationEnvelopes[k]) m_stepsInAll += static_cast<int>(kEnvelopeQuantities.size());
+    }
     kept = std::make_unique<Envelope>();
     Envelope& e = *kept;
     std::vector<const Envelope*> members;

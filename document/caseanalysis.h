@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +51,14 @@ public:
     // Whether the beam has a combination of the state.
     bool HasState(LimitState state) const;
     const Envelope& StateEnvelope(LimitState state) const;
+    // Whether that envelope is built already (asking for it then costs nothing).
+    bool HasStateEnvelope(LimitState state) const;
+    bool HasCombinationEnvelope(std::size_t combination) const;
+
+    // Called between the steps of building an envelope (each curve of each combination)
+    // with the steps done and the steps in all. It may throw to stop the building; the
+    // analysis is then left with an envelope half built and is to be thrown away.
+    void SetProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
 
 private:
     using Terms = std::vector<std::pair<int, double>>;  // (group, factor)
@@ -78,6 +87,9 @@ private:
     mutable std::vector<std::unique_ptr<AnalysisResult>> m_combinationResults;
     mutable std::vector<std::unique_ptr<Envelope>> m_combinationEnvelopes;
     mutable std::array<std::unique_ptr<Envelope>, 2> m_stateEnvelopes;
+    std::function<void(int, int)> m_progress;
+    mutable int m_stepsDone = 0;
+    mutable int m_stepsInAll = 0;
 };
 
 }  // namespace stavon

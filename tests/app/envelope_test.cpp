@@ -12,10 +12,16 @@
 #include <cmath>
 #include <memory>
 
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include "app/envelopeprogress.h"
 #include "app/resultsetbox.h"
 #include "app/resultspane.h"
 #include "app/resulttexts.h"
 #include "document/beamanalysis.h"
+#include "document/beamfiletype.h"
+#include "document/envelope.h"
 #include "document/hingedsupport.h"
 #include "document/lineardistributedload.h"
 #include "document/pointload.h"
@@ -221,6 +227,115 @@ TEST_F(EnvelopeWindow, CopyAndExportWriteTheBoundsOfEveryCurve)
     const auto csv2 = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("2,"); });
     ASSERT_NE(csv2, lines.end());
     EXPECT_NEAR(csv2->split(',').value(4).toDouble(), max, 1e-9 * std::fabs(max));
+}
+
+// A beam whose envelope is built on the worker thread with the dialog shown at once: spans
+// of 5 m on hinged supports, G and the patterned Q each a uniform load over the whole beam.
+class LongEnvelope : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        EnvelopeProgress::SetWorkThreshold(0.0);
+        EnvelopeProgress::SetDialogDelay(0);
+    }
+    void TearDown() override
+    {
+        EnvelopeProgress::SetWorkThreshold(2e5);
+        EnvelopeProgress::SetDialogDelay(500);
+        AppTest::TearDown();
+    }
+
+    Document* OpenSpans(int spans)
+    {
+        Document beam(spans * 5.0);
+        for (int i = 0; i <= spans; ++i) beam.AddObject(std::make_unique<HingedSupport>(i * 5.0));
+        beam.EditCase(0, {0, "G", CaseAction::Permanent, false});
+        int q = -1;
+        beam.AddCase({0, "Q", CaseAction::Variable, true}, &q);
+        beam.AddObject(std::make_unique<LinearDistributedLoad>(0.0, 5.0, spans * 5.0), beam.Cases()[0].id);
+        beam.AddObject(std::make_unique<LinearDistributedLoad>(0.0, 3.0, spans * 5.0), q);
+        for (int i = 0; i < spans; ++i) beam.AddObject(std::make_unique<PointLoad>(i * 5.0 + 2.5, 10.0), q);
+        beam.AddCombination({"ULS 1", LimitState::ULS, {{beam.Cases()[0].id, 1.35}, {q, 1.5}}});
+        const QString path = m_dir.filePath(QStringLiteral("long.stv"));
+        std::string error;
+        EXPECT_TRUE(beam.Save(path.toStdString(), BeamFileType::Stv, &error)) << error;
+        EXPECT_NE(Window()->OpenDocumentFile(path), nullptr);
+        Activate();
+        return ActiveDocument();
+    }
+
+    void ChooseEnvelope()
+    {
+        ResultSetBox* box = Window()->ResultSets();
+        const int index = box->findText(QStringLiteral("Envelope ULS"));
+        ASSERT_GE(index, 0);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void PressCancel(QProgressDialog* dialog)
+{
+    auto* button = dialog->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Cancel"));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+TEST_F(LongEnvelope, ItIsBuiltOnTheWorkerWithProgressAndThenShown)
+{
+    Document* doc = OpenSpans(60);
+    const std::size_t solved = doc->SolveCount();
+    bool dialogSeen = false;
+    WhenModal<QProgressDialog>([&](QProgressDialog* dialog) {
+        dialogSeen = true;
+        EXPECT_EQ(dialog->labelText(), QStringLiteral("Building the envelope..."));
+    });
+    ChooseEnvelope();
+    EXPECT_EQ(doc->ShownResult().kind, ResultChoice::Kind::Envelope);
+    ASSERT_NE(doc->ShownEnvelope(), nullptr);
+    EXPECT_TRUE(doc->ShownEnvelope()->HasCurves());
+    // The analysis the worker built is the one shown: the document solved nothing more.
+    EXPECT_EQ(doc->SolveCount(), solved);
+    EXPECT_EQ(Window()->Results()->Table()->columnCount(), 5);
+    Settle();
+    EXPECT_TRUE(dialogSeen);
+    CancelPendingAnswers();
+}
+
+TEST_F(LongEnvelope, CancellingTheChoiceKeepsTheSetShownAndTheBeam)
+{
+    Document* doc = OpenSpans(400);
+    const std::uint64_t revision = doc->Revision();
+    const std::vector<ResultsPane::Row> before = Window()->Results()->Rows();
+    WhenModal<QProgressDialog>(PressCancel);
+    ChooseEnvelope();
+    EXPECT_EQ(doc->ShownResult().kind, ResultChoice::Kind::Case);
+    EXPECT_EQ(Window()->ResultSets()->currentText(), QStringLiteral("G"));
+    EXPECT_FALSE(doc->EnvelopeReady({ResultChoice::Kind::Envelope, 0, LimitState::ULS}));
+    EXPECT_EQ(doc->Revision(), revision);
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_EQ(Window()->Results()->Rows().size(), before.size());
+    EXPECT_EQ(Window()->Results()->Table()->columnCount(), 4);
+}
+
+TEST_F(LongEnvelope, CancellingAfterAnEditShowsTheCaseWithANotice)
+{
+    Document* doc = OpenSpans(400);
+    ChooseEnvelope();
+    ASSERT_EQ(doc->ShownResult().kind, ResultChoice::Kind::Envelope);
+    // A change of the beam: the case is shown at once, the envelope is built again.
+    WhenModal<QProgressDialog>(PressCancel);
+    ASSERT_TRUE(doc->AddObject(std::make_unique<PointLoad>(12.0, 4.0)));
+    EXPECT_EQ(doc->ShownResult().kind, ResultChoice::Kind::Case);
+    for (int i = 0; i < 400 && Window()->statusBar()->currentMessage().isEmpty(); ++i) QTest::qWait(10);
+    EXPECT_EQ(Window()->statusBar()->currentMessage(), QStringLiteral("The envelope was not built: G is shown."));
+    EXPECT_EQ(doc->ShownResult().kind, ResultChoice::Kind::Case);
+    EXPECT_EQ(doc->Objects().size(), 804u);  // the edit stays
+    EXPECT_TRUE(doc->ShownEnvelope() == nullptr);
 }
 
 }  // namespace
