@@ -59,6 +59,8 @@ private:
     void OnRowClicked(int row);
     // After a change: the marker of the clicked row goes to where that row's value now is.
     void FollowMarkedRow();
+    // Makes the dock wide enough for every column (an envelope's rows add one).
+    void WidenForColumns();
 
     QTableWidget* m_table;
     QPointer<View> m_view;

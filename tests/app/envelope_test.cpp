@@ -170,6 +170,40 @@ TEST_F(EnvelopeWindow, ThePaneShowsSmallestAndLargestWithTheirPlaceAndGoverningC
     EXPECT_NE(RowNamed(pane->Rows(), QStringLiteral("Sum of vertical forces")), nullptr);
 }
 
+// Whether the picture holds a pixel of the envelope band's tint (neither grey nor white).
+bool HasTint(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() != c.green() || c.green() != c.blue()) return true;
+        }
+    }
+    return false;
+}
+
+// Choosing a set changes no revision of the beam; the window still draws the new set, and
+// the pane grows to show the column of governing combinations.
+TEST_F(EnvelopeWindow, TheWindowDrawsTheChosenSetAndThePaneShowsEveryColumn)
+{
+    ResultSetBox* box = Window()->ResultSets();
+    Window()->resize(1400, 800);
+    OpenEnvelope();
+    View* view = Active()->GetView();
+    Settle();
+    EXPECT_TRUE(HasTint(view->viewport()->grab().toImage()));
+    ResultsPane* pane = Window()->Results();
+    QTableWidget* table = pane->Table();
+    int columns = 0;
+    for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
+    EXPECT_LE(columns, table->viewport()->width() + 1);
+    EXPECT_GE(table->columnWidth(4), table->fontMetrics().horizontalAdvance(QStringLiteral("Uplift")));
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    Settle();
+    EXPECT_FALSE(HasTint(view->viewport()->grab().toImage()));
+}
+
 TEST_F(EnvelopeWindow, TheProbeShowsBothBoundsWithTheirCombinations)
 {
     OpenEnvelope();
