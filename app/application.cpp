@@ -37,6 +37,7 @@ bool Application::InitInstance(const QStringList& arguments)
     QGuiApplication::setDesktopFileName(QStringLiteral(STAVON_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     SetShownUnits(LoadUnitSettings());
+    SetShownDecimalComma(LoadDecimalCommaSetting());
 
     m_mainWindow = std::make_unique<ApplicationWindow>(m_template.get());
     connect(m_mainWindow->Action(ID_FILE_NEW), &QAction::triggered, this, &Application::OnFileNew);

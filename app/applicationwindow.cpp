@@ -35,6 +35,7 @@
 #include "app/beamwindow.h"
 #include "app/dataexchange.h"
 #include "app/dialogflags.h"
+#include "app/deflectionlimitsdialog.h"
 #include "app/envelopeprogress.h"
 #include "app/enveloperows.h"
 #include "view/commandids.h"
@@ -43,6 +44,7 @@
 #include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/opendocument.h"
+#include "app/picturesizedialog.h"
 #include "app/pixelart.h"
 #include "app/programicons.h"
 #include "app/createbeamdialog.h"
@@ -58,6 +60,7 @@
 #include "app/resulttexts.h"
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
+#include "document/exportformat.h"
 #include "view/vieweditor.h"
 #include "document/document.h"
 #include "platform/crecttracker.h"
@@ -74,6 +77,7 @@ constexpr int kBeamCommands[] = {
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
     ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
+    ID_VIEW_DIMENSIONS,
     ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,    ID_FILE_EXPORT,
 };
 
@@ -92,6 +96,7 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_VIEW_MOMENT, &DisplayModes::m_showBendingMoment, &ViewEditor::OnViewMoment},
     {ID_VIEW_DISPLACEMENT, &DisplayModes::m_showDisplacement, &ViewEditor::OnViewDisplacement},
     {ID_VIEW_VALUES, &DisplayModes::m_showValues, &ViewEditor::OnViewValues},
+    {ID_VIEW_DIMENSIONS, &DisplayModes::m_showDimensions, &ViewEditor::OnViewDimensions},
 };
 
 // Tool bar entries in order; 0 is a separator. The images follow the buttons' order.
@@ -232,9 +237,16 @@ void ApplicationWindow::CreateActions()
         {ID_VIEW_MOMENT, "&Bending Moment", {}, 12, true, nullptr},
         {ID_VIEW_DISPLACEMENT, "&Displacement", {}, 13, true, nullptr},
         {ID_VIEW_VALUES, "&Numerical Values", {}, 14, true, nullptr},
+        {ID_VIEW_DIMENSIONS, "D&imension Line", {}, -1, true, nullptr},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
         {ID_VIEW_RESULTS, "&Results", {}, -1, true, nullptr},
         {ID_VIEW_UNITS, "&Units...", {}, -1, false, [this] { OnViewUnits(); }},
+        {ID_VIEW_DEFLECTION_LIMITS, "&Deflection Limits...", {}, -1, false,
+         [this] {
+             // The results pane of every beam window follows the new limits.
+             if (!AskDeflectionLimits(this)) return;
+             for (OpenDocument* document : m_documents->Documents()) document->GetDocument()->UpdateAllViews();
+         }},
         {ID_WINDOW_NEW, "&New View", {}, -1, false, [this] { OnWindowNewView(); }},
         {ID_WINDOW_CASCADE, "&Cascade", {}, -1, false, [this] { OnWindowCascade(); }},
         {ID_WINDOW_TILE_HORZ, "&Tile", {}, -1, false, [this] { OnWindowTile(); }},
@@ -311,7 +323,7 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(file, file->addSeparator());
     add(file, {ID_APP_EXIT});
     QMenu* view = menu("&View");
-    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
+    add(view, {ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     QMenu* help = menu("&Help");
     add(help, {ID_HELP_INDEX, ID_APP_ABOUT_BOX});
     m_noDocumentMenus = {file, view, help};
@@ -330,8 +342,9 @@ void ApplicationWindow::CreateMenus()
                  ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
     add(edit, {0, ID_EDIT_COPY});
     QMenu* beamView = menu("&View");
-    add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES, 0,
-                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS});
+    add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES,
+                   ID_VIEW_DIMENSIONS, 0,
+                   ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     m_windowMenu = menu("&Window");
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
     connect(m_windowMenu, &QMenu::aboutToShow, this, &ApplicationWindow::UpdateWindowMenu);
@@ -459,6 +472,27 @@ private:
     const ObjectCast* m_selection;
 };
 
+// The CSV step's refusal, naming the unit it is asked in: "... a positive number of metres."
+QString StepRefusal(const Unit& unit)
+{
+    return QStringLiteral("The step must be a positive number of %1.").arg(QString::fromUtf8(UnitInWords(unit)));
+}
+
+// The step proposed for a CSV: 0.1 m, in the unit given and rounded to one significant
+// digit (0.3 ft, 4 in, 100 mm).
+double ProposedStep(const Unit& unit)
+{
+    const double step = FromModel(0.1, unit);
+    const int exponent = static_cast<int>(std::floor(std::log10(step)));
+    // Divided by a whole power of ten where the step is below 1, so that 3 tenths are 0.3.
+    if (exponent < 0) {
+        const double divisor = std::pow(10.0, -exponent);
+        return std::round(step * divisor) / divisor;
+    }
+    const double decade = std::pow(10.0, exponent);
+    return std::round(step / decade) * decade;
+}
+
 // The picture on one page of the given size, its proportions kept, centred within margins
 // of 10 mm, lines and text as vectors.
 bool WritePdfOnPage(const QString& path, const Document& document, const DisplayModes& modes, QSize client,
@@ -494,7 +528,8 @@ bool WritePdfOnPage(const QString& path, const Document& document, const Display
 
 }  // namespace
 
-bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage)
+bool ApplicationWindow::ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage,
+                                     int pngWidth)
 {
     BeamWindow* window = ActiveBeamWindow();
     if (window == nullptr) return false;
@@ -508,11 +543,12 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         return WritePicturePdf(path, document, view->Modes(), view->ClientSize(), error);
     }
     if (suffix == QStringLiteral("csv")) {
+        const ExportFormat format = ShownExportFormat();
         const Envelope* envelope = document.ShownEnvelope();
-        const std::string csv = envelope != nullptr ? EnvelopeCsv(*envelope, document.BeamLength(), step)
-                                                    : CurvesCsv(document.Analysis(), step);
+        const std::string csv = envelope != nullptr ? EnvelopeCsv(*envelope, document.BeamLength(), step, format)
+                                                    : CurvesCsv(document.Analysis(), step, format);
         if (csv.empty()) {
-            *error = QStringLiteral("The step must be a positive number of metres.");
+            *error = StepRefusal(format.units.Of(Quantity::Position));
             return false;
         }
         QSaveFile file(path);
@@ -523,11 +559,15 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
         }
         return true;
     }
-    // The window's picture, drawn for an image kPngWidth pixels wide: the same layout at a
+    // The window's picture, drawn for an image pngWidth pixels wide: the same layout at a
     // finer resolution, so that it prints and projects sharply.
     const QSize client = view->ClientSize();
-    const qreal ratio = static_cast<qreal>(kPngWidth) / std::max(1, client.width());
+    const qreal ratio = static_cast<qreal>(std::max(1, pngWidth)) / std::max(1, client.width());
     QImage picture = RenderPictureArea(&document, view->Modes(), client, QRect(QPoint(0, 0), client), ratio, WindowColor());
+    if (picture.isNull()) {
+        *error = QStringLiteral("There is not enough memory for a picture %1 pixels wide.").arg(pngWidth);
+        return false;
+    }
     picture.setDevicePixelRatio(1.0);
     if (!picture.save(path, "PNG")) {
         *error = QStringLiteral("The picture could not be written to %1.").arg(path);
@@ -556,7 +596,14 @@ void ApplicationWindow::OnFileExport()
     const QString suffix = QFileInfo(path).suffix().toLower();
     double step = 0.1;
     std::optional<QPageLayout> page;
-    if (suffix == QStringLiteral("csv")) {
+    int pngWidth = kPngWidth;
+    if (suffix == QStringLiteral("png")) {
+        PictureSizeDialog ask(ActiveBeamWindow()->GetView()->ClientSize(), this);
+        ask.m_width = RememberedPictureWidth();
+        if (ask.DoModal() != IDOK) return;
+        pngWidth = ask.m_width;
+        RememberPictureWidth(pngWidth);
+    } else if (suffix == QStringLiteral("csv")) {
         std::optional<double> asked = AskExportStep();
         if (!asked) return;
         step = *asked;
@@ -566,26 +613,25 @@ void ApplicationWindow::OnFileExport()
     }
     QString error;
     const QPageLayout* layout = page && page->pageSize().id() != QPageSize::Custom ? &*page : nullptr;
-    if (!ExportActive(path, step, &error, layout)) AfxMessageBox(this, error);
+    if (!ExportActive(path, step, &error, layout, pngWidth)) AfxMessageBox(this, error);
 }
 
 std::optional<double> ApplicationWindow::AskExportStep()
 {
     QInputDialog ask(this);
     ask.setWindowTitle(QStringLiteral("Export"));
-    // In the unit chosen for lengths, typed with another where the person wants.
-    const Unit& shown = ShownUnits().Of(Quantity::Length);
+    // In the unit of the CSV's positions, typed with another where the person wants.
+    const Unit& shown = ShownExportFormat().units.Of(Quantity::Position);
     ask.setLabelText(QStringLiteral("Step along the beam [%1]:").arg(QString::fromUtf8(shown.symbol)));
     ask.setInputMode(QInputDialog::TextInput);
-    ask.setTextValue(FormatDialogDouble(FromModel(0.1, shown)));
+    ask.setTextValue(FormatDialogDouble(ProposedStep(shown)));
     ask.setWindowFlags(kDialogFlags);
     while (ask.exec() == QDialog::Accepted) {
-        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Length, shown);
-        const double step = reading.ok ? ToModel(reading.value, *reading.unit) : 0.0;
+        const QuantityReading reading = ReadQuantity(ask.textValue().toStdString(), Quantity::Position, shown);
+        const double step = reading.ok ? Convert(reading.value, *reading.unit, shown) : 0.0;
         if (reading.ok && std::isfinite(step) && step > 0.0) return step;
-        ErrorMessageBox(&ask, reading.ok || reading.message == "Please enter a number."
-                                  ? QStringLiteral("The step must be a positive number of metres.")
-                                  : QString::fromStdString(reading.message));
+        ErrorMessageBox(&ask, reading.ok || reading.message == "Please enter a number." ? StepRefusal(shown)
+                                                                                        : QString::fromStdString(reading.message));
     }
     return std::nullopt;
 }
@@ -878,9 +924,12 @@ void ApplicationWindow::OnEditBeamLength()
 void ApplicationWindow::OnViewUnits()
 {
     UnitsDialog dialog(ShownUnits(), this);
+    dialog.SetDecimalComma(ShownDecimalComma());
     if (dialog.exec() != QDialog::Accepted) return;
     SetShownUnits(dialog.Units());
     SaveUnitSettings(dialog.Units());
+    SetShownDecimalComma(dialog.DecimalComma());
+    SaveDecimalCommaSetting(dialog.DecimalComma());
     // Only what is shown changes: every beam window redraws, the pane and the probe follow.
     for (OpenDocument* document : m_documents->Documents()) document->GetDocument()->UpdateAllViews();
     ShowProbe();

@@ -102,10 +102,13 @@ public:
     // curves (CSV, at a step asked for next).
     void OnFileExport();
     // Writes the export chosen by the file's extension; false with *error set when it could
-    // not. step is the CSV's step (m).
-    // A PNG is kPngWidth pixels wide; a PDF stands on pdfPage when given, else on a page of
-    // the window's size. The selection's frame is never drawn.
-    bool ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage = nullptr);
+    // not. step is the CSV's step, in the unit of its positions (ShownExportFormat: m with the
+    // Default units).
+    // A PNG is pngWidth pixels wide, as high as the window's proportions make it; a PDF
+    // stands on pdfPage when given, else on a page of the window's size. The selection's
+    // frame is never drawn.
+    bool ExportActive(const QString& path, double step, QString* error, const QPageLayout* pdfPage = nullptr,
+                      int pngWidth = kPngWidth);
     static constexpr int kPngWidth = 1600;
     // Menu key or Shift+F10: the active window's context menu at its selection, or at the
     // middle of the window when nothing selected shows there.
@@ -117,7 +120,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The CSV's step, asked with "0.1" proposed; refused until positive and finite.
+    // The CSV's step in the unit of its positions, asked with 0.1 m in that unit proposed;
+    // refused until positive and finite.
     std::optional<double> AskExportStep();
     // The PDF's page: a size and orientation, or a layout of no size for the window's size.
     std::optional<QPageLayout> AskPdfPage();

@@ -9,6 +9,7 @@
 #include "document/curvescsv.h"
 #include "document/document.h"
 #include "document/envelope.h"
+#include "document/exportformat.h"
 #include "document/kinddescription.h"
 #include "document/loadcases.h"
 
@@ -128,9 +129,10 @@ QString ShownResultCopyText(const Document& document)
     QString text = ResultsPane::TabSeparatedText(ShownResultRows(document));
     const Envelope* envelope = document.ShownEnvelope();
     if (envelope == nullptr || !envelope->HasCurves() || !document.Analysis().HasCurves()) return text;
-    std::string curves = EnvelopeCsv(*envelope, document.BeamLength(), kCopyStep);
-    if (curves.empty()) curves = EnvelopeCsv(*envelope, document.BeamLength(), document.BeamLength() / 1000.0);
-    std::replace(curves.begin(), curves.end(), ',', '\t');
+    const ExportFormat format = ShownExportFormat();
+    std::string curves = EnvelopeCsv(*envelope, document.BeamLength(), kCopyStep, format);
+    if (curves.empty()) curves = EnvelopeCsv(*envelope, document.BeamLength(), document.BeamLength() / 1000.0, format);
+    std::replace(curves.begin(), curves.end(), format.FieldSeparator(), '\t');
     return text + QLatin1Char('\n') + QString::fromStdString(curves);
 }
 

@@ -22,7 +22,8 @@ std::vector<ResultsPane::Row> EnvelopeRows(const Envelope& envelope, const std::
 
 // The clipboard's text: the rows as tab-separated text and, for an envelope, after an
 // empty line its curves as the CSV export writes them (x, then the smallest and the
-// largest of each curve, units in the header) with tabs between the columns, every 0.1 m.
+// largest of each curve, in the export's units and decimal mark, the units in the header)
+// with tabs between the columns, every 0.1 of the position unit.
 QString ShownResultCopyText(const Document& document);
 
 // The status bar text of the probe at x (m) over an envelope: the place and, for shear

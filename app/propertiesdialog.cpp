@@ -50,7 +50,7 @@ bool PropertiesDialog::Ask(QWidget* parent, PropertiesValues* values)
 void PropertiesDialog::DoDataExchange(CDataExchange* pDX)
 {
     // The members keep the units the template names (N/mm², cm⁴, cm²).
-    const UnitSystem kept;
+    const UnitSystem& kept = PropertiesUnits();
     DDX_Text(pDX, IDC_MODULUS, m_modulus, Quantity::Elasticity, kept.Of(Quantity::Elasticity));
     DDX_Text(pDX, IDC_MOMENT_OF_INERTIA, m_momentOfInertia, Quantity::Inertia, kept.Of(Quantity::Inertia));
     DDX_Text(pDX, IDC_AXIAL_AREA, m_axialArea, Quantity::Area, kept.Of(Quantity::Area));

@@ -20,6 +20,7 @@ constexpr ModeWord kWords[] = {
     {"moment", &DisplayModes::m_showBendingMoment},
     {"displacement", &DisplayModes::m_showDisplacement},
     {"values", &DisplayModes::m_showValues},
+    {"dimensions", &DisplayModes::m_showDimensions},
 };
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "app/enveloperows.h"
+#include "app/deflectiontable.h"
 #include "app/resulttexts.h"
 #include "document/kinddescription.h"
 #include "document/analysisresult.h"
 #include "document/document.h"
+#include "view/standadvice.h"
 #include "view/view.h"
 
 namespace stavon {
@@ -28,6 +31,9 @@ QString SupportName(ObjectKind kind)
     const QString title = QString::fromUtf8(description->title);
     return title.left(1) + title.mid(1).toLower();
 }
+
+// The row that says what would let a beam that cannot be analysed stand.
+constexpr const char* kRemedyQuantity = "To analyse it";
 
 // What would let a beam that cannot be analysed be analysed.
 QString Remedy(const AnalysisResult& result)
@@ -94,7 +100,8 @@ QString ExtremeTip(const AnalysisResult& result, Curve curve, double at, double 
 
 }  // namespace
 
-ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this))
+ResultsPane::ResultsPane(QWidget* parent)
+    : QDockWidget(QStringLiteral("Results"), parent), m_table(new QTableWidget(this)), m_deflections(new DeflectionTable(this))
 {
     setObjectName(QStringLiteral("ResultsPane"));
     m_table->setColumnCount(4);
@@ -104,14 +111,27 @@ ResultsPane::ResultsPane(QWidget* parent) : QDockWidget(QStringLiteral("Results"
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setWordWrap(false);
     // Quantity, position and unit keep the width of their texts; the value column takes what
-    // room is left (a long notice is elided there, whole in its tool tip).
+    // room is left. A row of words (a notice, what would let the beam stand, a warning) spans
+    // the value and the unit column and wraps there, its rows as high as its lines need.
+    m_table->setWordWrap(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
-    setWidget(m_table);
+    connect(m_deflections, &DeflectionTable::PlaceClicked, this, [this](double x) {
+        if (!m_view) return;
+        m_markedQuantity.clear();
+        m_view->SetMarkedX(x);
+    });
+    auto* contents = new QWidget(this);
+    auto* layout = new QVBoxLayout(contents);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_deflections, 0);
+    setWidget(contents);
     Refresh();
 }
 
@@ -138,7 +158,7 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
         if (const char* notice = result.Notice()) {
             rows.push_back({QStringLiteral("Notice"), {}, {}, {}, QString::fromUtf8(notice)});
         }
-        rows.push_back({QStringLiteral("To analyse it"), {}, {}, {}, Remedy(result)});
+        rows.push_back({QString::fromLatin1(kRemedyQuantity), {}, {}, {}, Remedy(result)});
         return rows;
     }
     // Reactions that are rounding noise against the others read 0 (a spring's 4.4e-16 kNm).
@@ -190,11 +210,21 @@ std::vector<ResultsPane::Row> ResultsPane::RowsOf(const AnalysisResult& result)
 void ResultsPane::Refresh()
 {
     m_rows.clear();
-    if (m_view && m_view->GetDocument() != nullptr) m_rows = ShownResultRows(*m_view->GetDocument());
+    if (m_view && m_view->GetDocument() != nullptr) {
+        const Document& document = *m_view->GetDocument();
+        m_rows = ShownResultRows(document);
+        // The window's advice names the hinge that makes a mechanism; the pane says the same.
+        const QString advice = QString::fromStdString(StandAdvice(document));
+        for (Row& row : m_rows) {
+            if (row.quantity == QLatin1String(kRemedyQuantity) && !advice.isEmpty()) row.valueText = advice;
+        }
+    }
     // An envelope's rows name their governing combination in a column of their own.
     const bool governed = std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return !row.by.isEmpty(); });
     m_table->setColumnCount(governed ? 5 : 4);
     if (governed) m_table->setHorizontalHeaderItem(4, new QTableWidgetItem(QStringLiteral("Governed by")));
+    m_table->clearSpans();
+    m_deflections->Show(m_view ? m_view->GetDocument() : nullptr);
     m_table->horizontalHeaderItem(1)->setText(QStringLiteral("x [%1]").arg(ShownUnit(Quantity::Position)));
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
@@ -213,6 +243,7 @@ void ResultsPane::Refresh()
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
         if (governed) m_table->setItem(i, 4, item(row.by, {}));
+        if (!row.value && !row.position && row.unit.isEmpty()) m_table->setSpan(i, 2, 1, 2);
     }
     if (governed) WidenForColumns();
     FollowMarkedRow();
@@ -295,8 +326,8 @@ QString ResultsPane::TabSeparatedText(const std::vector<Row>& rows)
                    (governed ? QStringLiteral("\tGoverned by\n") : QStringLiteral("\n"));
     for (const Row& row : rows) {
         text += row.quantity + QLatin1Char('\t') +
-                (row.position ? FullText(ShownValue(*row.position, Quantity::Position)) : QString()) +
-                QLatin1Char('\t') + (row.value ? FullText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
+                (row.position ? CopiedText(ShownValue(*row.position, Quantity::Position)) : QString()) +
+                QLatin1Char('\t') + (row.value ? CopiedText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
                 (governed ? QLatin1Char('\t') + row.by : QString()) + QLatin1Char('\n');
     }
     return text;

@@ -14,6 +14,7 @@ class QTableWidget;
 namespace stavon {
 
 class AnalysisResult;
+class DeflectionTable;
 
 // The results pane: beside the beam windows, what the active window's document gives: the
 // supports' reactions, the largest and smallest value of each curve with its position, the
@@ -47,6 +48,8 @@ public:
     };
     const std::vector<Row>& Rows() const { return m_rows; }
     QTableWidget* Table() const { return m_table; }
+    // Below the rows: the deflection check of the shown result set (app/deflectiontable.h).
+    DeflectionTable* Deflections() const { return m_deflections; }
     // Rows as tab-separated text with a header line, values in full precision (and the
     // governing combination where a row names one).
     static QString TabSeparatedText(const std::vector<Row>& rows);
@@ -63,6 +66,7 @@ private:
     void WidenForColumns();
 
     QTableWidget* m_table;
+    DeflectionTable* m_deflections;
     QPointer<View> m_view;
     std::vector<Row> m_rows;
     QString m_markedQuantity;  // the clicked row's quantity, empty: none

@@ -52,6 +52,13 @@ QString FullText(double value)
     return QString::fromLatin1(buffer, static_cast<int>(end - buffer));
 }
 
+QString CopiedText(double value)
+{
+    QString text = FullText(value);
+    if (ShownDecimalComma()) text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
 QString TextAtScale(double value, double scale)
 {
     if (!(scale > 0.0) || !std::isfinite(scale)) return SignificantText(value);

@@ -13,6 +13,8 @@ class AnalysisResult;
 QString SignificantText(double value, int digits = 4);
 // A number in full precision (the shortest text that reads back as the same number).
 QString FullText(double value);
+// The same as copied to the clipboard: with the decimal comma where the person chose it.
+QString CopiedText(double value);
 // A number rounded to 4 significant digits of scale: what is left of a sum that should be
 // 0 reads "0.000" rather than "1.776e-15".
 QString TextAtScale(double value, double scale);

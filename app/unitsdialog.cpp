@@ -1,5 +1,6 @@
 #include "app/unitsdialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -73,11 +74,26 @@ UnitsDialog::UnitsDialog(const UnitSystem& units, QWidget* parent) : QDialog(par
                             this);
     note->setWordWrap(true);
     layout->addWidget(note);
+    m_decimalComma = new QCheckBox(QStringLiteral("&Decimal comma in copied and exported numbers"), this);
+    m_decimalComma->setObjectName(QStringLiteral("decimalComma"));
+    m_decimalComma->setToolTip(QStringLiteral("Copied numbers read 2,5 for 2.5; a CSV file then separates its "
+                                              "fields with semicolons."));
+    layout->addWidget(m_decimalComma);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     ShowUnits();
+}
+
+void UnitsDialog::SetDecimalComma(bool comma)
+{
+    m_decimalComma->setChecked(comma);
+}
+
+bool UnitsDialog::DecimalComma() const
+{
+    return m_decimalComma->isChecked();
 }
 
 void UnitsDialog::ShowUnits()

@@ -8,6 +8,7 @@ namespace stavon {
 namespace {
 
 const QString kKey = QStringLiteral("Units/Shown");
+const QString kDecimalCommaKey = QStringLiteral("Units/DecimalComma");
 
 }  // namespace
 
@@ -20,6 +21,16 @@ UnitSystem LoadUnitSettings()
 void SaveUnitSettings(const UnitSystem& units)
 {
     QSettings().setValue(kKey, QString::fromStdString(units.Text()));
+}
+
+bool LoadDecimalCommaSetting()
+{
+    return QSettings().value(kDecimalCommaKey, false).toBool();
+}
+
+void SaveDecimalCommaSetting(bool comma)
+{
+    QSettings().setValue(kDecimalCommaKey, comma);
 }
 
 }  // namespace stavon

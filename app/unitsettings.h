@@ -9,4 +9,9 @@ namespace stavon {
 UnitSystem LoadUnitSettings();
 void SaveUnitSettings(const UnitSystem& units);
 
+// Whether copied and exported numbers take a decimal comma ("Units/DecimalComma"; false
+// when nothing is kept).
+bool LoadDecimalCommaSetting();
+void SaveDecimalCommaSetting(bool comma);
+
 }  // namespace stavon

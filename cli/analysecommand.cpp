@@ -18,6 +18,7 @@
 #include "document/caseanalysis.h"
 #include "document/curvescsv.h"
 #include "document/document.h"
+#include "document/exportformat.h"
 #include "document/kinddescription.h"
 #include "document/unit.h"
 #include "document/unitsystem.h"
@@ -51,14 +52,16 @@ constexpr const char* kAnalyseHelp =
     "  --at X,X,...  also the shear force, bending moment, slope and displacement at these\n"
     "                positions (m); - or null outside the beam\n"
     "  --csv STEP    only the curves as CSV, full precision: x, shear force, bending moment,\n"
-    "                slope and displacement at every multiple of STEP metres and on both\n"
-    "                sides of every piece boundary; takes no other option\n"
+    "                slope and displacement at every multiple of STEP (m, or the length unit\n"
+    "                of --units) and on both sides of every piece boundary, each column in\n"
+    "                the units of --units, named in the header; takes no option but --units\n"
     "  --units kN-m|N-mm|kip-ft|kip-in\n"
-    "                the table's units: kN-m (the default) the model's own, m, kN, kNm, kN/m,\n"
-    "                kN/m^2, m^4, displacement m; N-mm mm, N, N-mm, N/mm, N/mm^2, mm^4, mm;\n"
-    "                kip-ft ft, kip, kip-ft, kip/ft, ksi, in^4, displacement in; kip-in in, kip,\n"
-    "                kip-in, kip/in, ksi, in^4, in. --at positions are then in its length unit.\n"
-    "                --json and --csv always stay in the model's units, whatever --units says\n"
+    "                the units of the table and the CSV: kN-m (the default) the model's own,\n"
+    "                m, kN, kNm, kN/m, kN/m^2, m^4, displacement m; N-mm mm, N, N-mm, N/mm,\n"
+    "                N/mm^2, mm^4, mm; kip-ft ft, kip, kip-ft, kip/ft, ksi, in^4, displacement\n"
+    "                in; kip-in in, kip, kip-in, kip/in, ksi, in^4, in. The --at positions and\n"
+    "                the --csv step are then in its length unit (--at in m with --json).\n"
+    "                --json always stays in the model's units, whatever --units says\n"
     "  --help        this text\n"
     "\n"
     "Exit status: 0 done, 1 wrong usage (or the output could not be written), 2 the file\n"
@@ -70,13 +73,13 @@ struct Options {
     bool json = false;
     bool pieces = false;
     std::vector<double> at;
-    std::optional<double> csvStep;  // --csv: the curves as CSV at this step (m)
+    std::optional<double> csvStep;  // --csv: the curves as CSV at this step (in the length unit of --units)
     // --case, --combination or --envelope and its word; empty: the first case.
     std::string resultOption;
     std::string resultName;
     bool help = false;              // --help: the help text, nothing else
-    // --units: the units of the readable table (and of the --at positions); --json and --csv
-    // keep the model's units.
+    // --units: the units of the readable table, the CSV (and of the --at positions and the
+    // CSV's step); --json keeps the model's units.
     UnitSystem units = UnitSystem::ModelUnits();
 };
 
@@ -147,7 +150,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
             const auto parsed = std::from_chars(text.data(), text.data() + text.size(), step);
             if (text.empty() || parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || !(step > 0.0) ||
                 !std::isfinite(step)) {
-                err << "stavon-cli analyse: --csv needs a positive step in metres\n";
+                err << "stavon-cli analyse: --csv needs a positive step (in metres, or the length unit of --units)\n";
                 return false;
             }
             options->csvStep = step;
@@ -174,7 +177,7 @@ bool ParseOptions(int argc, char** argv, Options* options, std::ostream& err)
     }
     if (!havePath) err << "stavon-cli analyse: no file given\n";
     if (havePath && options->csvStep && (options->json || options->pieces || !options->at.empty())) {
-        err << "stavon-cli analyse: --csv writes the curves alone; it takes no other option\n";
+        err << "stavon-cli analyse: --csv writes the curves alone; it takes no other option but --units\n";
         return false;
     }
     return havePath;
@@ -459,7 +462,7 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
     WriteTable(objects, out);
     if (!shown.key.empty()) out << "\nResult: " << shown.key << " " << shown.name << "\n";
     if (shown.envelope != nullptr) {
-        WriteEnvelopeText(*shown.envelope, CombinationNames(doc), doc.BeamLength(), options.at, options.pieces, out);
+        WriteEnvelopeText(*shown.envelope, CombinationNames(doc), doc.BeamLength(), options.at, options.pieces, units, out);
         return;
     }
     const AnalysisResult& result = *shown.result;
@@ -576,10 +579,6 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         err << "stavon-cli analyse: " << reason << "\n";
         return 1;
     }
-    if (shown.envelope != nullptr && !options.json && !options.csvStep && !(options.units == UnitSystem::ModelUnits())) {
-        err << "stavon-cli analyse: an envelope's table is written in kN and m only; leave out --units\n";
-        return 1;
-    }
     // The first case's result speaks for the structure; a load that is not finite in the
     // cases shown speaks for itself.
     const AnalysisResult& result = shown.result != nullptr ? *shown.result : doc.Analysis();
@@ -609,10 +608,14 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
     }
 
     if (options.csvStep) {
-        const std::string csv = shown.envelope != nullptr ? EnvelopeCsv(*shown.envelope, doc.BeamLength(), *options.csvStep)
-                                                          : CurvesCsv(result, *options.csvStep);
+        ExportFormat format;
+        format.units = options.units;
+        const std::string csv = shown.envelope != nullptr
+                                    ? EnvelopeCsv(*shown.envelope, doc.BeamLength(), *options.csvStep, format)
+                                    : CurvesCsv(result, *options.csvStep, format);
         if (csv.empty()) {
-            err << "stavon-cli analyse: the step " << NumberText(*options.csvStep) << " m gives too many rows\n";
+            err << "stavon-cli analyse: the step " << NumberText(*options.csvStep) << " "
+                << options.units.Of(Quantity::Position).plain << " gives too many rows\n";
             return 1;
         }
         out << csv;

@@ -10,13 +10,17 @@
 #include "cli/texttable.h"
 #include "document/envelope.h"
 #include "document/objectkind.h"
+#include "document/unit.h"
+#include "document/unitsystem.h"
 
 namespace stavon {
 
 namespace {
 
 constexpr const char* kKeys[4] = {"shear", "moment", "slope", "displacement"};
-constexpr const char* kTitles[4] = {"shear force [kN]", "bending moment [kNm]", "slope [m/m]", "displacement [m]"};
+// The curves' words and quantities; a title adds the unit: "shear force [kN]".
+constexpr const char* kWords[4] = {"shear force", "bending moment", "slope", "displacement"};
+constexpr Quantity kQuantities[4] = {Quantity::Force, Quantity::Moment, Quantity::Slope, Quantity::Displacement};
 
 std::string NameOf(const std::vector<std::string>& names, int by)
 {
@@ -130,52 +134,76 @@ void WriteEnvelopeJson(const Envelope& envelope, const std::vector<std::string>&
 }
 
 void WriteEnvelopeText(const Envelope& envelope, const std::vector<std::string>& names, double length,
-                       const std::vector<double>& at, bool pieces, std::ostream& out)
+                       const std::vector<double>& at, bool pieces, const UnitSystem& units, std::ostream& out)
 {
+    // Every number and its scale in the table's units, so that they round alike.
+    auto in = [&units](double value, Quantity quantity) { return FromModel(value, units.Of(quantity)); };
+    auto unit = [&units](Quantity quantity) { return std::string(units.Of(quantity).plain); };
+    auto title = [&](int k) { return std::string(kWords[k]) + " [" + unit(kQuantities[k]) + "]"; };
+    const std::string position = unit(Quantity::Position);
     double forceScale = 0.0;
     double momentScale = 0.0;
     for (const ReactionRange& r : envelope.Reactions()) {
         forceScale = std::max({forceScale, std::abs(r.force.min), std::abs(r.force.max)});
         momentScale = std::max({momentScale, std::abs(r.moment.min), std::abs(r.moment.max)});
     }
-    momentScale = std::max(momentScale, forceScale * length);
-    std::vector<Row> support{{"position [m]", "kind", "force min [kN]", "by", "force max [kN]", "by", "moment min [kNm]",
-                              "by", "moment max [kNm]", "by"}};
+    momentScale = in(std::max(momentScale, forceScale * length), Quantity::Moment);
+    forceScale = in(forceScale, Quantity::Force);
+    const std::string force = unit(Quantity::Force);
+    const std::string moment = unit(Quantity::Moment);
+    std::vector<Row> support{{"position [" + position + "]", "kind", "force min [" + force + "]", "by",
+                              "force max [" + force + "]", "by", "moment min [" + moment + "]", "by",
+                              "moment max [" + moment + "]", "by"}};
+    const double shownLength = in(length, Quantity::Length);
     for (const ReactionRange& r : envelope.Reactions()) {
-        support.push_back({RoundedText(r.position, length), KindName(r.kind), RoundedText(r.force.min, forceScale),
-                           NameOf(names, r.force.minBy), RoundedText(r.force.max, forceScale), NameOf(names, r.force.maxBy),
-                           RoundedText(r.moment.min, momentScale), NameOf(names, r.moment.minBy),
-                           RoundedText(r.moment.max, momentScale), NameOf(names, r.moment.maxBy)});
+        support.push_back({RoundedText(in(r.position, Quantity::Position), shownLength), KindName(r.kind),
+                           RoundedText(in(r.force.min, Quantity::Force), forceScale), NameOf(names, r.force.minBy),
+                           RoundedText(in(r.force.max, Quantity::Force), forceScale), NameOf(names, r.force.maxBy),
+                           RoundedText(in(r.moment.min, Quantity::Moment), momentScale), NameOf(names, r.moment.minBy),
+                           RoundedText(in(r.moment.max, Quantity::Moment), momentScale), NameOf(names, r.moment.maxBy)});
     }
     out << "\nReactions (force positive upward; smallest and largest, with the governing combination):\n";
     WriteTable(support, out);
 
     double scale[4] = {};
-    std::vector<Row> extrema{{"curve", "min", "at [m]", "by", "max", "at [m]", "by"}};
+    const std::string atTitle = "at [" + position + "]";
+    std::vector<Row> extrema{{"curve", "min", atTitle, "by", "max", atTitle, "by"}};
     for (EnvelopeQuantity q : kEnvelopeQuantities) {
         const EnvelopeExtremum e = envelope.Extremes(q);
         const int k = static_cast<int>(q);
-        scale[k] = std::max(std::abs(e.min), std::abs(e.max));
+        const Quantity quantity = kQuantities[k];
+        scale[k] = in(std::max(std::abs(e.min), std::abs(e.max)), quantity);
         if (q == EnvelopeQuantity::Slope) continue;
-        extrema.push_back({kTitles[k], RoundedText(e.min, scale[k]), RoundedText(e.minAt, length), NameOf(names, e.minBy),
-                           RoundedText(e.max, scale[k]), RoundedText(e.maxAt, length), NameOf(names, e.maxBy)});
+        extrema.push_back({title(k), RoundedText(in(e.min, quantity), scale[k]),
+                           RoundedText(in(e.minAt, Quantity::Position), shownLength), NameOf(names, e.minBy),
+                           RoundedText(in(e.max, quantity), scale[k]),
+                           RoundedText(in(e.maxAt, Quantity::Position), shownLength), NameOf(names, e.maxBy)});
     }
     out << "\nExtrema:\n";
     WriteTable(extrema, out);
 
     if (pieces) {
+        // In the table's units t is in its length unit: k_i takes the length factor i times.
+        const double metresPerUnit = ToModel(1.0, units.Of(Quantity::Length));
         for (EnvelopeQuantity q : {EnvelopeQuantity::Shear, EnvelopeQuantity::Moment, EnvelopeQuantity::Displacement}) {
             const int k = static_cast<int>(q);
+            auto coefficient = [&](double value, int power) {
+                double shown = in(value, kQuantities[k]);
+                for (int i = 0; i < power && metresPerUnit != 1.0; ++i) shown *= metresPerUnit;
+                return NumberText(shown);
+            };
             for (bool upper : {false, true}) {
                 const GovernedCurve& curve = upper ? envelope.Upper(q) : envelope.Lower(q);
-                std::vector<Row> rows{{"start [m]", "length [m]", "k0", "k1", "k2", "k3", "k4", "k5", "by"}};
+                std::vector<Row> rows{{"start [" + position + "]", "length [" + unit(Quantity::Length) + "]", "k0", "k1",
+                                       "k2", "k3", "k4", "k5", "by"}};
                 for (std::size_t i = 0; i < curve.pieces.size(); ++i) {
                     const CVerlaufsstueck& p = curve.pieces[i];
-                    rows.push_back({RoundedText(p.Anfang, length), RoundedText(p.Stuecklaenge, length), NumberText(p.K0),
-                                    NumberText(p.K1), NumberText(p.K2), NumberText(p.K3), NumberText(p.K4), NumberText(p.K5),
-                                    NameOf(names, curve.by[i])});
+                    rows.push_back({RoundedText(in(p.Anfang, Quantity::Position), shownLength),
+                                    RoundedText(in(p.Stuecklaenge, Quantity::Length), shownLength), coefficient(p.K0, 0),
+                                    coefficient(p.K1, 1), coefficient(p.K2, 2), coefficient(p.K3, 3),
+                                    coefficient(p.K4, 4), coefficient(p.K5, 5), NameOf(names, curve.by[i])});
                 }
-                out << "\nPieces of the " << (upper ? "largest " : "smallest ") << kTitles[k]
+                out << "\nPieces of the " << (upper ? "largest " : "smallest ") << title(k)
                     << ", value k0 + k1 t + ... + k5 t^5 at start + t:\n";
                 WriteTable(rows, out);
             }
@@ -183,17 +211,22 @@ void WriteEnvelopeText(const Envelope& envelope, const std::vector<std::string>&
     }
 
     if (!at.empty()) {
-        std::vector<Row> samples{{"x [m]"}};
+        std::vector<Row> samples{{"x [" + position + "]"}};
         for (int k : {0, 1, 3}) {
-            samples.front().push_back(std::string(kTitles[k]) + " min");
+            samples.front().push_back(title(k) + " min");
             samples.front().push_back("max");
         }
+        // The positions are given in the table's position unit.
         for (double x : at) {
             Row row{NumberText(x)};
+            const double modelX = ToModel(x, units.Of(Quantity::Position));
             for (int k : {0, 1, 3}) {
-                const auto range = envelope.SampleAt(kEnvelopeQuantities[static_cast<std::size_t>(k)], x);
-                row.push_back(range ? RoundedText(range->min, scale[k]) + " (" + NameOf(names, range->minBy) + ")" : "-");
-                row.push_back(range ? RoundedText(range->max, scale[k]) + " (" + NameOf(names, range->maxBy) + ")" : "-");
+                const auto range = envelope.SampleAt(kEnvelopeQuantities[static_cast<std::size_t>(k)], modelX);
+                const Quantity quantity = kQuantities[k];
+                row.push_back(range ? RoundedText(in(range->min, quantity), scale[k]) + " (" + NameOf(names, range->minBy) + ")"
+                                    : "-");
+                row.push_back(range ? RoundedText(in(range->max, quantity), scale[k]) + " (" + NameOf(names, range->maxBy) + ")"
+                                    : "-");
             }
             samples.push_back(std::move(row));
         }

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: stavon-cli analyse FILE.stv [--json] [--pieces] [--at X,X,...] [--csv STEP]\n"
     "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
-    " [--show beam,shear,moment,displacement,values]\n"
+    " [--show beam,shear,moment,displacement,values,dimensions] [--units NAME]\n"
     "       stavon-cli convert IN OUT.stv|OUT.json\n"
     "       stavon-cli --help | --version\n";
 
@@ -27,9 +27,13 @@ constexpr const char* kHelp =
     "  --at X,X,...     also the values at these positions (m)\n"
     "  --csv STEP       only the curves as CSV (full precision) at every multiple of STEP\n"
     "                   metres and on both sides of every piece boundary\n"
+    "  --units NAME     the table and the CSV in kN-m (the default), N-mm, kip-ft or\n"
+    "                   kip-in; --json always in the model's units (kN, m)\n"
     "render FILE.stv OUT  the window's picture as a PNG, PDF or SVG file\n"
     "  --size WxH       the picture's size in pixels (default 800x600)\n"
-    "  --show LIST      what to draw, of beam,shear,moment,displacement,values\n"
+    "  --show LIST      what to draw, of beam,shear,moment,displacement,values,dimensions\n"
+    "  --units NAME     the labels' units: default (the window's: m, kN, kNm, mm),\n"
+    "                   kN-m, N-mm, kip-ft or kip-in\n"
     "convert IN OUT     the beam of IN written as the type OUT's name ends in: .stv or\n"
     "                   .json (an existing OUT stays as it was when this fails)\n"
     "--help             this text; \"stavon-cli analyse --help\" says more of analyse\n"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "document/filefailure.h"
 #include "document/document.h"
 #include "document/resultchoice.h"
+#include "document/shownunits.h"
+#include "document/unitsystem.h"
 #include "view/displaymodes.h"
 #include "view/picturerenderer.h"
 
@@ -24,7 +27,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH] "
-    "[--show beam,shear,moment,displacement,values] [--case NAME | --combination NAME | --envelope ULS|SLS]";
+    "[--show beam,shear,moment,displacement,values,dimensions] [--case NAME | --combination NAME | --envelope ULS|SLS] "
+    "[--units default|kN-m|N-mm|kip-ft|kip-in]";
 
 // Largest client width or height the command draws, in pixels.
 constexpr int kMaximumSide = 8192;
@@ -39,7 +43,17 @@ struct RenderOptions {
     DisplayModes modes;  // beam and bending moment unless --show says otherwise
     std::string resultOption;  // --case, --combination or --envelope: the result set drawn
     std::string resultName;
+    // --units: the units of the value labels and the axes' notes; the window's Default units
+    // (m, kN, kNm, displacement mm) unless given.
+    UnitSystem units;
 };
+
+// The units --units names: "default" the window's Default units, or one of analyse's names.
+std::optional<UnitSystem> UnitsOfName(std::string_view name)
+{
+    if (name == "default") return UnitSystem::OfPreset(UnitPreset::Default);
+    return UnitSystem::OfCommandLineName(name);
+}
 
 int UsageError(const std::string& why)
 {
@@ -81,6 +95,7 @@ bool ParseShow(std::string_view text, DisplayModes* modes)
         else if (name == "moment") m.m_showBendingMoment = true;
         else if (name == "displacement") m.m_showDisplacement = true;
         else if (name == "values") m.m_showValues = true;
+        else if (name == "dimensions") m.m_showDimensions = true;
         else if (!name.empty()) return false;
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);
@@ -115,7 +130,8 @@ int ParseArguments(const std::vector<std::string_view>& args, RenderOptions* opt
                 hasValue = true;
             }
             const bool result = arg == "--case" || arg == "--combination" || arg == "--envelope";
-            if (arg != "--size" && arg != "--show" && !result) return UsageError("unknown option " + std::string(arg));
+            if (arg != "--size" && arg != "--show" && arg != "--units" && !result)
+                return UsageError("unknown option " + std::string(arg));
             if (!hasValue) {
                 if (i + 1 >= args.size()) return UsageError(std::string(arg) + " needs a value");
                 value = args[++i];
@@ -128,8 +144,17 @@ int ParseArguments(const std::vector<std::string_view>& args, RenderOptions* opt
                 options->resultName = std::string(value);
                 continue;
             }
+            if (arg == "--units") {
+                const std::optional<UnitSystem> units = UnitsOfName(value);
+                if (!units) {
+                    return UsageError("--units takes default, kN-m, N-mm, kip-ft or kip-in, not \"" + std::string(value) +
+                                      "\"");
+                }
+                options->units = *units;
+                continue;
+            }
             if (arg == "--show" && !ParseShow(value, &options->modes))
-                return UsageError("--show takes a comma-separated list of beam, shear, moment, displacement, values");
+                return UsageError("--show takes a comma-separated list of beam, shear, moment, displacement, values, dimensions");
         } else {
             positional.push_back(arg);
         }
@@ -210,6 +235,12 @@ int RunRenderCommand(int argc, char** argv)
         document.SetShownResult(choice);
     }
 
+    // The picture's labels and notes read the process's units: these, while it draws.
+    struct UnitsWhileDrawing {
+        explicit UnitsWhileDrawing(const UnitSystem& units) : before(ShownUnits()) { SetShownUnits(units); }
+        ~UnitsWhileDrawing() { SetShownUnits(before); }
+        UnitSystem before;
+    } unitsWhileDrawing(options.units);
     const QString output = QString::fromStdString(options.output);
     QString writeError;
     bool written = false;

@@ -236,6 +236,23 @@ Envelope CaseAnalysis::MakeCombinationEnvelope(std::size_t combination) const
     return e;
 }
 
+CaseAnalysis::CombinationTerms CaseAnalysis::TermsOf(std::size_t combination) const
+{
+    CombinationTerms out;
+    out.structure = &m_groups.front();
+    Terms all;
+    for (std::size_t c = 0; c < m_cases.size(); ++c) {
+        const double factor = m_combinations[combination].FactorOf(m_cases[c].id);
+        if (factor == 0.0) continue;
+        for (const auto& [group, f] : CaseTerms(c, factor)) {
+            (m_cases[c].pattern ? out.units : out.fixed).push_back({&m_groups[static_cast<std::size_t>(group)], f});
+            all.emplace_back(group, f);
+        }
+    }
+    out.status = StatusOf(all);
+    return out;
+}
+
 const Envelope& CaseAnalysis::CombinationEnvelope(std::size_t combination) const
 {
     auto& kept = m_combinationEnvelopes[combination];

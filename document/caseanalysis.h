@@ -60,6 +60,22 @@ public:
     // analysis is then left with an envelope half built and is to be thrown away.
     void SetProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
 
+    // The solved load groups a combination adds up, each with its factor: those always on,
+    // and the units of its patterned cases (each on or off, whichever harms most). For
+    // questions the envelopes do not answer, such as a deflection from a chord that moves
+    // with the supports.
+    struct GroupTerm {
+        const AnalysisResult* group;
+        double factor;
+    };
+    struct CombinationTerms {
+        AnalysisStatus status = AnalysisStatus::Analysed;  // of their sum
+        const AnalysisResult* structure = nullptr;  // a group: the beam's length and supports
+        std::vector<GroupTerm> fixed;
+        std::vector<GroupTerm> units;
+    };
+    CombinationTerms TermsOf(std::size_t combination) const;
+
 private:
     using Terms = std::vector<std::pair<int, double>>;  // (group, factor)
 

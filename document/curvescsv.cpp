@@ -8,6 +8,7 @@
 
 #include "document/analysisresult.h"
 #include "document/envelope.h"
+#include "document/unit.h"
 
 namespace stavon {
 
@@ -16,11 +17,12 @@ namespace {
 // Boundaries closer than this are one (the analysis leaves gaps of up to 1e-6 m).
 constexpr double kSamePlace = 2e-6;
 
-void AppendNumber(std::string* out, double value)
+void AppendNumber(std::string* out, double value, bool decimalComma)
 {
     if (value == 0.0) value = 0.0;  // no "-0"
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    if (decimalComma) std::replace(buffer, end, '.', ',');
     out->append(buffer, end);
 }
 
@@ -31,14 +33,35 @@ struct Row {
     double values[8];
 };
 
-void AppendRow(std::string* out, const Row& row)
+// The columns' units: the position's, then each curve's, as the format gives them.
+struct Columns {
+    const Unit* position;
+    std::vector<const Unit*> curves;
+    const ExportFormat& format;
+};
+
+// A row of model numbers, written in the columns' units (x is written as it is given:
+// already in the position's unit).
+void AppendRow(std::string* out, const Row& row, const Columns& columns)
 {
-    AppendNumber(out, row.x);
+    const bool comma = columns.format.decimalComma;
+    AppendNumber(out, row.x, comma);
     for (std::size_t i = 0; i < row.count; ++i) {
-        out->push_back(',');
-        AppendNumber(out, row.values[i]);
+        out->push_back(columns.format.FieldSeparator());
+        AppendNumber(out, FromModel(row.values[i], *columns.curves[i]), comma);
     }
     out->push_back('\n');
+}
+
+// A column's title with its unit: "shear force [kN]". A slope in rad is "m/m" where both
+// the positions and the displacements are in metres, as the files have always named it.
+std::string ColumnTitle(const char* words, Quantity quantity, const ExportFormat& format)
+{
+    const Unit& unit = format.units.Of(quantity);
+    const bool metres = format.units.Of(Quantity::Position).IsModelUnit() &&
+                        format.units.Of(Quantity::Displacement).IsModelUnit();
+    const char* shown = quantity == Quantity::Slope && unit.IsModelUnit() && metres ? "m/m" : unit.plain;
+    return std::string(words) + " [" + shown + "]";
 }
 
 // The k-th multiple of step as the decimal number a person means: for a step written
@@ -82,9 +105,10 @@ private:
     double m_divisor = 1.0;
 };
 
-// The rows of the curves after the header, as CurvesCsv describes them.
+// The rows of the curves after the header, as CurvesCsv describes them: length in m, step
+// in the columns' position unit.
 void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerlaufsstueck>*>& curves, double length,
-                     double step)
+                     double step, const Columns& columns)
 {
     const std::size_t count = std::min<std::size_t>(curves.size(), 8);
 
@@ -100,13 +124,15 @@ void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerl
         if (inner.empty() || b - inner.back() > kSamePlace) inner.push_back(b);
     }
 
-    auto sample = [&](double x) {
-        Row row{x, count, {}};
+    const Unit& position = *columns.position;
+    // x in the position's unit, then in m where the curves are read.
+    auto sample = [&](double shownX, double x) {
+        Row row{shownX, count, {}};
         for (std::size_t c = 0; c < count; ++c) row.values[c] = CurveValueAt(*curves[c], x).value_or(0.0);
         return row;
     };
     auto sided = [&](double x, bool left) {
-        Row row{x, count, {}};
+        Row row{FromModel(x, position), count, {}};
         for (std::size_t c = 0; c < count; ++c) {
             const SidedValue v = CurveSidedValue(*curves[c], x);
             row.values[c] = left ? v.left : v.right;
@@ -114,56 +140,83 @@ void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerl
         return row;
     };
 
-    AppendRow(&out, sample(0.0));
+    AppendRow(&out, sample(0.0, 0.0), columns);
     std::size_t next = 0;  // the next inner boundary to write
     auto writeBoundariesUpTo = [&](double x) {
         while (next < inner.size() && inner[next] <= x + kSamePlace) {
-            AppendRow(&out, sided(inner[next], true));
-            AppendRow(&out, sided(inner[next], false));
+            AppendRow(&out, sided(inner[next], true), columns);
+            AppendRow(&out, sided(inner[next], false), columns);
             ++next;
         }
     };
+    // The steps are decimal multiples in the position's unit (every 0.5 ft), each read at its
+    // place in m.
     const DecimalMultiples multiple(step);
-    const long steps = static_cast<long>(std::floor(length / step));
+    const long steps = static_cast<long>(std::floor(FromModel(length, position) / step));
     for (long k = 1; k <= steps; ++k) {
-        const double x = multiple(k);
+        const double shownX = multiple(k);
+        const double x = ToModel(shownX, position);
         if (x >= length - kSamePlace) break;
         writeBoundariesUpTo(x);
         const bool atBoundary = next > 0 && std::abs(x - inner[next - 1]) <= kSamePlace;
-        if (!atBoundary) AppendRow(&out, sample(x));
+        if (!atBoundary) AppendRow(&out, sample(shownX, x), columns);
     }
     writeBoundariesUpTo(length);
-    AppendRow(&out, sample(length));
+    AppendRow(&out, sample(FromModel(length, position), length), columns);
 }
+
+// The header line: x, then each column's title, separated as the format says.
+std::string Header(const std::vector<std::string>& titles, const ExportFormat& format)
+{
+    std::string line = ColumnTitle("x", Quantity::Position, format);
+    for (const std::string& title : titles) line += format.FieldSeparator() + title;
+    return line + '\n';
+}
+
+// The curves' words and quantities, in the CSV's order.
+constexpr const char* kCurveWords[4] = {"shear force", "bending moment", "slope", "displacement"};
+constexpr Quantity kCurveQuantities[4] = {Quantity::Force, Quantity::Moment, Quantity::Slope, Quantity::Displacement};
 
 }  // namespace
 
-std::string CurvesCsv(const AnalysisResult& result, double step)
+std::string CurvesCsv(const AnalysisResult& result, double step, const ExportFormat& format)
 {
     if (!(step > 0.0) || !std::isfinite(step)) return {};
-    std::string out = "x [m],shear force [kN],bending moment [kNm],slope [m/m],displacement [m]\n";
+    std::vector<std::string> titles;
+    Columns columns{&format.units.Of(Quantity::Position), {}, format};
+    for (int c = 0; c < 4; ++c) {
+        titles.push_back(ColumnTitle(kCurveWords[c], kCurveQuantities[c], format));
+        columns.curves.push_back(&format.units.Of(kCurveQuantities[c]));
+    }
+    std::string out = Header(titles, format);
     if (!result.HasCurves()) return out;
     const double length = result.BeamLength();
-    if (length / step > static_cast<double>(kMaxCsvRows)) return {};
+    if (FromModel(length, *columns.position) / step > static_cast<double>(kMaxCsvRows)) return {};
     AppendCurveRows(out, {&result.ShearForce(), &result.BendingMoment(), &result.SlopePieces(), &result.Displacement()},
-                    length, step);
+                    length, step, columns);
     return out;
 }
 
-std::string EnvelopeCsv(const Envelope& envelope, double length, double step)
+std::string EnvelopeCsv(const Envelope& envelope, double length, double step, const ExportFormat& format)
 {
     if (!(step > 0.0) || !std::isfinite(step)) return {};
-    std::string out =
-        "x [m],shear force min [kN],shear force max [kN],bending moment min [kNm],bending moment max [kNm],"
-        "slope min [m/m],slope max [m/m],displacement min [m],displacement max [m]\n";
+    std::vector<std::string> titles;
+    Columns columns{&format.units.Of(Quantity::Position), {}, format};
+    for (int c = 0; c < 4; ++c) {
+        for (const char* bound : {" min", " max"}) {
+            titles.push_back(ColumnTitle((std::string(kCurveWords[c]) + bound).c_str(), kCurveQuantities[c], format));
+            columns.curves.push_back(&format.units.Of(kCurveQuantities[c]));
+        }
+    }
+    std::string out = Header(titles, format);
     if (!envelope.HasCurves()) return out;
-    if (length / step > static_cast<double>(kMaxCsvRows)) return {};
+    if (FromModel(length, *columns.position) / step > static_cast<double>(kMaxCsvRows)) return {};
     std::vector<const std::vector<CVerlaufsstueck>*> curves;
     for (EnvelopeQuantity q : kEnvelopeQuantities) {
         curves.push_back(&envelope.Lower(q).pieces);
         curves.push_back(&envelope.Upper(q).pieces);
     }
-    AppendCurveRows(out, curves, length, step);
+    AppendCurveRows(out, curves, length, step, columns);
     return out;
 }
 

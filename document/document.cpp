@@ -22,6 +22,7 @@
 #include "document/loadcast.h"
 #include "document/reportbeam.h"
 #include "document/stvextension.h"
+#include "document/unit.h"
 #include "engine/toleranz.h"
 #include "platform/carchive.h"
 #include "platform/filebytes.h"
@@ -340,24 +341,27 @@ bool Document::RunAnalysis()
 
 PropertiesValues Document::GetProperties() const
 {
-    return {m_elasticity / 1000.0, m_inertia * 1e8, m_area * 1e4};
+    const UnitSystem& kept = PropertiesUnits();
+    return {FromModel(m_elasticity, kept.Of(Quantity::Elasticity)), FromModel(m_inertia, kept.Of(Quantity::Inertia)),
+            FromModel(m_area, kept.Of(Quantity::Area))};
 }
 
 bool Document::SetProperties(const PropertiesValues& values)
 {
     const PropertiesValues shown = GetProperties();
+    const UnitSystem& kept = PropertiesUnits();
     SectionValues section{m_elasticity, m_inertia, m_area};
     bool changed = false;
     if (!SameAtDialogPrecision(values.elasticity, shown.elasticity)) {
-        section.elasticity = values.elasticity * 1000.0;
+        section.elasticity = ToModel(values.elasticity, kept.Of(Quantity::Elasticity));
         changed = true;
     }
     if (!SameAtDialogPrecision(values.inertia, shown.inertia)) {
-        section.inertia = values.inertia / 1e8;
+        section.inertia = ToModel(values.inertia, kept.Of(Quantity::Inertia));
         changed = true;
     }
     if (!SameAtDialogPrecision(values.area, shown.area)) {
-        section.area = values.area / 1e4;
+        section.area = ToModel(values.area, kept.Of(Quantity::Area));
         changed = true;
     }
     if (changed) Execute(std::make_unique<SetSectionCommand>(section));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/unitsystem.h"
+
 namespace stavon {
 
 // The cross-section and material values in the units the Properties dialog shows:
@@ -9,5 +11,12 @@ struct PropertiesValues {
     double inertia = 0.0;
     double area = 0.0;
 };
+
+// The units PropertiesValues are kept in: those of the Default units (N/mm^2, cm^4, cm^2).
+inline const UnitSystem& PropertiesUnits()
+{
+    static const UnitSystem units = UnitSystem::OfPreset(UnitPreset::Default);
+    return units;
+}
 
 }  // namespace stavon

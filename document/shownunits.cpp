@@ -10,6 +10,12 @@ UnitSystem& Current()
     return units;
 }
 
+bool& DecimalComma()
+{
+    static bool comma = false;
+    return comma;
+}
+
 }  // namespace
 
 const UnitSystem& ShownUnits()
@@ -20,6 +26,16 @@ const UnitSystem& ShownUnits()
 void SetShownUnits(const UnitSystem& units)
 {
     Current() = units;
+}
+
+bool ShownDecimalComma()
+{
+    return DecimalComma();
+}
+
+void SetShownDecimalComma(bool comma)
+{
+    DecimalComma() = comma;
 }
 
 }  // namespace stavon

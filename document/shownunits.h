@@ -11,4 +11,9 @@ namespace stavon {
 const UnitSystem& ShownUnits();
 void SetShownUnits(const UnitSystem& units);
 
+// Whether numbers copied to the clipboard or exported as CSV are written with a decimal
+// comma (the window's choice; false until set, and always on the command line).
+bool ShownDecimalComma();
+void SetShownDecimalComma(bool comma);
+
 }  // namespace stavon

@@ -304,4 +304,18 @@ double Convert(double value, const Unit& from, const Unit& to)
     return FromModel(ToModel(value, from), to);
 }
 
+const char* UnitInWords(const Unit& unit)
+{
+    static constexpr struct {
+        const char* plain;
+        const char* words;
+    } kLengthWords[] = {{"m", "metres"}, {"cm", "centimetres"}, {"mm", "millimetres"}, {"ft", "feet"}, {"in", "inches"}};
+    if (unit.dimension == Dimension::Length) {
+        for (const auto& length : kLengthWords) {
+            if (std::string_view(length.plain) == unit.plain) return length.words;
+        }
+    }
+    return unit.symbol;
+}
+
 }  // namespace stavon

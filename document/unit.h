@@ -48,6 +48,10 @@ const Unit* FindAnyUnit(std::string_view typed);
 // something else than a digit).
 std::string ReadUnitSpelling(std::string_view typed);
 
+// A unit named in words for a sentence ("a positive number of feet"): the lengths' plural
+// names ("metres", "millimetres", "feet", "inches"), any other unit its symbol.
+const char* UnitInWords(const Unit& unit);
+
 // A number in one unit in another. The same unit gives the number back untouched; otherwise
 // the number goes through the model's unit: value * from.numerator / from.denominator, then
 // * to.denominator / to.numerator, each step skipped where its factor is 1.

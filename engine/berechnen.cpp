@@ -227,7 +227,6 @@ void CTraeger::FeldGehen(std::size_t i, FixedMatrix<4, 2>& u, FixedMatrix<4, 1>*
         if (e > kLageToleranz) {
             FeldUebertragen(e, u);
             for (std::size_t g = 0; g < gruppen; ++g) FeldUebertragen(e, r[g]);
-            ++m_stuecke;
         }
         const auto wirkt = addieren(a, e);
         m_zeiger.Wirkende(m_lasten, a, e, vorher, [&](std::uint32_t k) {
@@ -283,22 +282,50 @@ void CTraeger::StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, con
 // solver found just right of its left support (zero deflection at a bearing; the shear
 // includes the support's jump), so rounding cannot pile up from span to span. A step's
 // load terms are summed from zero, in the order of the loads, before they are added to the
-// state.
+// state. In a span where none of the group's loads acts, its curves are one piece each, as
+// the group's own walk would take them: the steps at other groups' load points would only
+// split them.
 void CTraeger::Verlaeufe()
 {
     if (m_feldSchritte.size() < 2) return;
     const std::size_t felder = m_feldSchritte.size() - 1;
+    std::vector<std::uint32_t> stuecke(felder, 0);  // steps longer than the tolerance, per span
+    for (std::size_t i = 0; i < felder; ++i) {
+        for (std::size_t k = m_feldSchritte[i]; k < m_feldSchritte[i + 1]; ++k) {
+            if (m_schritte[k].e > kLageToleranz) ++stuecke[i];
+        }
+    }
+    std::vector<char> belastet(felder);
     for (std::size_t g = 0; g < m_ergebnisse.size(); ++g) {
         GruppenErgebnis& ergebnis = m_ergebnisse[g];
-        ergebnis.Querkraftverlauf.reserve(m_stuecke);
-        ergebnis.Momentenverlauf.reserve(m_stuecke);
-        ergebnis.Biegelinie.reserve(m_stuecke);
+        std::size_t anzahl = 0;
         std::size_t wirkend = 0;
+        for (std::size_t i = 0; i < felder; ++i) {
+            belastet[i] = 0;
+            const std::size_t ende = m_feldSchritte[i + 1] > m_feldSchritte[i] ? m_schritte[m_feldSchritte[i + 1] - 1].WirkendEnde : wirkend;
+            for (; wirkend < ende; ++wirkend) {
+                if (static_cast<std::size_t>(m_lasten[m_wirkend[wirkend]].Gruppe) == g) belastet[i] = 1;
+            }
+            anzahl += belastet[i] ? stuecke[i] : 1;
+        }
+        ergebnis.Querkraftverlauf.reserve(anzahl);
+        ergebnis.Momentenverlauf.reserve(anzahl);
+        ergebnis.Biegelinie.reserve(anzahl);
+        wirkend = 0;
         for (std::size_t i = 0; i < felder; ++i) {
             FixedMatrix<4, 1> zustand = ergebnis.Zustand[i];
             FixedMatrix<4, 1> start = zustand;
             double x = m_stuetzungen[i].Position;
             const double p = m_stuetzungen[i + 1].Position;
+            if (!belastet[i]) {
+                const double e = p - x;
+                if (e > kLageToleranz) {
+                    FeldUebertragen(e, zustand);
+                    StueckeAnlegen(ergebnis, x, e, start, zustand);
+                }
+                if (m_feldSchritte[i + 1] > m_feldSchritte[i]) wirkend = m_schritte[m_feldSchritte[i + 1] - 1].WirkendEnde;
+                continue;
+            }
             for (std::size_t k = m_feldSchritte[i]; k < m_feldSchritte[i + 1]; ++k) {
                 const Schritt& schritt = m_schritte[k];
                 const double e = schritt.e;

@@ -200,7 +200,8 @@ private:
     // the point loads standing there included.
     void FeldGehen(std::size_t i, FixedMatrix<4, 2>& u, FixedMatrix<4, 1>* r);
     // The groups' curves from the recorded steps, starting each span from the state the
-    // solver found just right of its left support.
+    // solver found just right of its left support; one piece per curve in a span where none
+    // of the group's loads acts.
     void Verlaeufe();
     void StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
     void StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s, double q, double g);
@@ -243,7 +244,6 @@ private:
     std::vector<Schritt> m_schritte;
     std::vector<std::uint32_t> m_wirkend;
     std::vector<std::uint32_t> m_feldSchritte;
-    std::size_t m_stuecke = 0;  // steps longer than the tolerance: pieces per curve and group
 
     std::vector<GruppenErgebnis> m_ergebnisse;
     // A couple stands on the first support and acts on the beam there (see FeldGehen).

@@ -30,12 +30,7 @@ namespace py = pybind11;
 
 namespace stavon {
 
-namespace {
-
-using Lock = std::lock_guard<std::mutex>;
-
-// The document's index of the object Python numbers index (negative from the end). Python
-// counts the objects only: the empty entries a file can hold are skipped, as everywhere.
+// Python counts the objects only: the empty entries a file can hold are skipped, as everywhere.
 std::size_t EntryIndex(const Document& document, py::ssize_t index)
 {
     const auto& entries = document.Objects();
@@ -52,6 +47,29 @@ std::size_t EntryIndex(const Document& document, py::ssize_t index)
     return present[static_cast<std::size_t>(index < 0 ? index + count : index)];
 }
 
+// Why the beam cannot be analysed, in the words of `stavon-cli analyse`, or nothing.
+void ThrowUnlessAnalysed(const AnalysisResult& result)
+{
+    const std::string prefix = "the beam cannot be analysed: ";
+    switch (result.Status()) {
+    case AnalysisStatus::Analysed:
+        if (!result.ShearForce().empty()) return;
+        [[fallthrough]];  // a beam shorter than the position tolerance has no piece
+    case AnalysisStatus::NoLength:
+        throw AnalysisFailure(prefix + "its length " + NumberText(result.BeamLength()) + " m gives no curves", "no_length");
+    case AnalysisStatus::TooFewSupports:
+        throw AnalysisFailure(prefix + result.SupportScoreShortfall(), "too_few_supports");
+    case AnalysisStatus::NoStiffness: throw AnalysisFailure(prefix + result.Notice(), "no_stiffness");
+    case AnalysisStatus::LoadNotFinite: throw AnalysisFailure(prefix + result.Notice(), "load_not_finite");
+    case AnalysisStatus::CannotStand: throw AnalysisFailure(prefix + result.Notice(), "cannot_stand");
+    case AnalysisStatus::TooLarge: throw AnalysisFailure(prefix + result.Notice(), "too_large");
+    }
+}
+
+namespace {
+
+using Lock = std::lock_guard<std::mutex>;
+
 std::size_t ObjectCount(const Document& document)
 {
     std::size_t count = 0;
@@ -60,13 +78,15 @@ std::size_t ObjectCount(const Document& document)
 }
 
 // Puts the object (a copy of it) on the beam through the document's rules; ValueError with
-// the document's reason when it may not stand there.
-void Add(Document& document, const ObjectCast& object)
+// the document's reason when it may not stand there. A load goes into the case with caseId
+// (the first case for -1).
+void Add(Document& document, const ObjectCast& object, int caseId = -1)
 {
     std::unique_ptr<ObjectCast> copy = object.Clone();
     const std::string reason = document.PlacementReason(*copy, nullptr);
     if (!reason.empty()) throw py::value_error(reason);
-    if (!document.AddObject(std::move(copy))) throw py::value_error("The object cannot stand on this beam.");
+    if (caseId < 0) caseId = document.Cases().front().id;
+    if (!document.AddObject(std::move(copy), caseId)) throw py::value_error("The object cannot stand on this beam.");
 }
 
 // Puts replacement in the place of the object at index, through the document's rules.
@@ -95,25 +115,6 @@ void SetSection(PythonBeam& beam, double SectionValues::*value, double number)
 std::string Repr(double value)
 {
     return py::cast<std::string>(py::repr(py::float_(value)));
-}
-
-// Why the beam cannot be analysed, in the words of `stavon-cli analyse`, or nothing.
-void ThrowUnlessAnalysed(const AnalysisResult& result)
-{
-    const std::string prefix = "the beam cannot be analysed: ";
-    switch (result.Status()) {
-    case AnalysisStatus::Analysed:
-        if (!result.ShearForce().empty()) return;
-        [[fallthrough]];  // a beam shorter than the position tolerance has no piece
-    case AnalysisStatus::NoLength:
-        throw AnalysisFailure(prefix + "its length " + NumberText(result.BeamLength()) + " m gives no curves", "no_length");
-    case AnalysisStatus::TooFewSupports:
-        throw AnalysisFailure(prefix + result.SupportScoreShortfall(), "too_few_supports");
-    case AnalysisStatus::NoStiffness: throw AnalysisFailure(prefix + result.Notice(), "no_stiffness");
-    case AnalysisStatus::LoadNotFinite: throw AnalysisFailure(prefix + result.Notice(), "load_not_finite");
-    case AnalysisStatus::CannotStand: throw AnalysisFailure(prefix + result.Notice(), "cannot_stand");
-    case AnalysisStatus::TooLarge: throw AnalysisFailure(prefix + result.Notice(), "too_large");
-    }
 }
 
 // A beam from a file of either type (known by its contents), or FileError with the words
@@ -165,7 +166,8 @@ void BindBeam(py::module_& module)
         "(m^4), cross-section area A (m^2) and the objects on it, in the order added. Every change\n"
         "goes through the program's document and its rules: an object that may not stand where it\n"
         "is put raises ValueError with the program's reason, and the beam stays as it was.";
-    py::class_<PythonBeam>(module, "Beam", doc.c_str())
+    py::class_<PythonBeam> beam(module, "Beam", doc.c_str());
+    beam
         .def(py::init([](double length, double elasticity, double inertia, double area, const py::iterable& objects) {
                  auto beam = std::make_unique<PythonBeam>(length);
                  Document& document = beam->document;
@@ -229,15 +231,16 @@ void BindBeam(py::module_& module)
             py::arg("index"), "A copy of the object at index (negative: from the end).")
         .def(
             "add",
-            [](PythonBeam& b, const ObjectCast& object) {
+            [](PythonBeam& b, const ObjectCast& object, const py::object& loadCase) {
                 Lock lock(b.lock);
-                Add(b.document, object);
+                Add(b.document, object, CaseIdArgument(b.document, loadCase));
                 return ObjectCount(b.document) - 1;
             },
-            py::arg("object"),
-            "Puts a copy of the object on the beam and returns its index. ValueError with the program's\n"
-            "reason when it may not stand there (outside the beam, a second support at one place, a\n"
-            "hinge on a clamp, a number that is not finite, ...).")
+            py::arg("object"), py::arg("case") = py::none(),
+            "Puts a copy of the object on the beam and returns its index; a load goes into the case\n"
+            "named (by name or index; the first case when none is named). ValueError with the\n"
+            "program's reason when it may not stand there (outside the beam, a second support at one\n"
+            "place, a hinge on a clamp, a number that is not finite, ...).")
         .def(
             "move",
             [](PythonBeam& b, py::ssize_t index, double position) {
@@ -269,20 +272,18 @@ void BindBeam(py::module_& module)
             py::arg("index"), "Takes the object at index off the beam and returns it.")
         .def(
             "analyse",
-            [](PythonBeam& b) {
-                std::shared_ptr<AnalysisResult> result;
-                {
-                    py::gil_scoped_release release;
-                    Lock lock(b.lock);
-                    result = std::make_shared<AnalysisResult>(b.document.Analysis());
-                }
-                // With the interpreter's lock again: raising is the interpreter's business.
-                ThrowUnlessAnalysed(*result);
-                return result;
-            },
-            "Analyses the beam as it is now (Result). Other Python threads run meanwhile. Raises\n"
-            "AnalysisError with the program's words when the beam cannot be analysed: too few\n"
-            "supports, a mechanism, no stiffness, a load that is not finite, numbers too large.")
+            [](PythonBeam& b, const std::optional<std::string>& loadCase, const std::optional<std::string>& combination,
+               const std::optional<std::string>& envelope) { return AnalyseResultSet(b, loadCase, combination, envelope); },
+            py::kw_only(), py::arg("case") = py::none(), py::arg("combination") = py::none(),
+            py::arg("envelope") = py::none(),
+            "Analyses the beam as it is now. Without arguments the first load case (a beam without\n"
+            "cases: its loads), as a Result; case='Q' that case (Result); combination='ULS 1' the\n"
+            "factored sum (Result), or for a combination with a patterned case its Envelope;\n"
+            "envelope='ULS' or 'SLS' the Envelope of the state's combinations. At most one of the\n"
+            "three; ValueError for a name the beam has not or a state without combinations. Other\n"
+            "Python threads run meanwhile. Raises AnalysisError with the program's words when the\n"
+            "beam cannot be analysed: too few supports, a mechanism, no stiffness, a load that is not\n"
+            "finite, numbers too large.")
         .def_static("load", &ReadBeam, py::arg("path"),
                     "Reads a beam from a .stv or JSON file (known by its contents). FileError (an OSError)\n"
                     "with the command line's message when the file cannot be read or is no beam file. A file\n"
@@ -355,6 +356,7 @@ void BindBeam(py::module_& module)
             }
             return text + "])";
         });
+    BindBeamCases(beam);
 }
 
 }  // namespace stavon

@@ -26,6 +26,9 @@ PYBIND11_MODULE(stavon, module)
         "\n"
         "The nine kinds of object: FixedSupport, HingedSupport, RollerSupport, SpringSupport,\n"
         "PointLoad, LinearDistributedLoad, VaryingDistributedLoad, PointMoment, Hinge (KINDS).\n"
+        "Load cases and combinations: Beam.add_case, Beam.add_combination, Beam.add(object, case=...),\n"
+        "and Beam.analyse(case=..., combination=..., envelope='ULS') for a Result or an Envelope\n"
+        "with the governing combinations.\n"
         "A placement the program refuses raises ValueError with its reason; a beam that cannot be\n"
         "analysed raises AnalysisError; a file that cannot be read or written raises FileError.";
     module.attr("__version__") = STAVON_VERSION;
@@ -51,5 +54,6 @@ PYBIND11_MODULE(stavon, module)
 
     stavon::BindKinds(module);
     stavon::BindResult(module);
+    stavon::BindCaseTypes(module);
     stavon::BindBeam(module);
 }

@@ -6,8 +6,10 @@
 #include "platform/crecttracker.h"
 #include "platform/devicecoord.h"
 #include "view/diagrams.h"
+#include "view/dimensionline.h"
 #include "view/envelopediagrams.h"
 #include "view/standadvice.h"
+#include "view/wrappedlines.h"
 
 namespace stavon {
 
@@ -18,29 +20,6 @@ constexpr int kCharacterHeight = 9;
 // Distance of a notice below the top of the area it stands in, and from line to line.
 constexpr int kNoticeTop = 20;
 constexpr int kNoticeLineHeight = 14;
-
-// text broken at spaces into lines of at most width pixels (a word wider stands alone).
-std::vector<std::string> WrappedLines(const CDC* dc, const std::string& text, int width)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && dc->GetTextExtent(longer).cx > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-        start = end + 1;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
 
 // The colour of the loads of the cases not shown.
 constexpr ColorRef kFaintLoad = 0xB4B4B4;
@@ -79,6 +58,7 @@ void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, c
             objects[i]->Draw(dc, x0, layout.yBeam, s, layout.levels[i]);
             if (faint) dc->SelectPen(1, kBlack);
         }
+        if (layout.yDimension != 0) DrawDimensionLine(dc, document, x0, layout.yDimension, s);
         const long selected = document.IndexOf(document.Selection());
         if (selected >= 0 && static_cast<std::size_t>(selected) < layout.covered.size()) {
             CRectTracker(layout.covered[selected], CRectTracker::dottedLine).Draw(dc);
@@ -105,6 +85,14 @@ void DrawPicture(CDC* dc, const Document& document, const DisplayModes& modes, c
             DrawDiagrams(dc, x0, AddDevice(layout.beamBand, layout.diagramBand / 2), s, layout.diagramBand, curves,
                          modes.m_showShearForce, modes.m_showBendingMoment, modes.m_showDisplacement,
                          modes.m_showValues);
+            // The warnings below the last diagram, in the colour of a caution.
+            dc->SelectPen(1, kWarningColor);
+            int y = layout.yWarnings;
+            for (const std::string& line : layout.warningLines) {
+                dc->TextOut(layout.width / 8, y, line);
+                y = AddDevice(y, kWarningLineHeight);
+            }
+            dc->SelectPen(1, kBlack);
         } else {
             const char* notice = result->Status() == AnalysisStatus::TooFewSupports ? kBeamCannotStandNotice
                                                                                    : result->Notice();

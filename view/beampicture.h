@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "document/analysisresult.h"
+#include "platform/cdc.h"
 #include "platform/geometry.h"
 #include "view/displaymodes.h"
 #include "view/picturelayout.h"
@@ -11,6 +12,9 @@ namespace stavon {
 
 class CDC;
 class Document;
+
+// The colour of the warnings written under the diagrams: a dark red.
+inline constexpr ColorRef kWarningColor = 0xA00000;
 
 // Draws the picture of a beam window on dc, which the caller has filled with the window
 // colour: the beam band with the beam axis, every object's symbol and the selection frame,

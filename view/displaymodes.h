@@ -9,6 +9,8 @@ struct DisplayModes {
     bool m_showBendingMoment = true;
     bool m_showDisplacement = false;
     bool m_showValues = false;
+    // A line under the beam with the places of its ends, supports, hinges and load ends.
+    bool m_showDimensions = false;
     bool operator==(const DisplayModes&) const = default;
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/analysisresult.h"
 #include "document/document.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 #include "platform/qt/qtmeasuringdc.h"
+#include "view/wrappedlines.h"
 
 namespace stavon {
 
@@ -22,6 +24,10 @@ constexpr int kAxisFromBandBottom = 32;
 // kMinimumBandHeight each.
 constexpr int kBottomMargin = 24;
 constexpr int kMinimumBandHeight = 80;
+// The dimension line lies this far below the band it is added to, under the deepest symbol.
+constexpr int kDimensionLineDrop = 4;
+// The warnings' first line starts this far below the last diagram band.
+constexpr int kWarningGap = 4;
 // The layout is never narrower than this, whatever the client width.
 constexpr int kMinimumWidth = 400;
 // The picture's font: characters of this height in pixels.
@@ -55,6 +61,10 @@ PictureLayout LayOutPicture(const Document& document, const DisplayModes& modes,
         layout.levels.assign(document.Objects().size(), 0);
     }
     layout.yBeam = layout.beamBand - kAxisFromBandBottom;
+    if (modes.m_showBeam && modes.m_showDimensions) {
+        layout.yDimension = AddDevice(layout.beamBand, kDimensionLineDrop);
+        layout.beamBand = AddDevice(layout.beamBand, kDimensionBand);
+    }
 
     if (modes.m_showBeam) {
         // Each symbol's own geometry on the measuring context: the rectangle its drawing
@@ -66,10 +76,25 @@ PictureLayout LayOutPicture(const Document& document, const DisplayModes& modes,
     }
 
     const int n = layout.diagramCount;
+    // Diagrams of the case or combination shown (not of an envelope) carry its warnings.
+    if (n > 0 && document.ShownEnvelope() == nullptr) {
+        measure.SelectSansFont(kCharacterHeight);
+        for (const char* warning : document.Analysis().Warnings()) {
+            for (std::string& line : WrappedLines(&measure, std::string("Warning: ") + warning, layout.width * 3 / 4)) {
+                layout.warningLines.push_back(std::move(line));
+            }
+        }
+        if (!layout.warningLines.empty()) {
+            layout.warningBand = kWarningGap + kWarningLineHeight * int(layout.warningLines.size());
+        }
+    }
     if (n > 0) {
-        const long long available = std::max<long long>(static_cast<long long>(client.cy) - kBottomMargin,
-                                                        static_cast<long long>(kMinimumBandHeight) * n + layout.beamBand);
+        const long long available =
+            std::max<long long>(static_cast<long long>(client.cy) - kBottomMargin - layout.warningBand,
+                                static_cast<long long>(kMinimumBandHeight) * n + layout.beamBand);
         layout.diagramBand = int(std::min<long long>((available - layout.beamBand) / n, kDeviceCoordLimit));
+        const long long bands = static_cast<long long>(layout.diagramBand) * n;
+        layout.yWarnings = int(std::min<long long>(layout.beamBand + bands + kWarningGap, kDeviceCoordLimit));
     }
     return layout;
 }

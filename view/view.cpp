@@ -104,6 +104,11 @@ QSize View::ClientSize() const
 
 void View::OnUpdate()
 {
+    // Not every update is a new revision: the shown case or combination and the shown units
+    // change what the picture says with the beam as it is. The layout and the picture are
+    // made again.
+    m_layoutKey = LayoutKey{};
+    m_pictureKey = PictureKey{};
     UpdateScrollBars();
     viewport()->update();
     emit DocumentChanged();
@@ -199,7 +204,8 @@ QSize View::PictureSize()
     if (m_document == nullptr) return {};
     const PictureLayout& layout = Layout();
     const long long bands = static_cast<long long>(layout.diagramCount) * layout.diagramBand;
-    const long long height = layout.beamBand + bands + (layout.diagramCount > 0 ? kBottomMargin : 0);
+    const long long height =
+        layout.beamBand + bands + layout.warningBand + (layout.diagramCount > 0 ? kBottomMargin : 0);
     return QSize(layout.width, static_cast<int>(std::min<long long>(height, 1 << 24)));
 }
 

@@ -521,4 +521,9 @@ void ViewEditor::OnViewValues()
     ToggleMode(&DisplayModes::m_showValues);
 }
 
+void ViewEditor::OnViewDimensions()
+{
+    ToggleMode(&DisplayModes::m_showDimensions);
+}
+
 }  // namespace stavon

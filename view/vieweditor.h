@@ -91,6 +91,7 @@ public:
     void OnViewMoment();
     void OnViewDisplacement();
     void OnViewValues();
+    void OnViewDimensions();
 
 signals:
     // The selection or a display mode of this window changed: enabled and checked states of

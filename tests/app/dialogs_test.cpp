@@ -17,6 +17,7 @@
 #include "app/hingedialog.h"
 #include "app/hingedsupportdialog.h"
 #include "app/lineardistributedloaddialog.h"
+#include "app/picturesizedialog.h"
 #include "app/pointloaddialog.h"
 #include "app/propertiesdialog.h"
 #include "app/pointmomentdialog.h"
@@ -193,6 +194,74 @@ TEST(Dialogs, NewBeamRefusesALengthThatIsNotPositive)
         EXPECT_EQ(seen.text.toStdString(), c.message);
         EXPECT_EQ(kept, QString::fromUtf8(c.text));
         EXPECT_TRUE(selected);
+    }
+}
+
+// The PNG's width: a whole number of pixels whose picture, in the window's proportions,
+// has no side over the limit. The height shown follows what is typed.
+TEST(Dialogs, PictureSizeRefusesAWidthNoImageCanHold)
+{
+    const QString range = QStringLiteral("The width must be a whole number of pixels from 1 to 16384.");
+    const struct {
+        QSize window;
+        const char* text;
+        int width;            // accepted width, 0: refused
+        const char* message;  // of the refusal
+        const char* height;   // the height label after typing
+    } cases[] = {
+        {{800, 450}, "1600", 1600, "", "Height: 900 px"},
+        {{800, 450}, " 1200 px ", 1200, "", "Height: 675 px"},
+        {{800, 450}, "16384", 16384, "", "Height: 9216 px"},
+        {{800, 450}, "1", 1, "", "Height: 1 px"},
+        {{800, 450}, "0", 0, "range", "Height: follows the window's proportions"},
+        {{800, 450}, "-1600", 0, "range", "Height: follows the window's proportions"},
+        {{800, 450}, "16385", 0, "range", "Height: follows the window's proportions"},
+        {{800, 450}, "1e400", 0, "range", "Height: follows the window's proportions"},
+        {{800, 450}, "inf", 0, "range", "Height: follows the window's proportions"},
+        {{800, 450}, "nan", 0, "range", "Height: follows the window's proportions"},
+        {{800, 450}, "1600.5", 0, "range", "Height: follows the window's proportions"},
+        {{800, 450}, "wide", 0, "Please enter a number.", "Height: follows the window's proportions"},
+        {{800, 450}, "", 0, "Please enter a number.", "Height: follows the window's proportions"},
+        // A tall, narrow window: the height passes the limit first.
+        {{100, 1000}, "2000", 0, "A picture 2000 pixels wide would be 20000 pixels high, more than 16384. Give a smaller width.",
+         "Height: 20000 px"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        PictureSizeDialog dialog(c.window);
+        dialog.m_width = 640;
+        const bool refused = c.width == 0;
+        MessageSeen seen;
+        bool stayedOpen = false;
+        bool selected = false;
+        QString kept;
+        QString proposed;
+        QString height;
+        WhenModal<PictureSizeDialog>([&](PictureSizeDialog* shown) {
+            proposed = Field(shown, 1000)->text();
+            if (refused) AnswerMessageBox(&seen);
+            FillAndPressOk(shown, {{1000, QString::fromUtf8(c.text)}});
+            stayedOpen = shown->isVisible();
+            QLineEdit* field = Field(shown, 1000);
+            kept = field->text();
+            selected = shown->focusWidget() == field && field->selectedText() == field->text();
+            height = qobject_cast<QLabel*>(shown->GetDlgItem(1001))->text();
+            if (stayedOpen) shown->reject();
+        });
+        EXPECT_EQ(dialog.DoModal(), refused ? IDCANCEL : IDOK);
+        EXPECT_EQ(proposed, QStringLiteral("640"));
+        EXPECT_EQ(height.toStdString(), c.height);
+        EXPECT_EQ(stayedOpen, refused);
+        if (!refused) {
+            EXPECT_EQ(dialog.m_width, c.width);
+            EXPECT_EQ(dialog.PictureSize().width(), c.width);
+            continue;
+        }
+        const QString message = std::string(c.message) == "range" ? range : QString::fromUtf8(c.message);
+        EXPECT_EQ(seen.text, message);
+        EXPECT_EQ(kept, QString::fromUtf8(c.text));
+        EXPECT_TRUE(selected);
+        EXPECT_EQ(dialog.m_width, 640);
     }
 }
 

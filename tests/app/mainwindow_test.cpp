@@ -67,7 +67,7 @@ TEST_F(MainWindow, StartsEmptyWithTheShortMenus)
     ASSERT_EQ(Titles(menus), Lines({"&File", "&View", "&Help"}));
     EXPECT_EQ(MenuItems(menus[0]), Lines({"&New\tCtrl+N", "&Open...\tCtrl+O", "-", "Page Set&up...", "-",
                                           "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
-    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Toolbar (x)", "&Results (x)", "-", "&Units..."}));
+    EXPECT_EQ(MenuItems(menus[1]), Lines({"&Toolbar (x)", "&Results (x)", "-", "&Units...", "&Deflection Limits..."}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&User Guide\tF1", "&About..."}));
 }
 
@@ -88,8 +88,8 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
                                         "&Linear Distributed Load\tAlt+L", "&Varying Distributed Load\tAlt+T",
                                         "Point &Moment\tAlt+M"}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
-                                          "&Displacement", "-", "&Numerical Values", "-", "&Toolbar (x)",
-                                          "&Results (x)", "-", "&Units..."}));
+                                          "&Displacement", "-", "&Numerical Values", "D&imension Line", "-", "&Toolbar (x)",
+                                          "&Results (x)", "-", "&Units...", "&Deflection Limits..."}));
     EXPECT_EQ(MenuItems(menus[3]).mid(0, 4), Lines({"&New View", "&Cascade", "&Tile", "&Arrange Icons"}));
     EXPECT_EQ(MenuItems(menus[4]), Lines({"&User Guide\tF1", "&About..."}));
     EXPECT_EQ(testing::ShownTitle(Window()), QStringLiteral("Stavon - BEAM1"));
@@ -284,6 +284,45 @@ TEST_F(MainWindow, ANewWindowShowsTheModesLastChosen)
     // A setting it cannot read gives the modes of a first start.
     QSettings().setValue(QStringLiteral("View/DisplayModes"), QStringLiteral("beam,torsion"));
     EXPECT_EQ(NewBeam()->GetView()->Modes(), DisplayModes{});
+}
+
+// The dimension line is off until the user turns it on from the View menu, where its check
+// mark follows the active window; a new window, and a program started later, show it as last
+// chosen.
+TEST_F(MainWindow, TheDimensionLineIsChosenInTheViewMenuAndRemembered)
+{
+    BeamWindow* first = NewBeam();
+    EXPECT_FALSE(first->GetView()->Modes().m_showDimensions);
+    QMenu* view = Window()->Menus()[2];
+    QAction* item = nullptr;
+    for (QAction* action : view->actions()) {
+        if (action->text() == QStringLiteral("D&imension Line")) item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isCheckable() && item->isEnabled());
+    const std::size_t layouts = first->GetView()->LayoutCount();
+    item->trigger();
+    EXPECT_TRUE(first->GetView()->Modes().m_showDimensions);
+    emit view->aboutToShow();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_GT(first->GetView()->Layout().yDimension, first->GetView()->Layout().yBeam);
+    EXPECT_GT(first->GetView()->LayoutCount(), layouts);
+
+    BeamWindow* second = NewBeam();
+    EXPECT_TRUE(second->GetView()->Modes().m_showDimensions);
+    item->trigger();
+    EXPECT_FALSE(second->GetView()->Modes().m_showDimensions);
+    EXPECT_TRUE(first->GetView()->Modes().m_showDimensions);
+    emit view->aboutToShow();
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+
+    DiscardChanges();
+    Window()->close();
+    Settle();
+    m_app.reset();
+    Start();
+    EXPECT_TRUE(NewBeam()->GetView()->Modes().m_showDimensions);
 }
 
 TEST_F(MainWindow, EndsCleanlyWhileAClosedWindowAwaitsDeletion)

@@ -1,21 +1,26 @@
+#include <functional>
 #include <limits>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QAction>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QSettings>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/picturesizedialog.h"
 #include "app/resultspane.h"
 #include "document/pointload.h"
 #include "tests/app/apptesting.h"
@@ -145,6 +150,40 @@ TEST_F(Results, AFileWithALoadThatIsNotFiniteOpensWithTheNotice)
         Command(ID_FILE_CLOSE);
         Settle();
     }
+}
+
+// A beam that cannot stand: the notice and the advice span the value and unit columns and
+// wrap there, each row as high as its lines, nothing cut off; a hinge that makes the beam a
+// mechanism is named by its place, as the window names it.
+TEST_F(Results, TheWordsOfABeamThatCannotStandWrapAndNameTheHinge)
+{
+    const auto bytes = test::BeamBuilder(10.0).Hinged(0.0).Roller(5.0).InnerHinge(7.0).Point(3.0, 1.0).Bytes();
+    const QString path = WriteFile(m_dir.filePath(QStringLiteral("mechanism.stv")),
+                                   QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_NE(Window()->OpenDocumentFile(path), nullptr);
+    Activate();
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{
+                               std::string("Notice /  / ") + kBeamCannotStandNotice + " / ",
+                               "To analyse it /  / The hinge at 7 m makes the beam a mechanism: add a support between "
+                               "the hinge and the right end, or remove the hinge. / "}));
+
+    Window()->resizeDocks({Window()->Results()}, {300}, Qt::Horizontal);
+    Settle();
+    QTableWidget* table = Window()->Results()->Table();
+    const QFontMetrics metrics = table->fontMetrics();
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table->columnSpan(row, 2), 2);
+        const QString text = table->item(row, 2)->text();
+        const int width = table->columnWidth(2) + table->columnWidth(3) - 2 * margin;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
+        EXPECT_GE(table->rowHeight(row), needed.height());
+        EXPECT_LE(needed.width(), width);
+    }
+    // The advice takes more than one line in a pane of this width.
+    EXPECT_GT(metrics.horizontalAdvance(table->item(1, 2)->text()), table->columnWidth(2) + table->columnWidth(3));
+    EXPECT_GE(table->rowHeight(1), 2 * metrics.lineSpacing());
 }
 
 TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)
@@ -310,6 +349,61 @@ TEST_F(Results, CopyPutsTheResultsAsATableAndThePictureOnTheClipboard)
     document->SetSelection(document->Objects()[0].get());
     Window()->UpdateCommandUI();
     EXPECT_FALSE(Window()->Action(ID_EDIT_COPY)->isEnabled());
+}
+
+// File > Export to a PNG asks for the width, proposing the last one given (1600 pixels at
+// first); a refused width keeps the dialog open, Cancel writes nothing.
+TEST_F(Results, ThePngExportAsksForItsWidthAndRemembersIt)
+{
+    BeamWindow* window = OpenKnownBeam();
+    const QSize client = window->GetView()->ClientSize();
+    // Exports to file, answering the size dialog with answer; returns the width it proposed.
+    auto exportAnswering = [&](const QString& file, const std::function<void(PictureSizeDialog*)>& answer) {
+        const QString path = m_dir.filePath(file);
+        QString proposed;
+        WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+            // Typed into the name field: selectFile leaves a focused field as it is.
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(QFileInfo(path).fileName());
+            }
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+        WhenModal<PictureSizeDialog>([&](PictureSizeDialog* shown) {
+            proposed = Field(shown, 1000)->text();
+            answer(shown);
+        });
+        Window()->OnFileExport();
+        return proposed;
+    };
+
+    EXPECT_EQ(exportAnswering(QStringLiteral("cancelled.png"), [](PictureSizeDialog* shown) { shown->reject(); }),
+              QStringLiteral("1600"));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("cancelled.png"))));
+
+    // 0 first: refused, the dialog stays; then 800.
+    MessageSeen seen;
+    bool stayedOpen = false;
+    EXPECT_EQ(exportAnswering(QStringLiteral("narrow.png"),
+                              [&](PictureSizeDialog* shown) {
+                                  AnswerMessageBox(&seen);
+                                  FillAndPressOk(shown, {{1000, QStringLiteral("0")}});
+                                  stayedOpen = shown->isVisible();
+                                  FillAndPressOk(shown, {{1000, QStringLiteral("800")}});
+                              }),
+              QStringLiteral("1600"));
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(stayedOpen);
+    const QImage png(m_dir.filePath(QStringLiteral("narrow.png")));
+    EXPECT_EQ(png.width(), 800);
+    EXPECT_NEAR(png.height(), client.height() * 800.0 / client.width(), 1.0);
+
+    // The next export proposes 800.
+    EXPECT_EQ(exportAnswering(QStringLiteral("again.png"),
+                              [](PictureSizeDialog* shown) { FillAndPressOk(shown, {{1000, QStringLiteral("640")}}); }),
+              QStringLiteral("800"));
+    EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("again.png"))).width(), 640);
+    EXPECT_EQ(RememberedPictureWidth(), 640);
 }
 
 TEST_F(Results, ExportWritesThePictureAndTheCurves)

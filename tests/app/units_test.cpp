@@ -4,9 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/createbeamdialog.h"
@@ -34,6 +43,7 @@
 #include "document/shownunits.h"
 #include "view/commandids.h"
 #include "tests/app/apptesting.h"
+#include "tests/support/beambuilder.h"
 
 namespace stavon {
 namespace {
@@ -390,6 +400,118 @@ TEST_F(UnitsCommand, ViewUnitsChoosesTheUnitsAndTheSettingsRememberThem)
     // Settings it cannot read give the Default units.
     QSettings().setValue(QStringLiteral("Units/Shown"), QStringLiteral("force=furlong"));
     EXPECT_EQ(LoadUnitSettings(), UnitSystem());
+}
+
+// Opens the beam of 8 m: hinged at 0, roller at 8 m, 10 kN at 3 m, 5 kN/m from 2 to 6 m.
+void OpenKnownBeam(ApplicationWindow* window, const QTemporaryDir& folder)
+{
+    const auto bytes =
+        test::BeamBuilder(8.0).Section(2.1e8, 1e-4).Hinged(0.0).Roller(8.0).Point(3.0, 10.0).Distributed(2.0, 5.0, 4.0).Bytes();
+    const QString path = testing::WriteFile(folder.filePath(QStringLiteral("known.stv")),
+                                            QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_NE(window->OpenDocumentFile(path), nullptr);
+}
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// File > Export as CSV in "kip, ft": the step is asked in feet (0.1 m proposed as 0.3 ft), a
+// refused step names feet, a step typed in inches is taken, and the file's columns are in
+// kip and ft with their units in the header.
+TEST_F(UnitsCommand, ExportAsksTheStepInTheChosenUnitAndWritesTheCsvInThem)
+{
+    const UnitsShown shown(UnitSystem::OfPreset(UnitPreset::KipFoot));
+    QTemporaryDir folder;
+    OpenKnownBeam(Window(), folder);
+    Activate();
+    const QString path = folder.filePath(QStringLiteral("curves.csv"));
+    MessageSeen refusal;
+    QString label, proposed;
+    WhenModal<QFileDialog>([&](QFileDialog* files) {
+        WhenModal<QInputDialog>([&](QInputDialog* ask) {
+            label = ask->labelText();
+            proposed = ask->textValue();
+            ask->setTextValue(QStringLiteral("-1"));
+            AnswerMessageBox(&refusal);
+            WhenModal<QInputDialog>([](QInputDialog* again) {
+                again->setTextValue(QStringLiteral("6 in"));
+                again->accept();
+            });
+            ask->accept();
+        });
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+    });
+    Command(ID_FILE_EXPORT);
+    Settle();
+    EXPECT_EQ(label.toStdString(), "Step along the beam [ft]:");
+    EXPECT_EQ(proposed.toStdString(), "0.3");
+    EXPECT_EQ(refusal.text.toStdString(), "The step must be a positive number of feet.");
+    const QStringList lines = ReadText(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_EQ(lines[0].toStdString(), "x [ft],shear force [kip],bending moment [kip-ft],slope [rad],displacement [in]");
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("0.5,3.653"))) << lines[2].toStdString();  // 16.25 kN
+    // The load's place, 3 m, twice.
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^9\\.84251968503937,"))).size(), 2);
+    // An export that cannot use the step names the unit too.
+    QString error;
+    EXPECT_FALSE(Window()->ExportActive(path, 0.0, &error));
+    EXPECT_EQ(error.toStdString(), "The step must be a positive number of feet.");
+}
+
+// The decimal comma, chosen in the Units dialog and remembered: copied results read "46,40625"
+// and an exported CSV separates its fields with ';'. Off, as before, until chosen.
+TEST_F(UnitsCommand, TheDecimalCommaIsChosenInTheUnitsDialogForCopiesAndExports)
+{
+    QTemporaryDir folder;
+    OpenKnownBeam(Window(), folder);
+    Activate();
+    bool wasChecked = true;
+    WhenModal<UnitsDialog>([&wasChecked](UnitsDialog* open) {
+        wasChecked = open->DecimalCommaBox()->isChecked();
+        open->DecimalCommaBox()->setChecked(true);
+        open->accept();
+    });
+    Command(ID_VIEW_UNITS);
+    Settle();
+    EXPECT_FALSE(wasChecked);
+    EXPECT_TRUE(ShownDecimalComma());
+    EXPECT_TRUE(LoadDecimalCommaSetting());
+
+    Command(ID_EDIT_COPY);
+    const QStringList copied = QGuiApplication::clipboard()->mimeData()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(copied.size(), 3);
+    EXPECT_EQ(copied[0].toStdString(), "Quantity\tx [m]\tValue\tUnit");
+    const QStringList moment = copied.filter(QStringLiteral("Bending moment max")).value(0).split(QLatin1Char('\t'));
+    ASSERT_EQ(moment.size(), 4);
+    EXPECT_EQ(moment[1].toStdString(), "3,25");
+    EXPECT_EQ(moment[2].toStdString(), "46,40625");
+    for (const QString& line : copied.mid(1)) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), 4) << line.toStdString();
+        EXPECT_FALSE(cells[1].contains(QLatin1Char('.')) || cells[2].contains(QLatin1Char('.'))) << line.toStdString();
+    }
+
+    const QString path = folder.filePath(QStringLiteral("comma.csv"));
+    QString error;
+    ASSERT_TRUE(Window()->ExportActive(path, 0.5, &error)) << error.toStdString();
+    const QStringList lines = ReadText(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[0].toStdString(), "x [m];shear force [kN];bending moment [kNm];slope [m/m];displacement [m]");
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("0,5;16,25;"))) << lines[2].toStdString();
+
+    // A program started later keeps the choice.
+    DiscardChanges();
+    Window()->close();
+    Settle();
+    m_app.reset();
+    SetShownDecimalComma(false);
+    Start();
+    EXPECT_TRUE(ShownDecimalComma());
+    SetShownDecimalComma(false);
 }
 
 }  // namespace

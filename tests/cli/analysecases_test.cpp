@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -123,6 +126,85 @@ TEST_F(AnalyseCases, APatternedCombinationAndAStateEnvelopeGiveBothBoundsWithThe
     EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
               "x [m],shear force min [kN],shear force max [kN],bending moment min [kNm],bending moment max [kNm],"
               "slope min [m/m],slope max [m/m],displacement min [m],displacement max [m]");
+}
+
+// The numbers of a table row after its title: "bending moment [kip-ft]  -82.31  39.37 ..."
+// gives -82.31, 39.37, ... (the combinations' names "ULS 1" skipped).
+std::vector<double> RowNumbers(const std::string& table, const std::string& title)
+{
+    std::vector<double> numbers;
+    const std::size_t at = table.find("\n  " + title + " ");
+    if (at == std::string::npos) return numbers;
+    std::istringstream row(table.substr(at + 3 + title.size(), table.find('\n', at + 1) - at - 3 - title.size()));
+    for (std::string word; row >> word;) {
+        if (word == "ULS") {  // a combination's name: "ULS 1"
+            row >> word;
+            continue;
+        }
+        double value = 0.0;
+        const auto parsed = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (parsed.ec == std::errc() && parsed.ptr == word.data() + word.size()) numbers.push_back(value);
+    }
+    return numbers;
+}
+
+// An envelope's table, values and CSV in kip and ft are the JSON's numbers (which stay in kN
+// and m) converted: 1 kip = 4.4482216152605 kN, 1 kip-ft = 1.3558179483314004 kNm,
+// 1 ft = 0.3048 m, 1 in = 0.0254 m.
+TEST_F(AnalyseCases, AnEnvelopeIsWrittenInTheChosenUnits)
+{
+    const Json uls = AnalyseJson({"--envelope", "ULS"});
+    EXPECT_EQ(Analyse({"--envelope", "ULS", "--json", "--units", "kip-ft"}).out, Analyse({"--envelope", "ULS", "--json"}).out);
+    const double kip = 4.4482216152605, kipFoot = 1.3558179483314004, foot = 0.3048, inch = 0.0254;
+
+    // 9 m is 29.527559055118111 ft.
+    const Outcome table = Analyse({"--envelope", "ULS", "--units", "kip-ft", "--at", "29.527559055118111"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out.find("kN"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("position [ft]  kind           force min [kip]"), std::string::npos) << table.out;
+    auto near4 = [](double shown, double expected) { EXPECT_NEAR(shown, expected, 5e-4 * std::abs(expected)); };
+    const std::vector<double> moment = RowNumbers(table.out, "bending moment [kip-ft]");
+    ASSERT_EQ(moment.size(), 4u) << table.out;
+    near4(moment[0], uls["extrema"]["moment"]["min"].number / kipFoot);
+    near4(moment[1], uls["extrema"]["moment"]["min_at"].number / foot);
+    near4(moment[2], uls["extrema"]["moment"]["max"].number / kipFoot);
+    const std::vector<double> displacement = RowNumbers(table.out, "displacement [in]");
+    ASSERT_EQ(displacement.size(), 4u) << table.out;
+    near4(displacement[2], uls["extrema"]["displacement"]["max"].number / inch);
+    const std::vector<double> support = RowNumbers(table.out, "19.69          RollerSupport");
+    ASSERT_GE(support.size(), 2u) << table.out;
+    near4(support[1], uls["reactions"][1]["force_max"].number / kip);
+    const Json at9 = AnalyseJson({"--envelope", "ULS", "--at", "9"});
+    const std::string values = table.out.substr(table.out.find("Values"));
+    const std::string sample = values.substr(values.find("\n  29.52"));
+    std::ostringstream expected;
+    expected << std::setprecision(4) << at9["samples"][0]["moment"]["max"].number / kipFoot;
+    EXPECT_NE(sample.substr(0, sample.find('\n', 1)).find(expected.str() + " (ULS 1)"), std::string::npos) << sample;
+
+    // The CSV: the step in feet, each column in its unit; at the inner support (39.37 ft)
+    // the smallest moment is the envelope's, to the last digits.
+    const Outcome csv = Analyse({"--envelope", "ULS", "--csv", "3", "--units", "kip-ft"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_EQ(header, "x [ft],shear force min [kip],shear force max [kip],bending moment min [kip-ft],"
+                      "bending moment max [kip-ft],slope min [rad],slope max [rad],displacement min [in],"
+                      "displacement max [in]");
+    double smallest = 0.0;
+    std::vector<double> xs;
+    for (std::string line; std::getline(lines, line);) {
+        xs.push_back(std::stod(line.substr(0, line.find(','))));
+        std::istringstream fields(line);
+        std::string field;
+        for (int i = 0; i < 4; ++i) std::getline(fields, field, ',');
+        smallest = std::min(smallest, std::stod(field));
+    }
+    EXPECT_NEAR(smallest, uls["extrema"]["moment"]["min"].number / kipFoot, 1e-12 * std::abs(smallest));
+    // Rows at every multiple of 3 ft (and the pieces' boundaries twice), to the end at 18 m.
+    for (double x = 3.0; x < 59.0; x += 3.0) EXPECT_EQ(std::count(xs.begin(), xs.end(), x), 1) << x;
+    EXPECT_EQ(std::count(xs.begin(), xs.end(), 19.68503937007874), 2);  // the support at 6 m
+    EXPECT_NEAR(xs.back(), 18.0 / foot, 1e-12);
 }
 
 TEST_F(AnalyseCases, UnknownNamesAndStatesWithoutCombinationsAreWrongUsage)

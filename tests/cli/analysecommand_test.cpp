@@ -392,6 +392,21 @@ TEST_F(AnalyseCommand, TheTableInTheChosenUnits)
     const Outcome jsonImperial = Analyse({path, "--json", "--units", "kip-ft"});
     EXPECT_EQ(jsonImperial.out, json.out);
 
+    // The CSV in those units, its step in their length unit: every 2 ft, the load's place
+    // (9.84251968503937 ft) twice; kN-m is the CSV as it always was.
+    EXPECT_EQ(Analyse({path, "--csv", "0.5", "--units", "kN-m"}).out, Analyse({path, "--csv", "0.5"}).out);
+    const Outcome csv = Analyse({path, "--csv", "2", "--units", "kip-ft"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("x [ft],shear force [kip],bending moment [kip-ft],slope [rad],displacement [in]\n0,", 0), 0u)
+        << csv.out;
+    EXPECT_NE(csv.out.find("\n2,3.653"), std::string::npos) << csv.out;  // 16.25 kN
+    EXPECT_NE(csv.out.find("\n26.246719160104988,"), std::string::npos) << csv.out;
+    // The header, 0, the 13 steps, three boundaries twice, the end.
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 1 + 1 + 13 + 6 + 1) << csv.out;
+    const Outcome tooFine = Analyse({path, "--csv", "1e-7", "--units", "N-mm"});
+    EXPECT_EQ(tooFine.status, 1);
+    EXPECT_NE(tooFine.err.find("the step 1e-07 mm gives too many rows"), std::string::npos) << tooFine.err;
+
     const Outcome wrong = Analyse({path, "--units", "kN"});
     EXPECT_EQ(wrong.status, 1);
     EXPECT_NE(wrong.err.find("--units takes kN-m, N-mm, kip-ft or kip-in, not \"kN\""), std::string::npos) << wrong.err;

@@ -8,6 +8,8 @@
 
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
+#include "document/unit.h"
+#include "document/unitsystem.h"
 #include "tests/support/beambuilder.h"
 
 namespace stavon {
@@ -15,7 +17,8 @@ namespace {
 
 using test::BeamBuilder;
 
-std::vector<std::vector<double>> ReadCsv(const std::string& text, std::string* header)
+// The rows of a CSV text; separator ';' reads its numbers with a decimal comma.
+std::vector<std::vector<double>> ReadCsv(const std::string& text, std::string* header, char separator = ',')
 {
     std::istringstream in(text);
     std::getline(in, *header);
@@ -23,7 +26,13 @@ std::vector<std::vector<double>> ReadCsv(const std::string& text, std::string* h
     for (std::string line; std::getline(in, line);) {
         std::vector<double> row;
         std::istringstream fields(line);
-        for (std::string field; std::getline(fields, field, ',');) row.push_back(std::stod(field));
+        for (std::string field; std::getline(fields, field, separator);) {
+            if (separator == ';') {
+                EXPECT_EQ(field.find('.'), std::string::npos) << field;
+                for (char& c : field) c = c == ',' ? '.' : c;
+            }
+            row.push_back(std::stod(field));
+        }
         rows.push_back(row);
     }
     return rows;
@@ -87,6 +96,91 @@ TEST(CurvesCsv, RowsStandAtTheDecimalMultiplesOfTheStep)
     EXPECT_NE(CurvesCsv(r, 0.1).find("\n0.3,"), std::string::npos);
     EXPECT_NE(CurvesCsv(r, 0.1).find("\n0.7,"), std::string::npos);
     EXPECT_NE(CurvesCsv(r, 0.05).find("\n0.15,"), std::string::npos);
+}
+
+// A beam an engineer checks by hand in kip and ft: simply supported over 20 ft under
+// 2 kip/ft, E 29000 ksi, I 500 in^4, each number taken to the model's units through the
+// table. By hand: reactions wL/2 = 20 kip, the largest moment wL^2/8 = 100 kip-ft, the
+// largest displacement 5wL^4/(384EI) = 5 (1/6 kip/in) (240 in)^4 / (384 29000 500 kip in^2)
+// = 72/145 in.
+std::unique_ptr<Document> KipFootBeam()
+{
+    const UnitSystem kipFoot = UnitSystem::OfPreset(UnitPreset::KipFoot);
+    auto in = [&kipFoot](double value, Quantity quantity) { return ToModel(value, kipFoot.Of(quantity)); };
+    return BeamBuilder(in(20.0, Quantity::Length))
+        .Section(in(29000.0, Quantity::Elasticity), in(500.0, Quantity::Inertia))
+        .Hinged(0.0)
+        .Roller(in(20.0, Quantity::Position))
+        .Distributed(0.0, in(2.0, Quantity::DistributedLoad), in(20.0, Quantity::Length))
+        .Build();
+}
+
+// In kip and ft the header names every column's unit, the rows stand at the decimal
+// multiples of a step in feet, and the numbers are the hand calculation's, not a thousand
+// times off; with the decimal comma the same numbers, ',' as the decimal mark and ';'
+// between fields.
+TEST(CurvesCsv, WritesTheColumnsInTheChosenUnitsWithTheirNamesAndTheDecimalMark)
+{
+    const auto doc = KipFootBeam();
+    const AnalysisResult& r = doc->Analysis();
+    ExportFormat format;
+    format.units = UnitSystem::OfPreset(UnitPreset::KipFoot);
+    std::string header;
+    const auto rows = ReadCsv(CurvesCsv(r, 2.5, format), &header);
+    EXPECT_EQ(header, "x [ft],shear force [kip],bending moment [kip-ft],slope [rad],displacement [in]");
+    ASSERT_EQ(rows.size(), 9u);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i][0], 2.5 * static_cast<double>(i));
+    auto near = [](double value, double expected) { EXPECT_NEAR(value, expected, 1e-12 * std::abs(expected)); };
+    near(rows[0][1], 20.0);
+    near(rows[4][2], 100.0);
+    near(rows[4][4], 72.0 / 145.0);
+    near(rows[8][1], -20.0);
+    // Every column is its model value converted: the moment at 5 ft (M = w x (L - x) / 2).
+    near(rows[2][2], 75.0);
+    EXPECT_EQ(rows[2][2], FromModel(*r.SampleAt(Curve::BendingMoment, ToModel(5.0, format.units.Of(Quantity::Position))),
+                                    format.units.Of(Quantity::Moment)));
+
+    format.decimalComma = true;
+    std::string commaHeader;
+    const std::string commaCsv = CurvesCsv(r, 2.5, format);
+    EXPECT_EQ(commaCsv.find("\n2,5;"), commaCsv.find('\n', commaCsv.find('\n') + 1)) << commaCsv;
+    EXPECT_EQ(ReadCsv(commaCsv, &commaHeader, ';'), rows);
+    EXPECT_EQ(commaHeader, "x [ft];shear force [kip];bending moment [kip-ft];slope [rad];displacement [in]");
+
+    // The model's units are the file as it has always been written, the decimal comma aside.
+    ExportFormat model;
+    EXPECT_EQ(CurvesCsv(r, 0.5, model), CurvesCsv(r, 0.5));
+    model.decimalComma = true;
+    std::string modelHeader;
+    EXPECT_EQ(ReadCsv(CurvesCsv(r, 0.5, model), &modelHeader, ';'), ReadCsv(CurvesCsv(r, 0.5), &header));
+    EXPECT_EQ(modelHeader, "x [m];shear force [kN];bending moment [kNm];slope [m/m];displacement [m]");
+}
+
+// Headers in other units: a slope is "m/m" only where positions and displacements are both
+// in metres; in mm it is a radian.
+TEST(CurvesCsv, HeadersNameTheUnitsOfEachSet)
+{
+    const auto doc = KipFootBeam();
+    struct Case {
+        UnitSystem units;
+        const char* header;
+    };
+    UnitSystem metresAndMillimetres = UnitSystem::ModelUnits();
+    metresAndMillimetres.Set(Quantity::Displacement, *UnitByPlainName("mm"));
+    const Case cases[] = {
+        {UnitSystem::ModelUnits(), "x [m],shear force [kN],bending moment [kNm],slope [m/m],displacement [m]"},
+        {UnitSystem::OfPreset(UnitPreset::NewtonMillimetre),
+         "x [mm],shear force [N],bending moment [N-mm],slope [rad],displacement [mm]"},
+        {UnitSystem::OfPreset(UnitPreset::KipInch),
+         "x [in],shear force [kip],bending moment [kip-in],slope [rad],displacement [in]"},
+        {metresAndMillimetres, "x [m],shear force [kN],bending moment [kNm],slope [rad],displacement [mm]"},
+    };
+    for (const Case& c : cases) {
+        ExportFormat format;
+        format.units = c.units;
+        const std::string csv = CurvesCsv(doc->Analysis(), 1.0, format);
+        EXPECT_EQ(csv.substr(0, csv.find('\n')), c.header);
+    }
 }
 
 TEST(CurvesCsv, RefusesAStepThatIsNoPositiveNumberAndWritesOnlyTheHeaderWithoutCurves)

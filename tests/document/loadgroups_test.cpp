@@ -306,6 +306,40 @@ TEST(LoadGroups, RunIsOneGroup)
     }
 }
 
+// A group's curves break only where its own walk would break them: in a span where none of
+// its loads acts, each curve is one piece, however many load points of other groups lie in
+// that span. Three spans of 4 m on hinged supports; group 0 loads the first span, group 1
+// the last, group 2 has no loads.
+TEST(LoadGroups, AGroupsCurvesBreakOnlyInTheSpansItLoads)
+{
+    RegisterBeamClasses();
+    Objects objects;
+    for (double x : {0.0, 4.0, 8.0, 12.0}) objects.push_back(std::make_unique<HingedSupport>(x));
+    objects.push_back(std::make_unique<PointLoad>(1.0, 10.0));
+    objects.push_back(std::make_unique<LinearDistributedLoad>(2.0, 3.0, 1.5));
+    objects.push_back(std::make_unique<PointLoad>(10.0, 5.0));
+    const std::vector<int> groups{-1, -1, -1, -1, 0, 0, 1};
+    const std::vector<AnalysisResult> results = BeamAnalysis::RunGroups(12.0, 2e8, 1e-4, objects, groups, 3);
+    ASSERT_EQ(results.size(), 3u);
+    struct Case {
+        int group;
+        std::vector<double> starts;  // of the pieces of every curve
+    };
+    const Case cases[] = {
+        {0, {0.0, 1.0, 2.0, 3.5, 4.0, 8.0}},
+        {1, {0.0, 4.0, 8.0, 10.0}},
+        {2, {0.0, 4.0, 8.0}},
+    };
+    for (const Case& c : cases) {
+        for (int curve = 0; curve < 3; ++curve) {
+            SCOPED_TRACE("group " + std::to_string(c.group) + ", curve " + std::to_string(curve));
+            const std::vector<CVerlaufsstueck>& pieces = CurveOf(results[static_cast<std::size_t>(c.group)], curve);
+            ASSERT_EQ(pieces.size(), c.starts.size());
+            for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_NEAR(pieces[i].Anfang, c.starts[i], 1e-12);
+        }
+    }
+}
+
 // A group with a load that is not finite is not analysed; the other groups are.
 TEST(LoadGroups, ALoadThatIsNotFiniteStopsOnlyItsGroup)
 {

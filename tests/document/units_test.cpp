@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <charconv>
+#include <sstream>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -99,6 +101,93 @@ TEST(UnitFactors, AgreeWithTheExactDefinitions)
         EXPECT_LE(std::fabs(factor - found->second) / found->second, 1e-18L) << static_cast<double>(factor);
     }
     EXPECT_EQ(derived.size(), AllUnits().size());
+}
+
+// A fraction of whole numbers, wide enough for the products of the definitions.
+struct Exact {
+    __int128 numerator;
+    __int128 denominator;
+};
+
+__int128 Gcd(__int128 a, __int128 b)
+{
+    while (b != 0) {
+        const __int128 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a < 0 ? -a : a;
+}
+
+Exact Reduced(__int128 numerator, __int128 denominator)
+{
+    const __int128 g = Gcd(numerator, denominator);
+    return {numerator / g, denominator / g};
+}
+
+Exact operator*(Exact a, Exact b)
+{
+    // Reduced crosswise first, so that the products stay small.
+    const Exact a1 = Reduced(a.numerator, b.denominator);
+    const Exact b1 = Reduced(b.numerator, a.denominator);
+    return Reduced(a1.numerator * b1.numerator, a1.denominator * b1.denominator);
+}
+
+Exact operator/(Exact a, Exact b)
+{
+    return a * Exact{b.denominator, b.numerator};
+}
+
+// Every imperial unit is, exactly, the fraction its definitions give, in the model's units
+// (m, kN): 1 ft = 381/1250 m, 1 in = 127/5000 m, 1 lbf = 4.4482216152605 N =
+// 44482216152605/10^16 kN. Compared as whole numbers crosswise, with no rounding at all.
+TEST(UnitFactors, AreTheExactFractionsOfTheDefinitions)
+{
+    const Exact ft{381, 1250}, in{127, 5000}, lbf{44482216152605, 10'000'000'000'000'000}, kip = lbf * Exact{1000, 1};
+    const Exact metre{1, 1}, millimetre{1, 1000}, newton{1, 1000};
+    const struct {
+        const char* plain;
+        Exact exact;
+    } cases[] = {
+        {"ft", ft},
+        {"in", in},
+        {"mm", millimetre},
+        {"lbf", lbf},
+        {"kip", kip},
+        {"N", newton},
+        {"kip-ft", kip * ft},
+        {"kip-in", kip * in},
+        {"lbf-ft", lbf * ft},
+        {"lbf-in", lbf * in},
+        {"N-mm", newton * millimetre},
+        {"kip/ft", kip / ft},
+        {"kip/in", kip / in},
+        {"lbf/ft", lbf / ft},
+        {"lbf/in", lbf / in},
+        {"kip-ft/rad", kip * ft},
+        {"kip-in/rad", kip * in},
+        {"ksi", kip / (in * in)},
+        {"psi", lbf / (in * in)},
+        {"N/mm^2", newton / (millimetre * millimetre)},
+        {"in^4", in * in * in * in},
+        {"ft^4", ft * ft * ft * ft},
+        {"in^2", in * in},
+        {"ft^2", ft * ft},
+        {"m", metre},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plain);
+        const Unit& unit = Plain(c.plain);
+        // The table's doubles hold whole numbers, well within 128 bits.
+        ASSERT_LT(unit.numerator, 1e30);
+        ASSERT_LT(unit.denominator, 1e30);
+        const auto numerator = static_cast<__int128>(unit.numerator);
+        const auto denominator = static_cast<__int128>(unit.denominator);
+        ASSERT_EQ(static_cast<double>(numerator), unit.numerator);
+        ASSERT_EQ(static_cast<double>(denominator), unit.denominator);
+        EXPECT_TRUE(numerator * c.exact.denominator == denominator * c.exact.numerator)
+            << unit.numerator << "/" << unit.denominator;
+    }
 }
 
 // The same against figures printed elsewhere (conversion tables give 7 digits), and the
@@ -352,6 +441,48 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"5 5", Q::Length, "m", false, 0.0, "\"5\""},
         ReadCase{"5 nm", Q::Length, "m", false, 0.0, "\"nm\" is a unit of moment, not of length."}));
 
+// Every unit of every quantity: a model number shown in that unit as its shortest text reads
+// back as that very number, alone in a field showing the unit and, followed by each of its
+// spellings, in a field showing the model's unit; taken to the model it is the number it
+// was, within 2 ulps. A unit of any other dimension is refused with the units it takes.
+TEST(TypedUnits, EveryUnitOfEveryQuantityRoundTripsThroughItsText)
+{
+    const double values[] = {1.0, 0.3, 1.0 / 3.0, 2.1e8, 8.36e-5, -17.25, 6.096, 1e-7};
+    for (Quantity quantity : AllQuantities()) {
+        const Dimension dimension = DimensionOf(quantity);
+        const Unit& model = ModelUnitOf(dimension);
+        for (const Unit* unit : UnitsOf(dimension)) {
+            SCOPED_TRACE(std::string(QuantityInWords(quantity)) + " in " + unit->plain);
+            std::vector<std::string> spellings{unit->symbol, unit->plain};
+            std::istringstream others(unit->spellings != nullptr ? unit->spellings : "");
+            for (std::string spelling; others >> spelling;) spellings.push_back(spelling);
+            for (double v : values) {
+                const double shown = FromModel(v, *unit);
+                char digits[32];
+                const std::string text(digits, std::to_chars(digits, digits + sizeof digits, shown).ptr);
+                const QuantityReading alone = ReadQuantity(text, quantity, *unit);
+                ASSERT_TRUE(alone.ok) << text << ": " << alone.message;
+                EXPECT_EQ(alone.value, shown) << text;
+                EXPECT_EQ(alone.unit, unit);
+                const double back = ToModel(alone.value, *alone.unit);
+                EXPECT_LE(std::abs(back - v), 4.5e-16 * std::abs(v)) << text;
+                for (const std::string& spelling : spellings) {
+                    const QuantityReading typed = ReadQuantity(text + " " + spelling, quantity, model);
+                    ASSERT_TRUE(typed.ok) << text << " " << spelling << ": " << typed.message;
+                    EXPECT_EQ(typed.unit, unit) << spelling;
+                    EXPECT_EQ(typed.value, shown) << spelling;
+                }
+            }
+            for (const Unit& foreign : AllUnits()) {
+                if (foreign.dimension == dimension || FindUnit(foreign.plain, dimension) != nullptr) continue;
+                const QuantityReading refused = ReadQuantity(std::string("5 ") + foreign.plain, quantity, *unit);
+                EXPECT_FALSE(refused.ok) << foreign.plain;
+                EXPECT_NE(refused.message.find(unit->symbol), std::string::npos) << refused.message;
+            }
+        }
+    }
+}
+
 // --- the presets ------------------------------------------------------------------------
 
 std::string SymbolsOf(const UnitSystem& system)
@@ -540,6 +671,58 @@ TEST(TypedUnits, ABeamInKipAndFeetIsItsTwinInKilonewtonsAndMetres)
     for (std::size_t i = 0; i < ra.Reactions().size(); ++i) {
         EXPECT_NEAR(ra.Reactions()[i].force, rb.Reactions()[i].force, 1e-12 * 200.0);
         EXPECT_NEAR(ra.Reactions()[i].moment, rb.Reactions()[i].moment, 1e-12 * 2000.0);
+    }
+}
+
+// The beam an engineer checks by hand, typed in kip and ft: simply supported over 20 ft under
+// 2 kip/ft, E 29000 ksi, I 500 in^4. By hand: reactions wL/2 = 20 kip, the largest moment
+// wL^2/8 = 100 kip-ft, the largest displacement 5wL^4/(384EI) = 5 (1/6 kip/in) (240 in)^4 /
+// (384 29000 500 kip in^2) = 72/145 in. Read in every preset, the results are those figures
+// converted by hand (1 kip = 4448.2216152605 N, 1 kip-ft = 1355817.9483314004 N-mm, 1 in =
+// 25.4 mm; kN-m: 88.96443230521 kN, 135.58179483314004 kNm, 0.012612413793103448 m) to
+// 1e-12, where a slip of the scale (forces a thousand times off) cannot hide.
+TEST(TypedUnits, AKipAndFootBeamGivesTheHandCalculationInEveryPreset)
+{
+    const UnitSystem kipFoot = UnitSystem::OfPreset(UnitPreset::KipFoot);
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    RegisterBeamClasses();
+    auto make = [&](ObjectKind kind, std::vector<const char*> texts) {
+        const KindDescription* description = DescriptionOf(kind);
+        std::vector<double> values;
+        for (std::size_t i = 0; i < texts.size(); ++i) values.push_back(Read(texts[i], description->fields[i].quantity, kipFoot));
+        objects.push_back(description->make(values));
+    };
+    make(ObjectKind::HingedSupport, {"0"});
+    make(ObjectKind::RollerSupport, {"20"});
+    make(ObjectKind::LinearDistributedLoad, {"0", "240 in", "2"});
+    ASSERT_EQ(DescriptionOf(ObjectKind::LinearDistributedLoad)->fields[1].quantity, Q::Length);
+    const AnalysisResult result = BeamAnalysis::Run(Read("20", Q::Length, kipFoot), Read("29000", Q::Elasticity, kipFoot),
+                                                    Read("500", Q::Inertia, kipFoot), objects);
+    ASSERT_TRUE(result.HasCurves());
+
+    const struct {
+        UnitSystem units;
+        double reaction;
+        double moment;
+        double displacement;
+        double midspan;  // the position of the largest moment
+    } cases[] = {
+        {kipFoot, 20.0, 100.0, 72.0 / 145.0, 10.0},
+        {UnitSystem::OfPreset(UnitPreset::KipInch), 20.0, 1200.0, 72.0 / 145.0, 120.0},
+        {UnitSystem::OfPreset(UnitPreset::NewtonMillimetre), 88964.43230521, 135581794.83314004, 12.612413793103448, 3048.0},
+        {UnitSystem::ModelUnits(), 88.96443230521, 135.58179483314004, 0.012612413793103448, 3.048},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units.Of(Q::Force).plain + std::string(" ") + c.units.Of(Q::Position).plain);
+        auto shown = [&c](double value, Quantity quantity) { return FromModel(value, c.units.Of(quantity)); };
+        ASSERT_EQ(result.Reactions().size(), 2u);
+        for (const Reaction& r : result.Reactions()) ExpectRelativelyNear(shown(r.force, Q::Force), c.reaction, 1e-12, "reaction");
+        const Extremum moment = result.Extremes(Curve::BendingMoment);
+        ExpectRelativelyNear(shown(moment.max, Q::Moment), c.moment, 1e-12, "moment");
+        EXPECT_NEAR(shown(moment.maxAt, Q::Position), c.midspan, 1e-6 * c.midspan);
+        const Extremum displacement = result.Extremes(Curve::Displacement);
+        ExpectRelativelyNear(shown(std::max(std::abs(displacement.min), std::abs(displacement.max)), Q::Displacement),
+                             c.displacement, 1e-12, "displacement");
     }
 }
 

@@ -50,4 +50,6 @@ def test_help_shows_the_example_the_kinds_and_their_fields():
     assert "class VaryingDistributedLoad(BeamObject)" in text
     assert "VaryingDistributedLoad(position: float, length: float, start: float, end: float)" in text
     assert "start: the start value, kN/m, positive downward" in text
-    assert "analyse(self: stavon.Beam) -> stavon.Result" in text
+    assert "analyse(self: stavon.Beam, *, case: Optional[str] = None, combination: Optional[str] = None, " \
+           "envelope: Optional[str] = None)" in text
+    assert "class Envelope(" in text and "add_combination(self: stavon.Beam, name: str" in text

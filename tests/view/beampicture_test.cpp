@@ -213,6 +213,78 @@ TEST(DrawBeam, LayoutFollowsBeamBandAndWidth)
     EXPECT_TRUE(Ink(twoRows, 400, 40));          // the point load in row 2
 }
 
+// The dimension line under the beam: the beam band of one load row (102 pixels) grows by 40,
+// the line 4 below its old edge with the places' labels under it; the diagrams move down by
+// as much, and the beam band above stays as it was. With the beam hidden there is no line.
+TEST(DrawBeam, TheDimensionLineStandsUnderTheBeamAndTheDiagramsMoveDown)
+{
+    Document document;
+    MakeSimplySupportedUniform(document);
+    AddSupport<RollerSupport>(document, 7.5);
+    DisplayModes modes = Modes(true, false, true, false, false);
+    const QImage without = RenderPicture(document, modes, QSize(800, 600));
+    modes.m_showDimensions = true;
+    const QImage with = RenderPicture(document, modes, QSize(800, 600));
+
+    EXPECT_EQ(with.copy(0, 0, 800, 102), without.copy(0, 0, 800, 102));
+    EXPECT_TRUE(RowInk(with, 106, 100, 701));
+    EXPECT_FALSE(Ink(with, 99, 106));
+    for (int tick : {100, 550, 700}) {
+        EXPECT_TRUE(Ink(with, tick, 102) && Ink(with, tick, 110) && !Ink(with, tick, 101)) << tick;
+    }
+    EXPECT_TRUE(HasTextAt(with, "0", 100, 112, TA_TOP | TA_CENTER));
+    EXPECT_TRUE(HasTextAt(with, "7.5", 550, 112, TA_TOP | TA_CENTER));
+    EXPECT_TRUE(HasTextAt(with, "10", 700, 112, TA_TOP | TA_CENTER));
+    // The moment's axis: 142 + (576 - 142) / 2 instead of 102 + (576 - 102) / 2.
+    EXPECT_TRUE(RowInk(without, 339, 100, 700));
+    EXPECT_TRUE(RowInk(with, 359, 100, 700));
+    EXPECT_FALSE(RowInk(with, 339, 100, 700));
+
+    modes.m_showBeam = false;
+    const QImage hidden = RenderPicture(document, modes, QSize(800, 600));
+    modes.m_showDimensions = false;
+    EXPECT_EQ(hidden, RenderPicture(document, modes, QSize(800, 600)));
+}
+
+// A result whose largest displacement exceeds a tenth of the beam's length carries its
+// warning under the last diagram, wrapped, in dark red; the diagram bands give it room.
+TEST(DrawBeam, AResultBeyondTheLinearTheoryCarriesItsWarningUnderTheDiagrams)
+{
+    Document document;
+    // 5 q L^4 / (384 E I) = 6.2 m under 1 kN/m on 10 m.
+    test::BeamBuilder().Section(2.1e8, 1e-7).Hinged(0.0).Roller(10.0).Distributed(0.0, 1.0, 10.0).LoadInto(document);
+    ASSERT_FALSE(document.Analysis().Warnings().empty());
+    const DisplayModes modes = Modes(true, false, true, true, false);
+    for (const QSize size : {QSize(800, 600), QSize(400, 300)}) {
+        SCOPED_TRACE(size.width());
+        const PictureLayout layout = LayOutPicture(document, modes, CSize{size.width(), size.height()});
+        ASSERT_FALSE(layout.warningLines.empty());
+        std::string joined;
+        for (const std::string& line : layout.warningLines) joined += (joined.empty() ? "" : " ") + line;
+        EXPECT_EQ(joined, std::string("Warning: ") + kLargeDisplacementWarning);
+        EXPECT_EQ(layout.yWarnings, layout.beamBand + 2 * layout.diagramBand + 4);
+        EXPECT_EQ(layout.warningBand, 4 + 14 * int(layout.warningLines.size()));
+
+        const QImage image = RenderPicture(document, modes, size);
+        int y = layout.yWarnings;
+        for (const std::string& line : layout.warningLines) {
+            EXPECT_TRUE(HasTextAt(image, line, size.width() / 8, y, TA_LEFT | TA_TOP, kWarningColor)) << line;
+            y += 14;
+        }
+    }
+    // At 800 by 600 the bands share what the warning leaves: (600 - 24 - warning - 102) / 2.
+    const PictureLayout layout = LayOutPicture(document, modes, CSize{800, 600});
+    EXPECT_EQ(layout.diagramBand, (600 - 24 - layout.warningBand - 102) / 2);
+
+    // An ordinary beam has none, and no room is kept.
+    Document ordinary;
+    MakeSimplySupportedUniform(ordinary);
+    const PictureLayout plain = LayOutPicture(ordinary, modes, CSize{800, 600});
+    EXPECT_TRUE(plain.warningLines.empty());
+    EXPECT_EQ(plain.warningBand, 0);
+    EXPECT_EQ(plain.diagramBand, (600 - 24 - 102) / 2);
+}
+
 // Diagrams appear from a support score of 3 (fixed 3, hinged 2, roller 1).
 TEST(DrawBeam, DiagramsNeedASupportScoreOfThree)
 {

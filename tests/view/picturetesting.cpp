@@ -14,19 +14,20 @@ QRect InkBox(const QImage& image, const QRect& area)
     return box;
 }
 
-QImage TextAlone(QSize size, const std::string& text, int x, int y, unsigned align)
+QImage TextAlone(QSize size, const std::string& text, int x, int y, unsigned align, ColorRef color)
 {
     QtRasterDC dc(size);
     dc.SetBkMode(BkMode::Transparent);
+    dc.SelectPen(1, color);
     dc.SelectSansFont(9);
     dc.SetTextAlign(align);
     dc.TextOut(x, y, text);
     return dc.Finish();
 }
 
-bool HasTextAt(const QImage& image, const std::string& text, int x, int y, unsigned align)
+bool HasTextAt(const QImage& image, const std::string& text, int x, int y, unsigned align, ColorRef color)
 {
-    const QImage alone = TextAlone(image.size(), text, x, y, align);
+    const QImage alone = TextAlone(image.size(), text, x, y, align, color);
     const QRect box = InkBox(alone);
     if (box.isNull()) return false;
     for (int yy = box.top(); yy <= box.bottom(); ++yy)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/rendercommand.h"
+#include "document/shownunits.h"
 #include "platform/qt/qtrasterdc.h"
 #include "tests/view/beamfixtures.h"
 #include "tests/view/pdfcontent.h"
@@ -97,6 +98,7 @@ TEST_F(RenderCommand, PngIsTheWindowPicture)
         {{"--size", "500x300", "--show", "shear,values"}, QSize(500, 300), DisplayModes{false, true, false, false, true}},
         {{"--show=beam,shear,moment,displacement,values", "--size=1920x1080"}, QSize(1920, 1080),
          DisplayModes{true, true, true, true, true}},
+        {{"--show", "beam,moment,dimensions"}, QSize(800, 600), DisplayModes{true, false, true, false, false, true}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {Path("beam.stv"), Path("out.png")};
@@ -127,6 +129,37 @@ TEST_F(RenderCommand, PdfAndSvgAreVectorWithTheSameLabels)
     QFile svg(QString::fromStdString(Path("out.svg")));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<polyline"));
+}
+
+// --units draws the labels and the axes' notes in a preset: the picture a window shows in
+// those units; "default" is the picture without the option, and the process's units are
+// left as they were.
+TEST_F(RenderCommand, UnitsDrawTheLabelsAndNotesInThePreset)
+{
+    const DisplayModes modes{true, true, true, true, true};
+    const std::string show = "beam,shear,moment,displacement,values";
+    std::multiset<std::string> imperial;
+    {
+        SetShownUnits(UnitSystem::OfPreset(UnitPreset::KipFoot));
+        imperial = RasterTexts(document, modes, QSize(800, 600));
+        SetShownUnits(UnitSystem());
+    }
+    // The axes' notes, and the 5 kN load as 1.124 kip.
+    for (const char* text : {"[kip]", "[kip·ft]", "[in]", "1.12"}) EXPECT_EQ(imperial.count(text), 1u) << text;
+    EXPECT_EQ(imperial.count("[kNm]"), 0u);
+
+    ASSERT_EQ(Run({Path("beam.stv"), Path("out.svg"), "--show", show, "--units", "kip-ft"}), 0);
+    EXPECT_EQ(SvgTexts(QString::fromStdString(Path("out.svg"))), imperial);
+    EXPECT_EQ(ShownUnits(), UnitSystem());
+
+    ASSERT_EQ(Run({Path("beam.stv"), Path("out.svg"), "--show", show, "--units=N-mm"}), 0);
+    const std::multiset<std::string> millimetres = SvgTexts(QString::fromStdString(Path("out.svg")));
+    EXPECT_EQ(millimetres.count("[N·mm]"), 1u);
+    EXPECT_EQ(millimetres.count("5000.00"), 1u);
+
+    ASSERT_EQ(Run({Path("beam.stv"), Path("plain.png"), "--show", show}), 0);
+    ASSERT_EQ(Run({Path("beam.stv"), Path("default.png"), "--show", show, "--units", "default"}), 0);
+    EXPECT_EQ(QImage(QString::fromStdString(Path("default.png"))), QImage(QString::fromStdString(Path("plain.png"))));
 }
 
 // A load drawn a million ticks wide stays a small file: what lies off the page is left out.
@@ -177,6 +210,8 @@ TEST_F(RenderCommand, ExitStatuses)
         {{in, out, "--size", "9000x10"}, 1, "--size"},
         {{in, out, "--show", "beam,torsion"}, 1, "--show"},
         {{in, out, "--colour", "red"}, 1, "unknown option"},
+        {{in, out, "--units", "kN"}, 1, "--units takes default, kN-m, N-mm, kip-ft or kip-in"},
+        {{in, out, "--units"}, 1, "needs a value"},
         {{Path("missing.stv"), out}, 2, "Failed to open document."},
         {{Path("garbage.stv"), out}, 2, "Unexpected file format."},
         {{Path("weak.stv"), out}, 3, "cannot be analysed"},

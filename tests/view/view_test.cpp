@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "document/shownunits.h"
+#include "document/unitsystem.h"
 #include "tests/view/beamfixtures.h"
 #include "tests/view/pdfcontent.h"
 #include "tests/view/picturetesting.h"
@@ -165,6 +167,29 @@ TEST_F(ViewTest, TheProbeLeavesThePictureAsAWholeRepaintDrawsIt)
     EXPECT_EQ(DifferingPixels(ShownPixels(view), WholePicture(view)), 0);
 }
 
+// An update that leaves the beam as it is still repaints what it changes: other units give
+// other labels, and the window shows them, not its last picture.
+TEST_F(ViewTest, AnUpdateWithoutAChangeOfTheBeamShowsWhatItChanged)
+{
+    View view(&document);
+    view.SetModes(DisplayModes{true, true, true, true, true});
+    view.resize(800, 600);
+    view.show();
+    if (view.devicePixelRatioF() != 1.0) GTEST_SKIP() << "the window's pixels are read at one device pixel per pixel";
+    const QImage before = ShownPixels(view);
+    const std::uint64_t revision = document.Revision();
+
+    SetShownUnits(UnitSystem::OfPreset(UnitPreset::NewtonMillimetre));
+    document.UpdateAllViews();
+    const QImage after = ShownPixels(view);
+    const QImage expected = WholePicture(view);
+    SetShownUnits(UnitSystem());
+
+    EXPECT_EQ(document.Revision(), revision);
+    EXPECT_GT(DifferingPixels(before, after), 0);
+    EXPECT_EQ(DifferingPixels(after, expected), 0);
+}
+
 // One layout for each state of the beam and the window: paints, mouse moves, hit tests and
 // the scale all read it; a change of the beam lays it out once more.
 TEST_F(ViewTest, LaysThePictureOutOnceForEachStateOfTheBeam)
@@ -241,6 +266,34 @@ TEST_F(ViewTest, PrintsOnePageOfVectorLinesAndText)
     EXPECT_EQ(pdf.texts.count("Stavon"), 1u);
     EXPECT_EQ(pdf.texts.count("12.50"), 1u);
     EXPECT_EQ(pdf.texts.count("MY"), 1u);
+}
+
+// The printed page speaks the units the window shows: the largest moment of 12.5 kNm as
+// 9.22 kip·ft beside "[kip·ft]", the 1 kN/m load as 0.07 kip/ft.
+TEST_F(ViewTest, PrintsInTheUnitsShown)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("imperial.pdf");
+    View view(&document);
+    DisplayModes modes = view.Modes();
+    modes.m_showValues = true;
+    view.SetModes(modes);
+    view.resize(800, 600);
+    SetShownUnits(UnitSystem::OfPreset(UnitPreset::KipFoot));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        view.Print(&printer);
+    }
+    SetShownUnits(UnitSystem());
+    const PdfContent pdf = ReadPdf(path);
+    EXPECT_EQ(pdf.texts.count("[kip·ft]"), 1u);
+    EXPECT_EQ(pdf.texts.count("9.22"), 1u);
+    EXPECT_EQ(pdf.texts.count("0.07"), 1u);
+    EXPECT_EQ(pdf.texts.count("12.50"), 0u);
+    EXPECT_EQ(pdf.texts.count("[kNm]"), 0u);
 }
 
 }  // namespace
