@@ -226,6 +226,10 @@ void ResultsPane::Refresh()
     m_table->clearSpans();
     m_deflections->Show(m_view ? m_view->GetDocument() : nullptr);
     m_table->horizontalHeaderItem(1)->setText(QStringLiteral("x [%1]").arg(ShownUnit(Quantity::Position)));
+    // The columns are measured once the rows are in, not again after every cell (a beam of
+    // hundreds of supports has hundreds of rows).
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const Row& row = m_rows[i];
@@ -245,6 +249,8 @@ void ResultsPane::Refresh()
         if (governed) m_table->setItem(i, 4, item(row.by, {}));
         if (!row.value && !row.position && row.unit.isEmpty()) m_table->setSpan(i, 2, 1, 2);
     }
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
     if (governed) WidenForColumns();
     FollowMarkedRow();
 }

@@ -194,6 +194,9 @@ public:
     ResultChoice ShownResult() const;
     void SetShownResult(const ResultChoice& choice);
     const Envelope* ShownEnvelope() const;
+    // Whether the shown set is an envelope (a state's, or a combination's with a factor
+    // other than 0 on a patterned case), told without building it.
+    bool ShowsEnvelope() const;
     // Whether the envelope of the choice is built for the beam as it is now (showing it
     // then costs nothing).
     bool EnvelopeReady(const ResultChoice& choice) const;

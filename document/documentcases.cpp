@@ -168,6 +168,16 @@ const Envelope* Document::ShownEnvelope() const
     return nullptr;
 }
 
+bool Document::ShowsEnvelope() const
+{
+    const ResultChoice shown = ShownResult();
+    if (shown.kind == ResultChoice::Kind::Envelope) return true;
+    if (shown.kind != ResultChoice::Kind::Combination) return false;
+    return std::any_of(m_cases.begin(), m_cases.end(), [&](const LoadCase& c) {
+        return c.pattern && m_combinations[shown.index].FactorOf(c.id) != 0.0;
+    });
+}
+
 bool Document::EnvelopeReady(const ResultChoice& choice) const
 {
     if (!IsValidChoice(m_cases, m_combinations, choice)) return true;
