@@ -113,17 +113,34 @@ int ScoreOf(const std::vector<const SupportCast*>& supports)
     return score;
 }
 
-// A load as the analysis applied it, from its kind's fields: "value" or "start" and "end"
-// give the values, "length" the length.
-AnalysisResult::AppliedLoad AppliedLoadOf(const ObjectCast& load)
+// Where a load kind keeps the numbers of an applied load: "value" or "start" and "end" give
+// the values, "length" the length (-1: the kind has no such field). Looked up once per kind.
+struct LoadFields {
+    const KindDescription* description = nullptr;
+    int value = -1;
+    int start = -1;
+    int length = -1;
+    int end = -1;
+};
+
+const LoadFields& FieldsOf(const KindDescription& description, std::vector<LoadFields>& known)
 {
-    const KindDescription& description = *load.Description();
-    const auto field = [&](const char* key, double otherwise) {
-        const int index = description.FieldIndex(key);
+    for (const LoadFields& f : known) {
+        if (f.description == &description) return f;
+    }
+    return known.emplace_back(LoadFields{&description, description.FieldIndex("value"), description.FieldIndex("start"),
+                                         description.FieldIndex("length"), description.FieldIndex("end")});
+}
+
+// A load as the analysis applied it, from its kind's fields.
+AnalysisResult::AppliedLoad AppliedLoadOf(const ObjectCast& load, const LoadFields& fields)
+{
+    const KindDescription& description = *fields.description;
+    const auto field = [&](int index, double otherwise) {
         return index < 0 ? otherwise : description.fields[static_cast<std::size_t>(index)].get(load);
     };
-    const double value = field("value", field("start", 0.0));
-    return {description.kind, PlaceOf(load), value, field("length", 0.0), field("end", value)};
+    const double value = field(fields.value, field(fields.start, 0.0));
+    return {description.kind, PlaceOf(load), value, field(fields.length, 0.0), field(fields.end, value)};
 }
 
 }  // namespace
@@ -257,6 +274,7 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     model.EI = common.m_bendingStiffness;
     model.GruppenFestlegen(groupCount);
     model.Reservieren(objects.size(), objects.size());
+    std::vector<LoadFields> loadFields;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
         if (!entry || entry->Description() == nullptr) continue;
@@ -267,7 +285,7 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
         if (description.IsLoad()) {
             group = GroupOf(groupOfObject, i, groupCount);
             if (group < 0 || groupStatus[static_cast<std::size_t>(group)] != AnalysisStatus::Analysed) continue;
-            results[static_cast<std::size_t>(group)].m_loads.push_back(AppliedLoadOf(*entry));
+            results[static_cast<std::size_t>(group)].m_loads.push_back(AppliedLoadOf(*entry, FieldsOf(description, loadFields)));
         }
         description.feed(*entry, model, group);
     }

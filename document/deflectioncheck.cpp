@@ -173,11 +173,56 @@ DeflectionCheck PatternCheckOf(const CaseAnalysis::CombinationTerms& terms, int 
     return check;
 }
 
+// Whether no choice of a patterned combination's units moves a support: at every support
+// both bounds of the displacement are 0 to rounding (their difference is the sum of the
+// units' sizes there). The chord of every choice is then the beam's axis, and the bounds of
+// the displacement are the bounds of the deflection.
+bool SupportsStayPut(const Envelope& envelope, const std::vector<Stretch>& stretches)
+{
+    const Extremum upper = CurveExtremum(envelope.Upper(EnvelopeQuantity::Displacement).pieces);
+    const Extremum lower = CurveExtremum(envelope.Lower(EnvelopeQuantity::Displacement).pieces);
+    const double scale = std::max({std::fabs(upper.max), std::fabs(upper.min), std::fabs(lower.max), std::fabs(lower.min)});
+    if (!std::isfinite(scale)) return false;
+    const double tolerance = 1e-12 * scale;
+    for (const Stretch& s : stretches) {
+        for (double x : {s.start, s.end}) {
+            if (s.kind == StretchKind::Overhang && x != s.levelAt) continue;
+            const auto range = envelope.SampleAt(EnvelopeQuantity::Displacement, x);
+            if (!range || std::fabs(range->min) > tolerance || std::fabs(range->max) > tolerance) return false;
+        }
+    }
+    return true;
+}
+
+DeflectionCheck EnvelopeBoundsCheck(const Envelope& envelope, const std::vector<Stretch>& stretches, int by,
+                                    const DeflectionLimits& limits)
+{
+    DeflectionCheck check;
+    for (const Stretch& s : stretches) {
+        double deflection = 0.0;
+        double at = 0.5 * (s.start + s.end);
+        LargerOf(FromReference(envelope.Upper(EnvelopeQuantity::Displacement).pieces, s),
+                 FromReference(envelope.Lower(EnvelopeQuantity::Displacement).pieces, s), &deflection, &at);
+        check.stretches.push_back(Judged(s, deflection, at, by, limits));
+    }
+    return check;
+}
+
 DeflectionCheck CombinationCheck(const CaseAnalysis& analysis, std::size_t combination, const DeflectionLimits& limits)
 {
     const int by = static_cast<int>(combination);
     if (!analysis.IsEnvelope(combination)) return CheckOf(analysis.CombinationResult(combination), by, limits);
-    return PatternCheckOf(analysis.TermsOf(combination), by, limits);
+    const CaseAnalysis::CombinationTerms terms = analysis.TermsOf(combination);
+    if (terms.status == AnalysisStatus::Analysed && terms.structure != nullptr) {
+        // On supports that do not move (no springs, or springs no load reaches) the envelope
+        // the window draws already holds the answer; else each choice's own chord counts.
+        const Envelope& envelope = analysis.CombinationEnvelope(combination);
+        const std::vector<Stretch> stretches = StretchesOf(*terms.structure);
+        if (envelope.Status() == AnalysisStatus::Analysed && SupportsStayPut(envelope, stretches)) {
+            return EnvelopeBoundsCheck(envelope, stretches, by, limits);
+        }
+    }
+    return PatternCheckOf(terms, by, limits);
 }
 
 }  // namespace

@@ -225,8 +225,9 @@ void CTraeger::FeldGehen(std::size_t i, FixedMatrix<4, 2>& u, FixedMatrix<4, 1>*
         const double e = m_zeiger.Schrittweite(m_lasten, a, b, flag);
         flag = e >= kLageToleranz ? 1 : 0;
         if (e > kLageToleranz) {
-            FeldUebertragen(e, u);
-            for (std::size_t g = 0; g < gruppen; ++g) FeldUebertragen(e, r[g]);
+            const FeldSpalte& feld = FeldFuer(e);  // one lookup for the structure and every group
+            feld.Anwenden(u);
+            for (std::size_t g = 0; g < gruppen; ++g) feld.Anwenden(r[g]);
         }
         const auto wirkt = addieren(a, e);
         m_zeiger.Wirkende(m_lasten, a, e, vorher, [&](std::uint32_t k) {

@@ -37,6 +37,11 @@ struct FeldSpalte {
         phi = phi0 + f12 * m0 + f02 * q;
         m = m0 + x * q;
     }
+    template <int C>
+    void Anwenden(FixedMatrix<4, C>& z) const
+    {
+        for (int j = 0; j < C; ++j) Anwenden(z(0, j), z(1, j), z(2, j), z(3, j));
+    }
 };
 
 // The analysis model of one straight beam: length, bending stiffness, supports and loads,
@@ -262,8 +267,7 @@ private:
 template <int C>
 void CTraeger::FeldUebertragen(double x, FixedMatrix<4, C>& z) const
 {
-    const FeldSpalte& feld = FeldFuer(x);
-    for (int j = 0; j < C; ++j) feld.Anwenden(z(0, j), z(1, j), z(2, j), z(3, j));
+    FeldFuer(x).Anwenden(z);
 }
 
 }  // namespace stavon

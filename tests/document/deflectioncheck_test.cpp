@@ -296,19 +296,26 @@ TEST(DeflectionCheck, AnEnvelopeTakesTheLargerSizeOfDownwardAndUpward)
     EXPECT_LT(sls.deflection, 0.0);
 }
 
-// Three spans on springs with a patterned imposed load: the check of the patterned
-// combination is the worst of the eight span-by-span choices, each a plain combination of
-// one case per span; the chord moves with each choice because the springs sink.
-TEST(DeflectionCheck, APatternedCombinationGivesTheWorstChoiceOfItsUnits)
+// Three spans with a patterned imposed load: the check of the patterned combination is the
+// worst of the eight span-by-span choices, each a plain combination of one case per span. On
+// springs the chord moves with each choice (the supports sink); on rigid supports it stays
+// the beam's axis, and the envelope's own displacement bounds give the answer.
+class PatternedCombination : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PatternedCombination, GivesTheWorstChoiceOfItsUnits)
 {
+    const bool springs = GetParam();
     const double span = 5.0;
     auto structure = [&] {
-        return test::BeamBuilder(3 * span)
-            .Spring(0.0, 3000.0, 0.0)
-            .Spring(span, 800.0, 0.0)
-            .Spring(2 * span, 1500.0, 0.0)
-            .Spring(3 * span, 4000.0, 0.0)
-            .Distributed(0.0, 2.0, 3 * span);
+        test::BeamBuilder beam(3 * span);
+        const double stiffness[] = {3000.0, 800.0, 1500.0, 4000.0};
+        for (int i = 0; i < 4; ++i) {
+            if (springs) beam.Spring(i * span, stiffness[i], 0.0);
+            else if (i == 0) beam.Hinged(0.0);
+            else beam.Roller(i * span);
+        }
+        beam.Distributed(0.0, 2.0, 3 * span);
+        return beam;
     };
     auto patterned = structure().Distributed(0.0, 9.0, 3 * span).Build();
     ASSERT_TRUE(patterned->EditCase(0, {0, "G", CaseAction::Permanent, false}));
@@ -349,6 +356,9 @@ TEST(DeflectionCheck, APatternedCombinationGivesTheWorstChoiceOfItsUnits)
     for (const StretchDeflection& s : brute.stretches) other = other || s.governedBy != 7;
     EXPECT_TRUE(other);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeflectionCheck, PatternedCombination, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnSprings" : "OnRigidSupports"; });
 
 }  // namespace
 }  // namespace stavon
