@@ -5,7 +5,6 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QMainWindow>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -273,32 +272,7 @@ void ResultsPane::Refresh()
     }
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(2, QHeaderView::Stretch);
-    if (governed) WidenForColumns();
     FollowMarkedRow();
-}
-
-void ResultsPane::WidenForColumns()
-{
-    // The columns at their texts' widths, the value column too: the dock grows to show them
-    // all (it never shrinks by itself; the user may narrow it again).
-    auto* main = qobject_cast<QMainWindow*>(parentWidget());
-    if (main == nullptr || isFloating()) return;
-    QHeaderView* header = m_table->horizontalHeader();
-    int width = 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width() + 8;
-    for (int c = 0; c < m_table->columnCount(); ++c) {
-        if (c != 2) {
-            width += header->sectionSize(c);
-            continue;
-        }
-        int value = header->sectionSizeHint(c);
-        for (int r = 0; r < m_table->rowCount(); ++r) {
-            if (const QTableWidgetItem* item = m_table->item(r, c)) {
-                value = std::max(value, m_table->fontMetrics().horizontalAdvance(item->text()) + 12);
-            }
-        }
-        width += value;
-    }
-    if (width > this->width()) main->resizeDocks({this}, {width}, Qt::Horizontal);
 }
 
 int ResultsPane::PreferredWidth() const

@@ -62,8 +62,6 @@ private:
     void OnRowClicked(int row);
     // After a change: the marker of the clicked row goes to where that row's value now is.
     void FollowMarkedRow();
-    // Makes the dock wide enough for every column (an envelope's rows add one).
-    void WidenForColumns();
 
     QTableWidget* m_table;
     DeflectionTable* m_deflections;

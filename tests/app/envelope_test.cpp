@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -182,9 +183,8 @@ bool HasTint(const QImage& image)
     return false;
 }
 
-// Choosing a set changes no revision of the beam; the window still draws the new set, and
-// the pane grows to show the column of governing combinations.
-TEST_F(EnvelopeWindow, TheWindowDrawsTheChosenSetAndThePaneShowsEveryColumn)
+// Choosing a set changes no revision of the beam; the window still draws the new set.
+TEST_F(EnvelopeWindow, TheWindowDrawsTheChosenSet)
 {
     ResultSetBox* box = Window()->ResultSets();
     Window()->resize(1400, 800);
@@ -192,12 +192,6 @@ TEST_F(EnvelopeWindow, TheWindowDrawsTheChosenSetAndThePaneShowsEveryColumn)
     View* view = Active()->GetView();
     Settle();
     EXPECT_TRUE(HasTint(view->viewport()->grab().toImage()));
-    ResultsPane* pane = Window()->Results();
-    QTableWidget* table = pane->Table();
-    int columns = 0;
-    for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
-    EXPECT_LE(columns, table->viewport()->width() + 1);
-    EXPECT_GE(table->columnWidth(4), table->fontMetrics().horizontalAdvance(QStringLiteral("Uplift")));
     box->setCurrentIndex(0);
     emit box->activated(0);
     Settle();
