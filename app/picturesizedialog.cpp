@@ -70,7 +70,8 @@ PictureSizeDialog::PictureSizeDialog(QSize window, QWidget* parent)
 
 int PictureSizeDialog::HeightFor(int width) const
 {
-    const double height = std::round(static_cast<double>(width) * m_window.height() / m_window.width());
+    // As the picture is drawn: the window's height at the ratio, rounded up.
+    const double height = std::ceil(m_window.height() * PictureRatio(m_window, width));
     return static_cast<int>(std::clamp(height, 1.0, 1e9));
 }
 
@@ -114,6 +115,14 @@ void PictureSizeDialog::DoDataExchange(CDataExchange* pDX)
         return;
     }
     m_width = static_cast<int>(*width);
+}
+
+double PictureRatio(QSize window, int width)
+{
+    const int across = std::max(1, window.width());
+    double ratio = static_cast<double>(width) / across;
+    while (ratio > 0.0 && std::ceil(across * ratio) > width) ratio = std::nextafter(ratio, 0.0);
+    return ratio;
 }
 
 int RememberedPictureWidth()
