@@ -12,6 +12,8 @@ constexpr const char* kUsage =
     "       stavon-cli render FILE.stv OUT.png|OUT.pdf|OUT.svg [--size WxH]"
     " [--show beam,shear,moment,displacement,values,dimensions] [--units NAME]\n"
     "       stavon-cli convert IN OUT.stv|OUT.json\n"
+    "       stavon-cli report FILE OUT.pdf|OUT.html [--units PRESET] [--case NAME]..."
+    " [--combination NAME]... [--envelope ULS|SLS]...\n"
     "       stavon-cli --help | --version\n";
 
 constexpr const char* kHelp =
@@ -36,6 +38,15 @@ constexpr const char* kHelp =
     "                   kN-m, N-mm, kip-ft or kip-in\n"
     "convert IN OUT     the beam of IN written as the type OUT's name ends in: .stv or\n"
     "                   .json (an existing OUT stays as it was when this fails)\n"
+    "report FILE OUT    the calculation report as a PDF or a self-contained HTML page\n"
+    "                   (which carries the beam: analyse and convert read it back)\n"
+    "  --units PRESET   kN-m (the default), N-mm, kip-ft or kip-in\n"
+    "  --case NAME, --combination NAME, --envelope ULS|SLS\n"
+    "                   the result sets shown, each option repeatable; without any,\n"
+    "                   every case, combination and envelope\n"
+    "  --title, --project, --engineer TEXT  the words of the title block\n"
+    "  --paper A4|Letter  the PDF's paper (default: from the locale)\n"
+    "  --span-limit N, --overhang-limit N  the deflection limits L/N (300, 150)\n"
     "--help             this text; \"stavon-cli analyse --help\" says more of analyse\n"
     "--version          the program's version\n"
     "\n"
@@ -57,6 +68,9 @@ int main(int argc, char** argv)
     }
     if (argc >= 2 && std::strcmp(argv[1], "render") == 0) {
         return stavon::RunRenderProgram(argc - 1, argv + 1);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "report") == 0) {
+        return stavon::RunReportProgram(argc - 1, argv + 1);
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << kUsage << kHelp;

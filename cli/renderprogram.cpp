@@ -12,8 +12,6 @@ namespace stavon {
 
 namespace {
 
-constexpr const char* kRenderProgram = "stavon-render";
-
 // The folder of the running program, with a trailing slash; empty when it cannot be told.
 std::string OwnFolder()
 {
@@ -24,21 +22,32 @@ std::string OwnFolder()
     return path.substr(0, path.find_last_of('/') + 1);
 }
 
-}  // namespace
-
-int RunRenderProgram(int argc, char** argv)
+// Replaces this process by the program of that name from this program's folder.
+int RunQtProgram(const char* name, const char* command, int argc, char** argv)
 {
-    const std::string program = OwnFolder() + kRenderProgram;
+    const std::string program = OwnFolder() + name;
     std::vector<char*> args;
-    args.push_back(const_cast<char*>(kRenderProgram));
+    args.push_back(const_cast<char*>(name));
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
     args.push_back(nullptr);
     std::cout.flush();
     ::execv(program.c_str(), args.data());
     const int error = errno;
-    std::cerr << "stavon-cli render: cannot run " << program << ": " << std::strerror(error)
-              << (error == ENOENT ? " (render needs the Qt parts of the build)" : "") << "\n";
+    std::cerr << "stavon-cli " << command << ": cannot run " << program << ": " << std::strerror(error)
+              << (error == ENOENT ? std::string(" (") + command + " needs the Qt parts of the build)" : std::string()) << "\n";
     return 1;
+}
+
+}  // namespace
+
+int RunRenderProgram(int argc, char** argv)
+{
+    return RunQtProgram("stavon-render", "render", argc, argv);
+}
+
+int RunReportProgram(int argc, char** argv)
+{
+    return RunQtProgram("stavon-report", "report", argc, argv);
 }
 
 }  // namespace stavon

@@ -7,5 +7,7 @@ namespace stavon {
 // exit status is stavon-render's. Returns only when the program cannot be started: then the
 // message is on standard error and the result is 1.
 int RunRenderProgram(int argc, char** argv);
+// stavon-cli report ...: the same with stavon-report.
+int RunReportProgram(int argc, char** argv);
 
 }  // namespace stavon

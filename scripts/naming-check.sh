@@ -30,7 +30,7 @@ trap 'rm -f "$out"' EXIT
 jobs=${NAMING_CHECK_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}
 printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 4 \
   clang-tidy -p "$build" --quiet --extra-arg=-fsized-deallocation \
-  --header-filter="^$root/(engine|platform|document|view|app|cli|python|tests|bench|fuzz)/" \
+  --header-filter="^$root/(engine|platform|document|view|report|app|cli|python|tests|bench|fuzz)/" \
   >"$out" 2>/dev/null || true
 # Only findings in the project's files count (clang-tidy 14 also reports a name it makes up
 # inside the standard library's headers, without a place).

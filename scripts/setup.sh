@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream shared-mime-info  # the install test validates what it installs
   python3-dev pybind11-dev python3-pytest python3-numpy  # the Python module and its tests
   python3-sympy  # the Python benchmark compares with its symbolic beam solver
+  poppler-utils  # the report tests read the PDF back as text (pdftotext) and pages (pdftoppm)
 )
 missing=()
 for p in "${packages[@]}"; do

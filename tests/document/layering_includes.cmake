@@ -1,5 +1,5 @@
 # Checks the direction of the includes: a folder includes only from itself and the folders
-# below it (engine, platform, document, view, then app, cli and python on top), and the
+# below it (engine, platform, document, view, report, then app, cli and python on top), and the
 # engine, the toolkit-free platform and the document reach no Qt header. Run as
 #   cmake -DSOURCE_DIR=<checkout> -P layering_includes.cmake
 # and fails with every include that breaks the rule.
@@ -8,13 +8,14 @@ set(below_engine "")
 set(below_platform engine)
 set(below_document engine platform)
 set(below_view engine platform document)
-set(below_app engine platform document view)
-set(below_cli engine platform document view)
+set(below_report engine platform document view)
+set(below_app engine platform document view report)
+set(below_cli engine platform document view report)
 set(below_python engine platform document)
 set(qt_free engine platform document)
 
 set(broken "")
-foreach(folder engine platform document view app cli python)
+foreach(folder engine platform document view report app cli python)
   if(NOT IS_DIRECTORY ${SOURCE_DIR}/${folder})
     continue()
   endif()
