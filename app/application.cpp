@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenuBar>
 
 #include "app/aboutdialog.h"
+#include "app/afterfirstpaint.h"
 #include "app/applicationwindow.h"
 #include "app/automationserver.h"
 #include "app/unitsettings.h"
@@ -46,18 +48,24 @@ bool Application::InitInstance(const QStringList& arguments)
     m_server = std::make_unique<AutomationServer>(
         [this](const QString& client) { return CreateAutomationDocument(client); },
         [this](const QString& client) { ReleaseClient(client); });
-    const bool served = m_server->Register();
 
     const CommandLineInfo commandLine = ParseCommandLine(arguments);
     if (commandLine.m_automation) {
         // Nothing to serve without the bus.
         m_automationStart = true;
-        return served;
+        return m_server->Register();
     }
-    AutomationServer::UpdateRegistry(QCoreApplication::applicationFilePath());
 
     m_mainWindow->show();
     if (!commandLine.m_fileName.isEmpty()) m_mainWindow->OpenDocumentFile(commandLine.m_fileName);
+    // The bus name and the activation file serve automation clients, which start the program
+    // through the bus themselves; the person who started it waits for the window. Both can
+    // cost a round trip to the bus and a write to the disk with its sync, so they follow the
+    // first paint.
+    AfterFirstPaint(m_mainWindow->menuBar(), [this] {
+        m_server->Register();
+        AutomationServer::UpdateRegistry(QCoreApplication::applicationFilePath());
+    });
     return true;
 }
 

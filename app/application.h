@@ -24,7 +24,8 @@ public:
     // Start-up. arguments is the command line without the program name: a file to open, or
     // "-Embedding" / "-Automation" for a start by an automation client, which serves the
     // client without showing the main window. False when the program cannot run; it then
-    // ends without a message.
+    // ends without a message. A normal start takes its name on the bus and writes the
+    // activation file once the main window has been painted.
     bool InitInstance(const QStringList& arguments);
 
     // File > New: asks for the length in the New Beam dialog (proposing 10 m), then makes

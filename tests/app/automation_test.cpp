@@ -42,10 +42,17 @@ protected:
     Automation() { m_startInSetUp = false; }
 };
 
-TEST_F(Automation, ANormalStartRegistersTheActivationFileWithOrWithoutABus)
+// The bus name and the activation file come after the window's first paint: the window
+// is there first, the rest follows in the event loop.
+TEST_F(Automation, ANormalStartRegistersTheActivationFileWithOrWithoutABusAfterItsFirstPaint)
 {
-    Start();
+    QFile::remove(AutomationServer::ActivationFilePath());
+    m_app = std::make_unique<Application>();
+    ASSERT_TRUE(m_app->InitInstance({}));
     EXPECT_TRUE(Window()->isVisible());
+    EXPECT_FALSE(m_app->Server()->IsRegistered());
+    EXPECT_FALSE(QFile::exists(AutomationServer::ActivationFilePath()));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QFile::exists(AutomationServer::ActivationFilePath()); }, 5000));
     EXPECT_EQ(m_app->Server()->IsRegistered(), HaveSessionBus());
     QFile file(AutomationServer::ActivationFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
@@ -67,7 +74,7 @@ TEST_F(Automation, FactoryGivesEachCallerANewTenMetreBeam)
 {
     if (!HaveSessionBus()) GTEST_SKIP() << "no session bus";
     Start();
-    ASSERT_TRUE(m_app->Server()->IsRegistered());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_app->Server()->IsRegistered(); }, 5000));
     EXPECT_EQ(CallFactory(QStringLiteral("client")), QStringLiteral("BEAM1"));
     ASSERT_NE(Active(), nullptr);
     EXPECT_EQ(ActiveDocument()->BeamLength(), 10.0);
