@@ -56,6 +56,8 @@
 #include "document/unit.h"
 #include "document/shownunits.h"
 #include "app/resulttexts.h"
+#include "app/combinationsdialog.h"
+#include "app/loadcasesdialog.h"
 #include "document/analysisresult.h"
 #include "document/curvescsv.h"
 #include "document/exportformat.h"
@@ -72,10 +74,11 @@ namespace {
 // Commands that need an active beam window.
 constexpr int kBeamCommands[] = {
     ID_FILE_CLOSE,     ID_FILE_SAVE,        ID_FILE_SAVE_AS,      ID_FILE_PRINT,        ID_EDIT_PROPERTIES,   ID_EDIT_BEAM_LENGTH,
+    ID_EDIT_LOAD_CASES, ID_EDIT_COMBINATIONS,
     ID_CREATE_FIXED,   ID_CREATE_HINGED,    ID_CREATE_ROLLER,     ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD,
     ID_CREATE_SPRING,  ID_CREATE_HINGE,     ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT,
     ID_VIEW_BEAM,      ID_VIEW_SHEAR,       ID_VIEW_MOMENT,       ID_VIEW_DISPLACEMENT, ID_VIEW_VALUES,
-    ID_VIEW_DIMENSIONS,
+    ID_VIEW_DIMENSIONS, ID_VIEW_ZOOM_IN,  ID_VIEW_ZOOM_OUT,     ID_VIEW_ZOOM_FIT,
     ID_WINDOW_NEW,     ID_WINDOW_CASCADE,   ID_WINDOW_TILE_HORZ,  ID_WINDOW_ARRANGE,    ID_FILE_EXPORT,
 };
 
@@ -215,6 +218,8 @@ void ApplicationWindow::CreateActions()
          [this] { RouteToEditor(&ViewEditor::OnEditDelete); }},
         {ID_EDIT_PROPERTIES, "&Properties", {}, 3, false, [this] { OnEditProperties(); }},
         {ID_EDIT_BEAM_LENGTH, "Beam &Length...", {}, -1, false, [this] { OnEditBeamLength(); }},
+        {ID_EDIT_LOAD_CASES, "Load C&ases...", {}, -1, false, [this] { OnEditCases(false); }},
+        {ID_EDIT_COMBINATIONS, "Co&mbinations...", {}, -1, false, [this] { OnEditCases(true); }},
         {ID_CREATE_FIXED, "&Fixed Support\tAlt+X", QKeySequence(Qt::ALT | Qt::Key_X), 4, false,
          [this] { RouteToEditor(&ViewEditor::OnCreateFixed); }},
         {ID_CREATE_HINGED, "&Hinged Support\tAlt+N", QKeySequence(Qt::ALT | Qt::Key_N), 5, false,
@@ -238,7 +243,13 @@ void ApplicationWindow::CreateActions()
         {ID_VIEW_MOMENT, "&Bending Moment", {}, 12, true, nullptr},
         {ID_VIEW_DISPLACEMENT, "&Displacement", {}, 13, true, nullptr},
         {ID_VIEW_VALUES, "&Numerical Values", {}, 14, true, nullptr},
-        {ID_VIEW_DIMENSIONS, "D&imension Line", {}, -1, true, nullptr},
+        {ID_VIEW_DIMENSIONS, "Di&mension Line", {}, -1, true, nullptr},
+        {ID_VIEW_ZOOM_IN, "Zoom &In\tCtrl++", QKeySequence(Qt::CTRL | Qt::Key_Plus), -1, false,
+         [this] { ZoomActiveView(&View::ZoomIn); }},
+        {ID_VIEW_ZOOM_OUT, "Zoom &Out\tCtrl+-", QKeySequence(Qt::CTRL | Qt::Key_Minus), -1, false,
+         [this] { ZoomActiveView(&View::ZoomOut); }},
+        {ID_VIEW_ZOOM_FIT, "&Fit to Window\tCtrl+0", QKeySequence(Qt::CTRL | Qt::Key_0), -1, false,
+         [this] { if (BeamWindow* window = ActiveBeamWindow()) window->GetView()->ZoomToFit(); }},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, -1, true, nullptr},
         {ID_VIEW_RESULTS, "&Results", {}, -1, true, nullptr},
         {ID_VIEW_UNITS, "&Units...", {}, -1, false, [this] { OnViewUnits(); }},
@@ -270,6 +281,8 @@ void ApplicationWindow::CreateActions()
     Action(ID_EDIT_UNDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(false))));
     Action(ID_EDIT_REDO)->setIcon(QIcon(QPixmap::fromImage(UndoImage(true))));
     Action(ID_EDIT_REDO)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // Ctrl+= zooms in too: on many keyboards + is the shifted =.
+    Action(ID_VIEW_ZOOM_IN)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     // Ctrl+Q ends the program as on every desktop, besides the program's own Ctrl+X.
     Action(ID_APP_EXIT)->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     // The diagrams' buttons name them as their boxes do.
@@ -337,14 +350,15 @@ void ApplicationWindow::CreateMenus()
     m_recentFileEnds.emplace_back(beamFile, beamFile->addSeparator());
     add(beamFile, {ID_APP_EXIT});
     QMenu* edit = menu("&Edit");
-    add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES, ID_EDIT_BEAM_LENGTH});
+    add(edit, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_DELETE, ID_EDIT_PROPERTIES, ID_EDIT_BEAM_LENGTH, ID_EDIT_LOAD_CASES,
+               ID_EDIT_COMBINATIONS});
     QMenu* create = edit->addMenu(QStringLiteral("&Create"));
     add(create, {ID_CREATE_FIXED, ID_CREATE_HINGED, ID_CREATE_ROLLER, ID_CREATE_SPRING, ID_CREATE_HINGE, 0,
                  ID_CREATE_POINT_LOAD, ID_CREATE_DISTRIBUTED_LOAD, ID_CREATE_VARYING_LOAD, ID_CREATE_POINT_MOMENT});
     add(edit, {0, ID_EDIT_COPY});
     QMenu* beamView = menu("&View");
     add(beamView, {ID_VIEW_BEAM, ID_VIEW_SHEAR, ID_VIEW_MOMENT, ID_VIEW_DISPLACEMENT, 0, ID_VIEW_VALUES,
-                   ID_VIEW_DIMENSIONS, 0,
+                   ID_VIEW_DIMENSIONS, 0, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT, 0,
                    ID_VIEW_TOOLBAR, ID_VIEW_RESULTS, 0, ID_VIEW_UNITS, ID_VIEW_DEFLECTION_LIMITS});
     m_windowMenu = menu("&Window");
     add(m_windowMenu, {ID_WINDOW_NEW, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE});
@@ -653,6 +667,11 @@ std::optional<QPageLayout> ApplicationWindow::AskPdfPage()
     return QPageLayout(QPageSize(chosen.size), chosen.orientation, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
+void ApplicationWindow::ZoomActiveView(void (View::*zoom)(std::optional<int>))
+{
+    if (BeamWindow* window = ActiveBeamWindow()) (window->GetView()->*zoom)(std::nullopt);
+}
+
 void ApplicationWindow::RouteToEditor(void (ViewEditor::*handler)())
 {
     if (BeamWindow* window = ActiveBeamWindow()) (window->GetEditor()->*handler)();
@@ -906,6 +925,19 @@ void ApplicationWindow::OnEditBeamLength()
     dialog.m_beamLength = document->BeamLength();
     dialog.SetCheck([document](double length) { return QString::fromStdString(document->LengthReason(length)); });
     if (dialog.DoModal() == IDOK) document->SetBeamLength(dialog.m_beamLength);
+    UpdateCommandUI();
+}
+
+void ApplicationWindow::OnEditCases(bool combinations)
+{
+    OpenDocument* open = ActiveDocument();
+    if (open == nullptr) return;
+    Document* document = open->GetDocument();
+    if (combinations) {
+        CombinationsDialog::Edit(this, document);
+    } else {
+        LoadCasesDialog::Edit(this, document);
+    }
     UpdateCommandUI();
 }
 

@@ -86,6 +86,8 @@ public:
     void OnViewUnits();
     // Edit > Beam Length...: the beam's length, refused with the document's reason.
     void OnEditBeamLength();
+    // Edit > Load Cases and Edit > Combinations.
+    void OnEditCases(bool combinations);
     // Undo and Redo of the active window's document.
     void OnEditUndo();
     void OnEditRedo();
@@ -131,6 +133,8 @@ private:
     // Follows the active window with the pane and the probe.
     void FollowActiveView();
     void ShowProbe();
+    // A zoom step of the active beam window about its middle.
+    void ZoomActiveView(void (View::*zoom)(std::optional<int>));
     void RouteToEditor(void (ViewEditor::*handler)());
     void ShowMenuSet(bool beamWindowActive);
     void UpdateRecentFileMenu();

@@ -33,6 +33,12 @@ void ErrorMessageBox(QWidget* owner, const QString& text)
     Run(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, QMessageBox::Ok, owner);
 }
 
+bool AskYesNo(QWidget* parent, const QString& text)
+{
+    return Run(QMessageBox::Question, QString::fromLatin1(kAppTitle), text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No, parent) == QMessageBox::Yes;
+}
+
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& title)
 {
     return Run(QMessageBox::Question, QString::fromLatin1(kAppTitle), QStringLiteral("Save changes to %1?").arg(title),

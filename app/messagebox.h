@@ -20,6 +20,9 @@ void AfxMessageBox(QWidget* parent, const QString& text, const QString& detail);
 // A refused input in a beam window: caption "Error", stop icon, OK.
 void ErrorMessageBox(QWidget* owner, const QString& text);
 
+// A question of the program with Yes and No (No the default): true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text);
+
 // Asks whether to save the changes of the document titled title before it is closed.
 // Returns QMessageBox::Save, QMessageBox::Discard or QMessageBox::Cancel.
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& title);

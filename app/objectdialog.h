@@ -6,6 +6,8 @@
 #include "app/cdialog.h"
 #include "view/objectdialogs.h"
 
+class QComboBox;
+
 namespace stavon {
 
 // The dialog of one kind of beam object: it shows the object's numbers (in the kind's field
@@ -28,11 +30,20 @@ public:
 
     void SetCheck(ObjectDialogs::Check check) { m_check = std::move(check); }
 
+    // Adds the "Load case" box under the fields (the dialog grows by its row, OK and Cancel
+    // move down), listing names with index chosen; it follows the fields in the tab chain.
+    void AddCaseBox(const std::vector<QString>& names, int index);
+    // The box's choice, or -1 without a box.
+    int ChosenCase() const;
+    // The box, or null.
+    QComboBox* CaseBox() const { return m_caseBox; }
+
 protected:
     bool CheckAccepted() override;
 
 private:
     ObjectDialogs::Check m_check;
+    QComboBox* m_caseBox = nullptr;
 };
 
 }  // namespace stavon

@@ -49,15 +49,17 @@ AppObjectDialogs& AppObjectDialogs::Instance()
 }
 
 bool AppObjectDialogs::AskObject(QWidget* owner, const KindDescription& kind, double beamLength,
-                                 std::vector<double>* values, const Check& check)
+                                 std::vector<double>* values, const Check& check, LoadCaseChoice* loadCase)
 {
     for (const auto& entry : kDialogs) {
         if (entry.kind != kind.kind) continue;
         const std::unique_ptr<ObjectDialog> dialog = entry.make(owner);
         dialog->SetValues(*values, beamLength);
         dialog->SetCheck(check);
+        if (loadCase != nullptr) dialog->AddCaseBox(loadCase->names, loadCase->index);
         if (dialog->DoModal() != IDOK) return false;
         *values = dialog->Values();
+        if (loadCase != nullptr) loadCase->index = dialog->ChosenCase();
         return true;
     }
     return false;

@@ -11,7 +11,7 @@ public:
     static AppObjectDialogs& Instance();
 
     bool AskObject(QWidget* owner, const KindDescription& kind, double beamLength, std::vector<double>* values,
-                   const Check& check) override;
+                   const Check& check, LoadCaseChoice* loadCase) override;
 };
 
 }  // namespace stavon

@@ -40,8 +40,12 @@ void ResultSetBox::Refill()
         const auto choices = ResultChoices(document->Cases(), document->Combinations());
         const ResultChoice shown = document->ShownResult();
         for (std::size_t i = 0; i < choices.size(); ++i) {
-            addItem(QString::fromStdString(ResultChoiceTitle(document->Cases(), document->Combinations(), choices[i])));
-            if (choices[i] == shown) setCurrentIndex(static_cast<int>(i));
+            // A line between the cases, the combinations and the envelopes, so that a case and
+            // a combination of the same name are told apart.
+            if (i > 0 && choices[i].kind != choices[i - 1].kind) insertSeparator(count());
+            addItem(QString::fromStdString(ResultChoiceTitle(document->Cases(), document->Combinations(), choices[i])),
+                    static_cast<int>(i));
+            if (choices[i] == shown) setCurrentIndex(count() - 1);
         }
     }
     m_filling = false;
@@ -52,8 +56,12 @@ void ResultSetBox::Choose(int index)
 {
     Document* document = GetDocument();
     if (m_filling || document == nullptr || index < 0) return;
+    bool isChoice = false;
+    const int choice = itemData(index).toInt(&isChoice);
     const auto choices = ResultChoices(document->Cases(), document->Combinations());
-    if (static_cast<std::size_t>(index) < choices.size()) document->SetShownResult(choices[static_cast<std::size_t>(index)]);
+    if (isChoice && choice >= 0 && static_cast<std::size_t>(choice) < choices.size()) {
+        document->SetShownResult(choices[static_cast<std::size_t>(choice)]);
+    }
 }
 
 }  // namespace stavon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include <QComboBox>
 #include <QPointer>
 
@@ -9,7 +11,8 @@ class Document;
 class View;
 
 // The tool bar's box that chooses the result set a beam's windows show: each load case,
-// each combination, "Envelope ULS" and "Envelope SLS" where the beam has such combinations.
+// each combination, "Envelope ULS" and "Envelope SLS" where the beam has such combinations,
+// a separator line between these three groups.
 // It follows the active beam window's document and lists anew whenever the beam changes;
 // for a beam with one case and no combinations it has nothing to choose and hides (through
 // the tool bar action that holds it).
@@ -25,6 +28,8 @@ public:
     Document* GetDocument() const;
     // Whether the box has a choice to offer (more than one result set).
     bool HasChoice() const { return count() > 1; }
+    // The entry of a result set (its index among ResultChoices), skipping the separators.
+    int EntryOf(std::size_t choice) const { return findData(static_cast<int>(choice)); }
 
 signals:
     // The box changed what it offers (it then wants to be shown or hidden).

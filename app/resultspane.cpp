@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,23 @@ QString SupportName(ObjectKind kind)
     const QString title = QString::fromUtf8(description->title);
     return title.left(1) + title.mid(1).toLower();
 }
+
+// Marks the cell of a row of words, the one cell of the pane that wraps.
+constexpr int kWrapsRole = Qt::UserRole + 1;
+
+// Draws and measures cells as the style does, wrapping only the words of the marked cells: a
+// number never breaks at its point ("0." over "00").
+class WordsWrapDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(kWrapsRole).toBool()) option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+};
 
 // The row that says what would let a beam that cannot be analysed stand.
 constexpr const char* kRemedyQuantity = "To analyse it";
@@ -113,6 +131,7 @@ ResultsPane::ResultsPane(QWidget* parent)
     // room is left. A row of words (a notice, what would let the beam stand, a warning) spans
     // the value and the unit column and wraps there, its rows as high as its lines need.
     m_table->setWordWrap(true);
+    m_table->setItemDelegate(new WordsWrapDelegate(m_table));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -236,7 +255,10 @@ void ResultsPane::Refresh()
         if (row.value) value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
-        if (!row.value && !row.position && row.unit.isEmpty()) m_table->setSpan(i, 2, 1, 2);
+        if (!row.value && !row.position && row.unit.isEmpty()) {
+            m_table->setSpan(i, 2, 1, 2);
+            value->setData(kWrapsRole, true);
+        }
     }
     FollowMarkedRow();
 }

@@ -26,7 +26,7 @@ using namespace stavon;
 // A drag never asks: no dialogs.
 class NoDialogs : public ObjectDialogs {
 public:
-    bool AskObject(QWidget*, const KindDescription&, double, std::vector<double>*, const Check&) override
+    bool AskObject(QWidget*, const KindDescription&, double, std::vector<double>*, const Check&, LoadCaseChoice*) override
     {
         return false;
     }

@@ -110,4 +110,14 @@ void SetLoadCaseCommand::Swap(Document& document)
     m_other = document.SwapCaseOfObject(m_index, m_other);
 }
 
+void ReplaceCaseListCommand::Swap(Document& document)
+{
+    std::swap(document.MutableCases(), m_other);
+}
+
+void ReplaceCombinationListCommand::Swap(Document& document)
+{
+    std::swap(document.MutableCombinations(), m_other);
+}
+
 }  // namespace stavon

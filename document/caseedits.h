@@ -153,6 +153,35 @@ private:
     int m_other;  // the case id not in the document now
 };
 
+// Gives the beam another list of cases in one step: the same cases (by id) renamed,
+// reordered or with another action or pattern, and new ones.
+class ReplaceCaseListCommand : public DocumentCommand {
+public:
+    explicit ReplaceCaseListCommand(std::vector<LoadCase> cases) : m_other(std::move(cases)) {}
+    void Apply(Document& document) override { Swap(document); }
+    void Revert(Document& document) override { Swap(document); }
+    std::string Name() const override { return "Edit Load Cases"; }
+
+private:
+    void Swap(Document& document);
+
+    std::vector<LoadCase> m_other;
+};
+
+// Gives the beam another list of combinations in one step.
+class ReplaceCombinationListCommand : public DocumentCommand {
+public:
+    explicit ReplaceCombinationListCommand(std::vector<Combination> combinations) : m_other(std::move(combinations)) {}
+    void Apply(Document& document) override { Swap(document); }
+    void Revert(Document& document) override { Swap(document); }
+    std::string Name() const override { return "Edit Combinations"; }
+
+private:
+    void Swap(Document& document);
+
+    std::vector<Combination> m_other;
+};
+
 // Moves the entry at from to index to, keeping the order of the others.
 template <class T>
 void MoveEntry(std::vector<T>& list, std::size_t from, std::size_t to)

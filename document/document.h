@@ -181,8 +181,28 @@ public:
     bool EditCombination(std::size_t index, const Combination& combination);
     bool RemoveCombination(std::size_t index);
     bool MoveCombination(std::size_t from, std::size_t to);
+    // Why a whole list of cases cannot replace the beam's (the list a Load Cases dialog ends
+    // with), or empty; *at (if given) receives the index of the entry to blame. A case of the
+    // beam keeps its id, a new case has id -1, a case of the beam left out is removed (the
+    // list must keep one). Names are compared with the entries before them, so that a
+    // repeated name blames the later entry.
+    std::string CaseListReason(const std::vector<LoadCase>& cases, std::size_t* at = nullptr) const;
+    // Takes such a list in one step of the history: the cases left out removed with their
+    // loads and factors, then renames, reordering, actions, patterns and new cases at once (so
+    // that two cases may swap their names); new cases get their ids. False, and nothing
+    // changes, when refused or when the list is the beam's own.
+    bool SetCases(const std::vector<LoadCase>& cases);
+    // The same for the combinations (a Combinations dialog's table): any number of them, each
+    // by CombinationReason's rules, names compared with the entries before them.
+    std::string CombinationListReason(const std::vector<Combination>& combinations, std::size_t* at = nullptr) const;
+    bool SetCombinations(const std::vector<Combination>& combinations);
     // Puts a load of the beam into the case with this id.
     bool SetObjectCase(const ObjectCast* load, int caseId);
+    // A load's dialog ended with OK: its new values (replacement; null when they stay) and
+    // its case, in one step named name. Refused as ReplaceObject refuses, or when caseId is
+    // no case of the beam; None without a change too.
+    PlacementProblem EditLoad(const ObjectCast* load, std::unique_ptr<ObjectCast> replacement, int caseId,
+                              const std::string& name);
     // The analysis of every case, combination and limit state of the beam as it is now
     // (document/caseanalysis.h): solved when first asked after a change and kept until the
     // next change.
@@ -291,6 +311,8 @@ private:
     friend class ReplaceCombinationCommand;
     friend class MoveCombinationCommand;
     friend class SetLoadCaseCommand;
+    friend class ReplaceCaseListCommand;
+    friend class ReplaceCombinationListCommand;
 
     // The only writers of the beam, used by the commands. A load inserted goes into the case
     // with caseId (-1: the first case); an object swapped in takes the case of the entry.

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "document/caseanalysis.h"
+#include "document/beamedits.h"
 #include "document/caseedits.h"
+#include "document/commandgroup.h"
 #include "document/document.h"
 #include "document/loadcasetable.h"
 #include "document/objectkind.h"
@@ -116,6 +118,82 @@ bool Document::MoveCombination(std::size_t from, std::size_t to)
     return true;
 }
 
+std::string Document::CaseListReason(const std::vector<LoadCase>& cases, std::size_t* at) const
+{
+    const auto blame = [at](std::size_t index, std::string reason) {
+        if (at != nullptr) *at = index;
+        return reason;
+    };
+    if (cases.empty()) return blame(0, "A beam needs a load case.");
+    std::vector<LoadCase> earlier;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const LoadCase& candidate = cases[i];
+        if (candidate.id >= 0) {
+            const bool known = CaseIndexOfId(m_cases, candidate.id) >= 0;
+            const bool twice = CaseIndexOfId(earlier, candidate.id) >= 0;
+            if (!known || twice) return blame(i, "The list names a load case of the beam twice or one it does not have.");
+        }
+        earlier.push_back(candidate);
+        std::string reason = CaseProblem(earlier, candidate, static_cast<long>(i));
+        if (!reason.empty()) return blame(i, std::move(reason));
+    }
+    return {};
+}
+
+bool Document::SetCases(const std::vector<LoadCase>& cases)
+{
+    if (!CaseListReason(cases).empty() || cases == m_cases) return false;
+    auto group = std::make_unique<CommandGroup>("Edit Load Cases");
+    // The cases left out, the last first, so that each index holds when its part applies.
+    for (std::size_t i = m_cases.size(); i-- > 0;) {
+        if (CaseIndexOfId(cases, m_cases[i].id) >= 0) continue;
+        const long selected = m_selection != nullptr ? IndexOf(m_selection) : -1;
+        if (selected >= 0 && CaseOfObject(static_cast<std::size_t>(selected)) == m_cases[i].id) m_selection = nullptr;
+        group->Add(std::make_unique<RemoveCaseCommand>(i));
+    }
+    std::vector<LoadCase> taken = cases;
+    for (LoadCase& c : taken) {
+        if (c.id < 0) c.id = m_nextCaseId++;
+    }
+    group->Add(std::make_unique<ReplaceCaseListCommand>(std::move(taken)));
+    Execute(std::move(group));
+    return true;
+}
+
+std::string Document::CombinationListReason(const std::vector<Combination>& combinations, std::size_t* at) const
+{
+    std::vector<Combination> earlier;
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+        earlier.push_back(combinations[i]);
+        std::string reason = CombinationProblem(m_cases, earlier, combinations[i], static_cast<long>(i));
+        if (!reason.empty()) {
+            if (at != nullptr) *at = i;
+            return reason;
+        }
+    }
+    return {};
+}
+
+bool Document::SetCombinations(const std::vector<Combination>& combinations)
+{
+    // The same combinations whatever the order their factors were set in.
+    const auto sameAsNow = [&] {
+        if (combinations.size() != m_combinations.size()) return false;
+        for (std::size_t i = 0; i < combinations.size(); ++i) {
+            const Combination& a = combinations[i];
+            const Combination& b = m_combinations[i];
+            if (a.name != b.name || a.state != b.state || a.factors.size() != b.factors.size()) return false;
+            for (const auto& [id, factor] : a.factors) {
+                if (b.FactorOf(id) != factor) return false;
+            }
+        }
+        return true;
+    };
+    if (!CombinationListReason(combinations).empty() || sameAsNow()) return false;
+    Execute(std::make_unique<ReplaceCombinationListCommand>(combinations));
+    return true;
+}
+
 bool Document::SetObjectCase(const ObjectCast* load, int caseId)
 {
     const long index = IndexOf(load);
@@ -123,6 +201,26 @@ bool Document::SetObjectCase(const ObjectCast* load, int caseId)
     if (CaseOfObject(static_cast<std::size_t>(index)) == caseId) return false;
     Execute(std::make_unique<SetLoadCaseCommand>(static_cast<std::size_t>(index), caseId));
     return true;
+}
+
+PlacementProblem Document::EditLoad(const ObjectCast* load, std::unique_ptr<ObjectCast> replacement, int caseId,
+                                    const std::string& name)
+{
+    const long index = IndexOf(load);
+    if (index < 0 || !IsLoad(load->Kind()) || CaseIndexOfId(m_cases, caseId) < 0) return PlacementProblem::InvalidValue;
+    if (replacement) {
+        const PlacementProblem problem = CheckPlacement(*replacement, load);
+        if (problem != PlacementProblem::None) return problem;
+    }
+    auto group = std::make_unique<CommandGroup>(name);
+    if (replacement) {
+        group->Add(std::make_unique<ReplaceObjectCommand>(static_cast<std::size_t>(index), std::move(replacement), name));
+    }
+    if (CaseOfObject(static_cast<std::size_t>(index)) != caseId) {
+        group->Add(std::make_unique<SetLoadCaseCommand>(static_cast<std::size_t>(index), caseId));
+    }
+    if (!group->Empty()) Execute(std::move(group));
+    return PlacementProblem::None;
 }
 
 int Document::SwapCaseOfObject(std::size_t index, int caseId)

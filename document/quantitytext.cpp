@@ -95,4 +95,25 @@ QuantityReading ReadQuantity(std::string_view text, Quantity quantity, const Uni
     return reading;
 }
 
+QuantityReading ReadPlainNumber(std::string_view text)
+{
+    QuantityReading reading;
+    std::string bytes(text);
+    CommaToPoint(&bytes);
+    const char* begin = bytes.c_str();
+    char* end = nullptr;
+    const double number = strtod_l(begin, &end, CLocale());
+    if (end == begin) {
+        reading.message = "Please enter a number.";
+        return reading;
+    }
+    if (!Trimmed(std::string_view(bytes).substr(static_cast<std::size_t>(end - begin))).empty()) {
+        reading.message = "Enter the factor as a number without a unit.";
+        return reading;
+    }
+    reading.ok = true;
+    reading.value = number;
+    return reading;
+}
+
 }  // namespace stavon

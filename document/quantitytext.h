@@ -25,6 +25,11 @@ struct QuantityReading {
 // with "Please enter a number.".
 QuantityReading ReadQuantity(std::string_view text, Quantity quantity, const Unit& shown);
 
+// Reads a number without a unit (a factor of a combination) as ReadQuantity reads one: white
+// space around it, a comma as the decimal point; any text after it is refused with "Enter
+// the factor as a number without a unit.". reading.unit stays null.
+QuantityReading ReadPlainNumber(std::string_view text);
+
 // The units a quantity takes, for messages: "m, cm, mm, ft, in".
 std::string AcceptedUnitsText(Dimension dimension);
 

@@ -15,6 +15,7 @@
 #include <pybind11/stl.h>
 
 #include "document/caseanalysis.h"
+#include "document/deflectioncheck.h"
 #include "document/document.h"
 #include "document/envelope.h"
 #include "document/loadcases.h"
@@ -144,6 +145,12 @@ void Refuse(const std::string& reason)
 {
     if (!reason.empty()) throw py::value_error(reason);
 }
+
+// One stretch's check with the name of the combination that gives it (None for a case).
+struct PythonStretch {
+    StretchDeflection check;
+    py::object governedBy;
+};
 
 // An envelope with the names of the combinations that govern it.
 struct PythonEnvelope {
@@ -287,6 +294,29 @@ py::object AnalyseResultSet(PythonBeam& beam, const std::optional<std::string>& 
 
 void BindCaseTypes(py::module_& module)
 {
+    py::class_<PythonStretch>(module, "StretchCheck",
+                              "The deflection check of one span (between two neighbouring supports) or overhang\n"
+                              "(beyond the outermost support): where it lies (m), its largest deflection (m,\n"
+                              "positive downward, from the chord or from the support) and where, L/delta, the limit\n"
+                              "n of L/n that applies and whether it is met (L/delta >= n).")
+        .def_property_readonly("kind", [](const PythonStretch& s) { return s.check.kind == StretchKind::Span ? "span" : "overhang"; },
+                               "'span' or 'overhang'.")
+        .def_property_readonly("start", [](const PythonStretch& s) { return s.check.start; })
+        .def_property_readonly("end", [](const PythonStretch& s) { return s.check.end; })
+        .def_property_readonly("length", [](const PythonStretch& s) { return s.check.length; }, "The L of L/delta, m.")
+        .def_property_readonly("deflection", [](const PythonStretch& s) { return s.check.deflection; })
+        .def_property_readonly("at", [](const PythonStretch& s) { return s.check.at; })
+        .def_property_readonly("ratio", [](const PythonStretch& s) { return s.check.ratio; }, "L/|delta|; inf for no deflection.")
+        .def_property_readonly("limit", [](const PythonStretch& s) { return s.check.limit; })
+        .def_property_readonly("met", [](const PythonStretch& s) { return s.check.met; })
+        .def_readonly("governed_by", &PythonStretch::governedBy, "The combination that gives it, or None for a case.")
+        .def("__repr__", [](const PythonStretch& s) {
+            return std::string("StretchCheck(kind='") + (s.check.kind == StretchKind::Span ? "span" : "overhang") +
+                   "', start=" + Repr(s.check.start) + ", end=" + Repr(s.check.end) + ", deflection=" + Repr(s.check.deflection) +
+                   ", at=" + Repr(s.check.at) + ", ratio=" + Repr(s.check.ratio) + ", limit=" + Repr(s.check.limit) +
+                   ", met=" + (s.check.met ? "True" : "False") + ", governed_by=" + py::cast<std::string>(py::repr(s.governedBy)) + ")";
+        });
+
     py::class_<PythonCase>(module, "LoadCase",
                            "A load case of a beam (a copy): its name, its action ('permanent' or 'variable') and\n"
                            "whether it is patterned (a variable case applied span by span where it does the most\n"
@@ -479,6 +509,57 @@ void BindCaseTypes(py::module_& module)
         });
 }
 
+namespace {
+
+// The check of the result set asked for, as AnalyseResultSet chooses it; AnalysisError for a
+// beam that cannot stand.
+DeflectionCheck CheckResultSet(PythonBeam& beam, const std::optional<std::string>& caseName,
+                               const std::optional<std::string>& combination, const std::optional<std::string>& envelope,
+                               const DeflectionLimits& limits, std::vector<std::string>* names)
+{
+    const int given = (caseName ? 1 : 0) + (combination ? 1 : 0) + (envelope ? 1 : 0);
+    if (given > 1) throw py::value_error("give at most one of case, combination and envelope");
+    for (double limit : {limits.span, limits.overhang}) {
+        if (!(std::isfinite(limit) && limit > 0.0)) throw py::value_error("a limit must be a number greater than 0, as 300 for L/300");
+    }
+    std::optional<LimitState> state;
+    if (envelope) state = StateArgument(*envelope);
+    DeflectionCheck check;
+    std::string refusal;
+    std::unique_ptr<AnalysisResult> structure;
+    {
+        py::gil_scoped_release release;
+        Lock lock(beam.lock);
+        const Document& doc = beam.document;
+        for (const Combination& c : doc.Combinations()) names->push_back(c.name);
+        ResultChoice choice;
+        if (caseName) {
+            const long index = CaseIndexOfName(doc.Cases(), *caseName);
+            if (index < 0) refusal = "the beam has no load case named \"" + *caseName + "\"";
+            choice = {ResultChoice::Kind::Case, static_cast<std::size_t>(std::max(index, 0L))};
+        } else if (combination) {
+            const long index = CombinationIndexOfName(doc.Combinations(), *combination);
+            if (index < 0) refusal = "the beam has no combination named \"" + *combination + "\"";
+            choice = {ResultChoice::Kind::Combination, static_cast<std::size_t>(std::max(index, 0L))};
+        } else if (state) {
+            choice = {ResultChoice::Kind::Envelope, 0, *state};
+            if (!doc.CaseResults().HasState(*state)) {
+                refusal = "the beam has no " + std::string(StateName(*state)) + " combination to envelope";
+            }
+        }
+        if (refusal.empty()) {
+            check = given == 0 && doc.HasOnlyFirstCase() ? CheckDeflection(doc.Analysis(), limits)
+                                                         : CheckDeflection(doc.CaseResults(), choice, limits);
+            structure = std::make_unique<AnalysisResult>(doc.Analysis());
+        }
+    }
+    if (!refusal.empty()) throw py::value_error(refusal);
+    ThrowUnlessAnalysedAs(check.status, *structure);
+    return check;
+}
+
+}  // namespace
+
 void BindBeamCases(py::class_<PythonBeam>& beam)
 {
     beam.def_property_readonly(
@@ -602,7 +683,32 @@ void BindBeamCases(py::class_<PythonBeam>& beam)
                 if (b.document.CaseIndexOfObject(entry) < 0) throw py::value_error("Only a load belongs to a load case.");
                 b.document.SetObjectCase(object, b.document.Cases()[CaseIndex(b.document, which)].id);
             },
-            py::arg("index"), py::arg("case"), "Puts the load at index into the case (by name or index).");
+            py::arg("index"), py::arg("case"), "Puts the load at index into the case (by name or index).")
+        .def(
+            "deflection_check",
+            [](PythonBeam& b, const std::optional<std::string>& loadCase, const std::optional<std::string>& combination,
+               const std::optional<std::string>& envelope, double span, double overhang) {
+                std::vector<std::string> names;
+                const DeflectionCheck check = CheckResultSet(b, loadCase, combination, envelope, {span, overhang}, &names);
+                py::list list;
+                for (const StretchDeflection& s : check.stretches) {
+                    py::object by = py::none();
+                    if (s.governedBy >= 0 && static_cast<std::size_t>(s.governedBy) < names.size()) {
+                        by = py::str(names[static_cast<std::size_t>(s.governedBy)]);
+                    }
+                    list.append(PythonStretch{s, std::move(by)});
+                }
+                return list;
+            },
+            py::kw_only(), py::arg("case") = py::none(), py::arg("combination") = py::none(),
+            py::arg("envelope") = py::none(), py::arg("span") = DeflectionLimits{}.span,
+            py::arg("overhang") = DeflectionLimits{}.overhang,
+            "The deflection check of each span and overhang, left to right (list of StretchCheck), of\n"
+            "the result set chosen as analyse() chooses it: the largest deflection from the chord\n"
+            "through the displaced supports of a span (from the support of an overhang), exact from the\n"
+            "pieces, and L/delta against L/span or L/overhang. For an envelope each stretch is judged\n"
+            "by the combination that deflects it most (governed_by). AnalysisError for a beam that\n"
+            "cannot be analysed; ValueError for an unknown name or a limit not greater than 0.");
 }
 
 // The id of the case named for a new load: the first case when none is named.

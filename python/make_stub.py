@@ -80,6 +80,10 @@ TYPES = {
     "Envelope.governing": "list[str | None]",
     "Envelope.governing.curve": "CurveName",
     "Envelope.governing.bound": "Literal['min', 'max']",
+    "Beam.deflection_check": "list[StretchCheck]",
+    "Beam.deflection_check.envelope": "Literal['ULS', 'SLS'] | None",
+    "StretchCheck.kind": "Literal['span', 'overhang']",
+    "StretchCheck.governed_by": "str | None",
 }
 
 HEADER = '''"""{doc}"""

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -76,9 +77,10 @@ bool View::BeamScale(int* x0, double* scale)
 const PictureLayout& View::Layout()
 {
     const QSize client = ClientSize();
-    const LayoutKey key{m_document ? m_document->Revision() : 0, client, m_modes};
+    const LayoutKey key{m_document ? m_document->Revision() : 0, client, m_modes, m_zoom};
     if (m_document && !(key == m_layoutKey)) {
-        m_layout = LayOutPicture(*m_document, m_modes, CSize{client.width(), client.height()});
+        const int width = static_cast<int>(std::min(client.width() * m_zoom, 1e7));
+        m_layout = LayOutPicture(*m_document, m_modes, CSize{width, client.height()});
         m_layoutKey = key;
         ++m_layoutCount;
     }
@@ -193,6 +195,36 @@ void View::mouseMoveEvent(QMouseEvent* event)
     SetProbeX(x);
 }
 
+void View::SetZoom(double zoom, std::optional<int> anchor)
+{
+    zoom = std::clamp(zoom, 1.0, kMaximumZoom);
+    if (std::abs(zoom - 1.0) < 1e-9) zoom = 1.0;
+    if (zoom == m_zoom) return;
+    const int column = anchor.value_or(viewport()->width() / 2);
+    const std::optional<double> place = PlaceAt(column);
+    m_zoom = zoom;
+    UpdateScrollBars();
+    if (place) {
+        if (const std::optional<int> moved = ClientColumnOf(*place)) {
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() + *moved - column);
+        }
+    }
+    viewport()->update();
+}
+
+void View::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int steps = event->angleDelta().y();
+    const int column = static_cast<int>(event->position().x());
+    if (steps > 0) ZoomIn(column);
+    if (steps < 0) ZoomOut(column);
+    event->accept();
+}
+
 bool View::viewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::Leave) SetProbeX(std::nullopt);
@@ -236,7 +268,7 @@ const QImage& View::Picture(qreal ratio, ColorRef background)
 {
     const QSize client = ClientSize();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const PictureKey key{m_document ? m_document->Revision() : 0, client, scroll, m_modes,
+    const PictureKey key{m_document ? m_document->Revision() : 0, client, scroll, m_modes, m_zoom,
                          m_document ? m_document->Selection() : nullptr, ratio, background};
     if (!(key == m_pictureKey) || m_picture.isNull()) {
         static const PictureLayout kNoPicture;

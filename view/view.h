@@ -22,8 +22,8 @@ class Document;
 class ObjectCast;
 
 // The beam window: shows one document's beam and, below it, its result diagrams. Each view
-// keeps its own display modes. The picture is laid out from the client area (the viewport),
-// so it fits the window; where the layout needs more room than the window has (narrower than
+// keeps its own display modes and zoom. The picture is laid out from the client area (the
+// viewport), so it fits the window (zoomed, it is laid out wider); where the layout needs more room than the window has (narrower than
 // 400 pixels, diagram bands that would be lower than 80), scroll bars reach the rest. Every paint composes the clip box in an off-screen image and draws it in
 // one call, and paints every pixel itself, so the background is never erased first.
 class View : public QAbstractScrollArea {
@@ -41,6 +41,21 @@ public:
     void SetModes(const DisplayModes& modes);
     // Size of the client area in pixels, from which the picture is laid out.
     QSize ClientSize() const;
+
+    // The horizontal zoom: at 1 the picture is laid out to the window's width (it fits); at
+    // z it is laid out z times as wide, so that crowded symbols and labels spread out, and
+    // the horizontal scroll bar reaches the rest. The height always fits the window. View
+    // state only: printing and exports draw the picture as it fits the window.
+    double Zoom() const { return m_zoom; }
+    // Sets the zoom, held between 1 and kMaximumZoom, keeping the beam's place under client
+    // column anchor (the window's middle when none) where it is.
+    void SetZoom(double zoom, std::optional<int> anchor = std::nullopt);
+    static constexpr double kMaximumZoom = 8.0;
+    // One step of kZoomStep in or out, and back to the fit.
+    static constexpr double kZoomStep = 1.5;
+    void ZoomIn(std::optional<int> anchor = std::nullopt) { SetZoom(m_zoom * kZoomStep, anchor); }
+    void ZoomOut(std::optional<int> anchor = std::nullopt) { SetZoom(m_zoom / kZoomStep, anchor); }
+    void ZoomToFit() { SetZoom(1.0); }
 
     // Shows the print dialog for printer; true when the user chose to print.
     bool OnPreparePrinting(QPrinter* printer);
@@ -96,6 +111,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // With Ctrl the wheel zooms about the mouse's place; without, it scrolls.
+    void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -124,6 +141,7 @@ private:
     Document* m_document;  // not owned
     int m_listenerId = 0;
     DisplayModes m_modes;
+    double m_zoom = 1.0;
     std::optional<double> m_markedX;
     std::optional<double> m_probeX;
     PictureLayout m_layout;
@@ -131,6 +149,7 @@ private:
         std::uint64_t revision = ~std::uint64_t{0};
         QSize client;
         DisplayModes modes;
+        double zoom = 1.0;
         bool operator==(const LayoutKey&) const = default;
     } m_layoutKey;
     std::size_t m_layoutCount = 0;
@@ -140,6 +159,7 @@ private:
         QSize client;
         QPoint scroll;
         DisplayModes modes;
+        double zoom = 1.0;
         const ObjectCast* selection = nullptr;
         qreal ratio = 0.0;
         ColorRef background = 0;

@@ -14,6 +14,7 @@
 
 #include "document/document.h"
 #include "document/kinddescription.h"
+#include "document/objectkind.h"
 #include "view/commandids.h"
 #include "view/objectdialogs.h"
 #include "view/view.h"
@@ -394,6 +395,16 @@ ObjectDialogs::Check ViewEditor::PlacementCheck(const KindDescription& kind, con
     };
 }
 
+bool ViewEditor::AskCase(const KindDescription& kind, LoadCaseChoice* choice) const
+{
+    const Document* document = GetDocument();
+    if (document == nullptr || !IsLoad(kind.kind) || document->Cases().size() < 2) return false;
+    choice->names.clear();
+    for (const LoadCase& c : document->Cases()) choice->names.push_back(QString::fromStdString(c.name));
+    choice->index = 0;
+    return true;
+}
+
 void ViewEditor::EditSelection()
 {
     Document* document = GetDocument();
@@ -402,12 +413,21 @@ void ViewEditor::EditSelection()
     const KindDescription* kind = selection->Description();
     if (kind == nullptr) return;
     std::vector<double> values = FieldValues(*selection);
-    if (!m_dialogs->AskObject(DialogOwner(), *kind, document->BeamLength(), &values, PlacementCheck(*kind, selection))) {
+    LoadCaseChoice loadCase;
+    const bool withCase = AskCase(*kind, &loadCase);
+    if (withCase) loadCase.index = static_cast<int>(document->CaseIndexOfObject(static_cast<std::size_t>(document->IndexOf(selection))));
+    if (!m_dialogs->AskObject(DialogOwner(), *kind, document->BeamLength(), &values, PlacementCheck(*kind, selection),
+                              withCase ? &loadCase : nullptr)) {
         // The fixed support's dialog redraws after Cancel as after OK; the others only after OK.
         if (kind->atEndsOnly) FinishEdit(revision);
         return;
     }
-    if (values != FieldValues(*selection)) {
+    const bool changed = values != FieldValues(*selection);
+    if (withCase) {
+        // The values and the case in one step.
+        document->EditLoad(selection, changed ? kind->make(values) : nullptr,
+                           document->Cases()[static_cast<std::size_t>(loadCase.index)].id, "Edit " + std::string(kind->title));
+    } else if (changed) {
         document->ReplaceObject(selection, kind->make(values), "Edit " + std::string(kind->title));
     }
     FinishEdit(revision);
@@ -420,10 +440,16 @@ void ViewEditor::CreateObject(ObjectKind which)
     if (document == nullptr || kind == nullptr) return;
     const std::uint64_t revision = document->Revision();
     std::vector<double> values = kind->propose(document->BeamLength());
-    if (m_dialogs->AskObject(DialogOwner(), *kind, document->BeamLength(), &values, PlacementCheck(*kind, nullptr))) {
+    // A new load goes to the shown case (the first while a combination or envelope shows).
+    LoadCaseChoice loadCase;
+    const bool withCase = AskCase(*kind, &loadCase);
+    if (withCase) loadCase.index = static_cast<int>(CaseIndexOfId(document->Cases(), document->ShownCaseId()));
+    if (m_dialogs->AskObject(DialogOwner(), *kind, document->BeamLength(), &values, PlacementCheck(*kind, nullptr),
+                             withCase ? &loadCase : nullptr)) {
         std::unique_ptr<ObjectCast> object = kind->make(values);
         const ObjectCast* raw = object.get();
-        if (document->AddObject(std::move(object))) document->SetSelection(raw);
+        const int caseId = withCase ? document->Cases()[static_cast<std::size_t>(loadCase.index)].id : -1;
+        if (document->AddObject(std::move(object), caseId)) document->SetSelection(raw);
     }
     FinishEdit(revision);
 }

@@ -106,6 +106,9 @@ private:
     // The check a dialog runs on OK: the document's answer for an object of the kind with
     // the typed values, standing in place of replacing (null when creating).
     ObjectDialogs::Check PlacementCheck(const KindDescription& kind, const ObjectCast* replacing) const;
+    // Whether the dialog of kind shows a "Load case" box (a load on a beam with two or more
+    // cases); fills *choice with the names of the cases if so.
+    bool AskCase(const KindDescription& kind, LoadCaseChoice* choice) const;
     // A create command: the kind's dialog with its proposals, kept open until the document
     // takes the values or the user cancels; the new object becomes the selection.
     void CreateObject(ObjectKind kind);

@@ -80,12 +80,16 @@ TEST_F(LoadCasesWindow, TheToolBarBoxChoosesTheShownResultSet)
     Document* doc = OpenBeamWithCases();
     ResultSetBox* box = Window()->ResultSets();
     EXPECT_TRUE(BoxAction()->isVisible());
-    ASSERT_EQ(box->count(), 6);
-    EXPECT_EQ(box->itemText(0), QStringLiteral("G"));
-    EXPECT_EQ(box->itemText(1), QStringLiteral("Q"));
-    EXPECT_EQ(box->itemText(2), QStringLiteral("ULS 1"));
-    EXPECT_EQ(box->itemText(4), QStringLiteral("Envelope ULS"));
-    EXPECT_EQ(box->itemText(5), QStringLiteral("Envelope SLS"));
+    // The cases, a separator, the combinations, a separator, the envelopes.
+    ASSERT_EQ(box->count(), 8);
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    EXPECT_EQ(texts, QStringList({"G", "Q", "", "ULS 1", "SLS 1", "", "Envelope ULS", "Envelope SLS"}));
+    EXPECT_EQ(box->EntryOf(4), 6);
+    // A separator chooses nothing.
+    box->setCurrentIndex(2);
+    emit box->activated(2);
+    EXPECT_EQ(doc->ShownResult(), ResultChoice{});
 
     // The case Q alone: the point load's moment at mid-span of the middle span.
     const double before = doc->Analysis().Extremes(Curve::BendingMoment).max;
@@ -101,8 +105,8 @@ TEST_F(LoadCasesWindow, TheToolBarBoxChoosesTheShownResultSet)
 
     const QImage single = RenderPicture(*doc, Active()->GetView()->Modes(), QSize(800, 600));
     EXPECT_FALSE(HasTint(single));
-    box->setCurrentIndex(4);
-    emit box->activated(4);
+    box->setCurrentIndex(box->EntryOf(4));
+    emit box->activated(box->EntryOf(4));
     ASSERT_NE(doc->ShownEnvelope(), nullptr);
     EXPECT_TRUE(doc->ShownEnvelope()->HasCurves());
     EXPECT_TRUE(HasTint(RenderPicture(*doc, Active()->GetView()->Modes(), QSize(800, 600))));
@@ -111,6 +115,7 @@ TEST_F(LoadCasesWindow, TheToolBarBoxChoosesTheShownResultSet)
     ASSERT_TRUE(doc->RemoveCombination(1));
     ASSERT_TRUE(doc->RemoveCombination(0));
     EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(box->currentIndex(), 0);
     EXPECT_EQ(doc->ShownResult().kind, ResultChoice::Kind::Case);
     EXPECT_EQ(doc->ShownEnvelope(), nullptr);
 }

@@ -81,14 +81,17 @@ TEST_F(MainWindow, ABeamWindowBringsTheFullMenusAndClosingItTakesThemAway)
                      "&Report...", "-", "Page Set&up...", "&Print...\tCtrl+P", "-", "Rescent File (off)", "-", "E&xit\tCtrl+X"}));
     // Nothing selected: Delete is greyed.
     EXPECT_EQ(MenuItems(menus[1]), Lines({"&Undo\tCtrl+Z (off)", "&Redo\tCtrl+Y (off)", "-", "&Delete\tDel (off)",
-                                          "&Properties", "Beam &Length...", "&Create >", "-", "C&opy\tCtrl+C"}));
-    const QMenu* create = menus[1]->actions().at(6)->menu();
+                                          "&Properties", "Beam &Length...", "Load C&ases...", "Co&mbinations...",
+                                          "&Create >", "-", "C&opy\tCtrl+C"}));
+    const QMenu* create = menus[1]->actions().at(8)->menu();
     EXPECT_EQ(MenuItems(create), Lines({"&Fixed Support\tAlt+X", "&Hinged Support\tAlt+N", "&Roller Support\tAlt+R",
                                         "&Spring Support\tAlt+S", "Hin&ge\tAlt+G", "-", "&Point Load\tAlt+P",
                                         "&Linear Distributed Load\tAlt+L", "&Varying Distributed Load\tAlt+T",
                                         "Point &Moment\tAlt+M"}));
     EXPECT_EQ(MenuItems(menus[2]), Lines({"&Beam with Loads (x)", "&Shear Force", "&Bending Moment (x)",
-                                          "&Displacement", "-", "&Numerical Values", "D&imension Line", "-", "&Toolbar (x)",
+                                          "&Displacement", "-", "&Numerical Values", "Di&mension Line", "-",
+                                          "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "&Fit to Window\tCtrl+0", "-",
+                                          "&Toolbar (x)",
                                           "&Results (x)", "-", "&Units...", "&Deflection Limits..."}));
     EXPECT_EQ(MenuItems(menus[3]).mid(0, 4), Lines({"&New View", "&Cascade", "&Tile", "&Arrange Icons"}));
     EXPECT_EQ(MenuItems(menus[4]), Lines({"&User Guide\tF1", "&About..."}));
@@ -296,7 +299,7 @@ TEST_F(MainWindow, TheDimensionLineIsChosenInTheViewMenuAndRemembered)
     QMenu* view = Window()->Menus()[2];
     QAction* item = nullptr;
     for (QAction* action : view->actions()) {
-        if (action->text() == QStringLiteral("D&imension Line")) item = action;
+        if (action->text() == QStringLiteral("Di&mension Line")) item = action;
     }
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isCheckable() && item->isEnabled());
@@ -323,6 +326,34 @@ TEST_F(MainWindow, TheDimensionLineIsChosenInTheViewMenuAndRemembered)
     m_app.reset();
     Start();
     EXPECT_TRUE(NewBeam()->GetView()->Modes().m_showDimensions);
+}
+
+// Ctrl++ (and Ctrl+=), Ctrl+- and Ctrl+0 zoom the active window's picture and bring back its
+// fit; another window keeps its own zoom.
+TEST_F(MainWindow, ZoomKeysZoomTheActiveWindow)
+{
+    BeamWindow* other = NewBeam();
+    BeamWindow* window = NewBeam();
+    ASSERT_EQ(Active(), window);
+    View* view = window->GetView();
+    const struct {
+        QKeyCombination key;
+        double zoom;
+    } steps[] = {
+        {Qt::CTRL | Qt::Key_Plus, View::kZoomStep},
+        {Qt::CTRL | Qt::Key_Equal, View::kZoomStep * View::kZoomStep},
+        {Qt::CTRL | Qt::Key_Minus, View::kZoomStep},
+        {Qt::CTRL | Qt::Key_0, 1.0},
+        {Qt::CTRL | Qt::Key_Minus, 1.0},
+    };
+    for (const auto& step : steps) {
+        Activate();
+        QTest::keyClick(view, step.key.key(), step.key.keyboardModifiers());
+        EXPECT_DOUBLE_EQ(view->Zoom(), step.zoom) << step.key.key();
+    }
+    Command(ID_VIEW_ZOOM_IN);
+    EXPECT_DOUBLE_EQ(view->Zoom(), View::kZoomStep);
+    EXPECT_EQ(other->GetView()->Zoom(), 1.0);
 }
 
 TEST_F(MainWindow, EndsCleanlyWhileAClosedWindowAwaitsDeletion)

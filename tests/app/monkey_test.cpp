@@ -1,6 +1,8 @@
 // A seeded random user: clicks, double clicks, right clicks, drags, commands (the create
 // commands of all nine kinds, undo and redo among them), keys and dialog answers on a few
-// beam windows. The same seed gives the same run. After every step the beams obey their
+// beam windows; it edits load cases and combinations in their dialogs (generators
+// included), puts loads into other cases and switches the shown result set in the tool
+// bar's box. The same seed gives the same run. After every step the beams obey their
 // rules, checked here independently of the document's own guard; at the end each beam's
 // file reads back to the same beam, and the default run has created, edited and moved
 // objects of every kind and undone and redone steps.
@@ -19,6 +21,10 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMdiArea>
@@ -27,13 +33,19 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
+#include "app/combinationsdialog.h"
 #include "app/createbeamdialog.h"
+#include "app/generatecombinationsdialog.h"
+#include "app/loadcasesdialog.h"
+#include "app/resultsetbox.h"
+#include "app/tablecells.h"
 #include "app/opendocument.h"
 #include "app/documenttemplate.h"
 #include "document/fixedsupport.h"
@@ -141,6 +153,38 @@ std::string BrokenRules(const Document& document)
     return problems.str();
 }
 
+// The rules of the load cases and combinations, checked on their own: at least one case,
+// every case name non-empty and once, no permanent case patterned; every combination name
+// non-empty and once, every factor finite and of a case of the beam; every load in a case
+// of the beam.
+std::string BrokenCaseRules(const Document& document)
+{
+    std::ostringstream problems;
+    const auto& cases = document.Cases();
+    if (cases.empty()) problems << "no case; ";
+    std::set<std::string> names;
+    std::set<int> ids;
+    for (const LoadCase& c : cases) {
+        if (c.name.empty() || !names.insert(c.name).second) problems << "case name \"" << c.name << "\"; ";
+        if (c.action == CaseAction::Permanent && c.pattern) problems << "patterned permanent " << c.name << "; ";
+        ids.insert(c.id);
+    }
+    names.clear();
+    for (const Combination& combination : document.Combinations()) {
+        if (combination.name.empty() || !names.insert(combination.name).second) {
+            problems << "combination name \"" << combination.name << "\"; ";
+        }
+        for (const auto& [id, factor] : combination.factors) {
+            if (!std::isfinite(factor) || ids.count(id) == 0) problems << "factor of " << combination.name << "; ";
+        }
+    }
+    for (std::size_t i = 0; i < document.Objects().size(); ++i) {
+        const int id = document.CaseOfObject(i);
+        if (id >= 0 && ids.count(id) == 0) problems << "a load in no case; ";
+    }
+    return problems.str();
+}
+
 class Monkey : public AppTest {
 protected:
     void SetUp() override
@@ -150,6 +194,7 @@ protected:
         events = FromEnvironment("STAVON_MONKEY_EVENTS", 2000);
         random.seed(seed);
         answers.seed(seed * 7919 + 1);
+        caseSteps.seed(seed * 104729 + 5);
         answerer.setInterval(1);
         QObject::connect(&answerer, &QTimer::timeout, [this] { AnswerWhatIsModal(); });
         answerer.start();
@@ -163,22 +208,27 @@ protected:
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
     int Answer(int count) { return std::uniform_int_distribution<int>(0, count - 1)(answers); }
+    // Every choice about load cases draws from its own sequence, so that the other steps and
+    // answers keep theirs.
+    int CaseAnswer(int count) { return std::uniform_int_distribution<int>(0, count - 1)(caseSteps); }
 
     // A field text as a user might type it: mostly numbers near the beam, sometimes
     // nonsense, an empty field or numbers far out.
-    QString RandomText(double length)
+    QString RandomText(double length) { return RandomText(length, answers); }
+    QString RandomText(double length, std::mt19937_64& from)
     {
+        const auto pick = [&from](int count) { return std::uniform_int_distribution<int>(0, count - 1)(from); };
         std::uniform_real_distribution<double> near(-0.1 * length, 1.1 * length);
-        switch (Answer(12)) {
+        switch (pick(12)) {
         case 0: return QString();
         case 1: return QStringLiteral("abc");
         case 2: return QStringLiteral("1e400");
         case 3: return QStringLiteral("nan");
         case 4: return QStringLiteral("-0");
         case 5: return QString::number(length, 'g', 17);
-        case 6: return QString::number(Answer(int(length) + 1));
-        case 7: return QString::number(std::uniform_real_distribution<double>(-1e6, 1e6)(answers), 'g', 8);
-        default: return QString::number(near(answers), 'g', Answer(2) == 0 ? 3 : 17);
+        case 6: return QString::number(pick(int(length) + 1));
+        case 7: return QString::number(std::uniform_real_distribution<double>(-1e6, 1e6)(from), 'g', 8);
+        default: return QString::number(near(from), 'g', pick(2) == 0 ? 3 : 17);
         }
     }
 
@@ -211,6 +261,10 @@ protected:
 
     void AnswerNow(QWidget* modal)
     {
+        // A case dialog's answer may wait in a message box or a generator; the timer's next
+        // look at the dialog waits until that answer is done, as a person's would.
+        const bool caseDialog = qobject_cast<LoadCasesDialog*>(modal) != nullptr || qobject_cast<CombinationsDialog*>(modal) != nullptr;
+        if (caseDialog && answeringCaseDialog) return;
         ++answered;
         if (auto* menu = qobject_cast<QMenu*>(modal)) {
             QList<QAction*> enabled;
@@ -227,7 +281,13 @@ protected:
             if (buttons.isEmpty()) {
                 box->reject();
             } else {
-                buttons[Answer(int(buttons.size()))]->click();
+                // The questions and refusals of the case dialogs are case answers too.
+                QWidget* owner = box->parentWidget();
+                const bool aboutCases = qobject_cast<LoadCasesDialog*>(owner) != nullptr ||
+                                        qobject_cast<CombinationsDialog*>(owner) != nullptr ||
+                                        qobject_cast<GenerateCombinationsDialog*>(owner) != nullptr;
+                const int count = int(buttons.size());
+                buttons[aboutCases ? CaseAnswer(count) : Answer(count)]->click();
             }
             return;
         }
@@ -256,9 +316,31 @@ protected:
                     if (Answer(3) != 0) field->setText(RandomText(length));
                 }
             }
+            if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("loadCase")); box != nullptr && CaseAnswer(2) == 0) {
+                box->setCurrentIndex(CaseAnswer(box->count()));
+            }
             const QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
             if (!radios.isEmpty() && Answer(2) == 0) radios[Answer(int(radios.size()))]->click();
             if (Answer(4) == 0) dialog->reject();
+            else dialog->accept();
+            return;
+        }
+        if (auto* dialog = qobject_cast<LoadCasesDialog*>(modal)) {
+            AnswerLoadCases(dialog);
+            return;
+        }
+        if (auto* dialog = qobject_cast<CombinationsDialog*>(modal)) {
+            AnswerCombinations(dialog);
+            return;
+        }
+        if (auto* dialog = qobject_cast<GenerateCombinationsDialog*>(modal)) {
+            for (QLineEdit* field : dialog->Psi0Fields()) {
+                if (CaseAnswer(3) == 0) field->setText(CaseAnswer(2) == 0 ? RandomText(1.0, caseSteps) : QStringLiteral("0,6"));
+            }
+            if (dialog->LiveBox() != nullptr && dialog->LiveBox()->count() > 0) {
+                dialog->LiveBox()->setCurrentIndex(CaseAnswer(dialog->LiveBox()->count()));
+            }
+            if (CaseAnswer(5) == 0) dialog->reject();
             else dialog->accept();
             return;
         }
@@ -267,6 +349,87 @@ protected:
             return;
         }
         modal->close();
+    }
+
+    // A name as a user might type it: mostly one of a few (so that some repeat), sometimes
+    // empty or blank.
+    QString RandomName()
+    {
+        static const char* const names[] = {"G", "Q", "W", "S", "Case 1", "ULS", "SLS Q", "", " "};
+        return QString::fromUtf8(names[CaseAnswer(int(std::size(names)))]);
+    }
+
+    // One or a few edits in the Load Cases dialog, then OK (refused ones leave it open for
+    // the next answer) or Cancel.
+    void AnswerLoadCases(LoadCasesDialog* dialog)
+    {
+        const QScopedValueRollback<bool> busy(answeringCaseDialog, true);
+        QTableWidget* table = dialog->Table();
+        for (int edits = 1 + CaseAnswer(3); edits > 0; --edits) {
+            // An editor a refusal or Add opened takes its text now, not when the focus moves.
+            CommitOpenEditor(table);
+            const int row = table->rowCount() > 0 ? CaseAnswer(table->rowCount()) : -1;
+            if (row >= 0) table->setCurrentCell(row, 0);
+            switch (CaseAnswer(6)) {
+            case 0: dialog->AddButton()->click(); break;
+            case 1: if (dialog->DeleteButton()->isEnabled()) dialog->DeleteButton()->click(); break;
+            case 2: if (dialog->UpButton()->isEnabled()) dialog->UpButton()->click(); break;
+            case 3: if (row >= 0) table->item(row, LoadCasesDialog::NameColumn)->setText(RandomName()); break;
+            case 4:
+                if (row >= 0) {
+                    auto* box = qobject_cast<QComboBox*>(table->cellWidget(row, LoadCasesDialog::ActionColumn));
+                    box->setCurrentIndex(CaseAnswer(2));
+                }
+                break;
+            default:
+                if (row >= 0) {
+                    QTableWidgetItem* item = table->item(row, LoadCasesDialog::PatternColumn);
+                    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                }
+                break;
+            }
+        }
+        if (CaseAnswer(4) == 0) dialog->reject();
+        else dialog->accept();
+    }
+
+    // The same for the Combinations dialog: rows added, deleted, moved, renamed, their state
+    // and factors typed, the generators asked.
+    void AnswerCombinations(CombinationsDialog* dialog)
+    {
+        const QScopedValueRollback<bool> busy(answeringCaseDialog, true);
+        QTableWidget* table = dialog->Table();
+        const int edits = 1 + CaseAnswer(3);
+        for (int i = 0; i < edits; ++i) {
+            CommitOpenEditor(table);
+            const int row = table->rowCount() > 0 ? CaseAnswer(table->rowCount()) : -1;
+            if (row >= 0) table->setCurrentCell(row, 0);
+            switch (CaseAnswer(8)) {
+            case 0: dialog->AddButton()->click(); break;
+            case 1: if (dialog->DeleteButton()->isEnabled()) dialog->DeleteButton()->click(); break;
+            case 2: if (dialog->DownButton()->isEnabled()) dialog->DownButton()->click(); break;
+            case 3: if (row >= 0) table->item(row, CombinationsDialog::NameColumn)->setText(RandomName()); break;
+            case 4:
+                if (row >= 0) {
+                    auto* box = qobject_cast<QComboBox*>(table->cellWidget(row, CombinationsDialog::StateColumn));
+                    box->setCurrentIndex(CaseAnswer(2));
+                }
+                break;
+            case 5:
+                // A generator opens its own modal dialog, answered by the timer within.
+                (CaseAnswer(2) == 0 ? dialog->EurocodeButton() : dialog->AsceButton())->click();
+                break;
+            default:
+                if (row >= 0 && table->columnCount() > CombinationsDialog::FirstFactorColumn) {
+                    const int column =
+                        CombinationsDialog::FirstFactorColumn + CaseAnswer(table->columnCount() - CombinationsDialog::FirstFactorColumn);
+                    table->item(row, column)->setText(CaseAnswer(2) == 0 ? RandomText(2.0, caseSteps) : QStringLiteral("1,35"));
+                }
+                break;
+            }
+        }
+        if (CaseAnswer(4) == 0) dialog->reject();
+        else dialog->accept();
     }
 
     // One random thing a user does.
@@ -320,6 +483,12 @@ protected:
             QKeyCombination(Qt::Key_Tab),    Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_Z,
             Qt::CTRL | Qt::Key_Y,
         };
+        // The case steps draw from their own sequence, one step in ten, so that the other
+        // steps keep theirs.
+        if (std::uniform_int_distribution<int>(0, 9)(caseSteps) == 0) {
+            CaseStep();
+            return;
+        }
         switch (Pick(13)) {
         case 0: QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, anywhere()); break;
         case 1: QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, onAnObject()); break;
@@ -388,6 +557,25 @@ protected:
         }
     }
 
+    // A step with load cases: one of the two dialogs, or another result set shown.
+    void CaseStep()
+    {
+        switch (std::uniform_int_distribution<int>(0, 2)(caseSteps)) {
+        case 0: Command(ID_EDIT_LOAD_CASES); break;
+        case 1: Command(ID_EDIT_COMBINATIONS); break;
+        default: {
+            // Chosen in the tool bar's box as a user does.
+            ResultSetBox* box = Window()->ResultSets();
+            if (box->count() > 0) {
+                const int index = std::uniform_int_distribution<int>(0, box->count() - 1)(caseSteps);
+                box->setCurrentIndex(index);
+                emit box->activated(index);
+            }
+            break;
+        }
+        }
+    }
+
     // After an undo (direction -1) or a redo (1) of the stack that was at index: whether it
     // moved that way.
     void NoteUndoRedo(const QPointer<QUndoStack>& stack, int index, int direction)
@@ -401,12 +589,16 @@ protected:
     std::uint64_t events = 2000;
     std::mt19937_64 random;   // the user's actions
     std::mt19937_64 answers;  // the user's answers in dialogs
+    std::mt19937_64 caseSteps;  // the user's steps with load cases
     QTimer answerer;
     bool answering = false;
+    bool answeringCaseDialog = false;
     bool mustCreate = false;
     long answered = 0;
     bool undone = false;
     bool redone = false;
+    bool shownOther = false;       // a result set other than the first case was shown
+    bool loadInOtherCase = false;  // a load stood in a case other than the first
     QTemporaryDir folder;
 };
 
@@ -426,10 +618,15 @@ TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
         Step();
         Settle();
         for (OpenDocument* open : m_app->Template().Documents()) {
-            const std::string broken = BrokenRules(*open->GetDocument());
+            const std::string broken = BrokenRules(*open->GetDocument()) + BrokenCaseRules(*open->GetDocument());
             ASSERT_EQ(broken, "") << "after event " << event;
             QUndoStack* stack = open->UndoStack();
             if (stack->index() > 0) steps.insert(stack->text(stack->index() - 1).toStdString());
+            const Document& document = *open->GetDocument();
+            if (!(document.ShownResult() == ResultChoice{})) shownOther = true;
+            for (std::size_t i = 0; i < document.Objects().size(); ++i) {
+                if (document.CaseIndexOfObject(i) > 0) loadInOtherCase = true;
+            }
         }
         ASSERT_TRUE(Window()->isVisible()) << "after event " << event;
     }
@@ -445,7 +642,12 @@ TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
                 if (steps.count(step) == 0) missing += step + "; ";
             }
         }
+        for (const char* step : {"Edit Load Cases", "Edit Combinations"}) {
+            if (steps.count(step) == 0) missing += step + std::string("; ");
+        }
         EXPECT_EQ(missing, "");
+        EXPECT_TRUE(shownOther);
+        EXPECT_TRUE(loadInOtherCase);
         EXPECT_TRUE(undone);
         EXPECT_TRUE(redone);
     }
@@ -461,6 +663,7 @@ TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
         ASSERT_TRUE(reread.SaveToBytes(&second, &error)) << error;
         EXPECT_EQ(first, second);
         EXPECT_EQ(BrokenRules(reread), "");
+        EXPECT_EQ(BrokenCaseRules(reread), "");
     }
     answerer.stop();
 }

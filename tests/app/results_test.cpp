@@ -184,6 +184,19 @@ TEST_F(Results, TheWordsOfABeamThatCannotStandWrapAndNameTheHinge)
     // The advice takes more than one line in a pane of this width.
     EXPECT_GT(metrics.horizontalAdvance(table->item(1, 2)->text()), table->columnWidth(2) + table->columnWidth(3));
     EXPECT_GE(table->rowHeight(1), 2 * metrics.lineSpacing());
+
+    // Numbers never wrap ("0." over "00"), however narrow their column: in a narrow pane with a
+    // large font each of their rows stays one line high.
+    OpenKnownBeam();
+    Window()->resizeDocks({Window()->Results()}, {150}, Qt::Horizontal);
+    QFont large = table->font();
+    large.setPixelSize(70);
+    table->setFont(large);
+    Settle();
+    ASSERT_GT(table->rowCount(), 5);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        EXPECT_LT(table->rowHeight(row), 2 * QFontMetrics(large).lineSpacing()) << table->item(row, 0)->text().toStdString();
+    }
 }
 
 TEST_F(Results, ClickingARowMarksItsPlaceInThePictureWithoutChangingTheDocument)

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -118,6 +120,51 @@ TEST(LoadCases, TheDocumentRefusesNamesFactorsAndPatternsThatBreakTheRules)
     EXPECT_FALSE(doc->RemoveCase(0));
 }
 
+TEST(LoadCases, AWholeListOfCasesOrCombinationsIsRefusedAtTheEntryToBlame)
+{
+    auto doc = TwoCases();
+    const std::string before = State(*doc);
+    const LoadCase g = doc->Cases()[0];
+    const LoadCase q = doc->Cases()[1];
+    const struct {
+        const char* what;
+        std::vector<LoadCase> cases;
+        std::size_t at;  // the entry to blame; SIZE_MAX: accepted
+    } rows[] = {
+        {"a new case with the name of a later one", {g, {-1, "Q", CaseAction::Variable, false}, q}, 2},
+        {"an empty name", {g, q, {-1, "", CaseAction::Variable, false}}, 2},
+        {"a patterned permanent case", {g, {q.id, "Q", CaseAction::Permanent, true}}, 1},
+        {"a case left out (removed)", {g}, SIZE_MAX},
+        {"a case twice", {g, q, g}, 2},
+        {"an id the beam has not", {g, q, {77, "X", CaseAction::Variable, false}}, 2},
+        {"nothing at all", {}, 0},
+        {"the beam's own list", {g, q}, SIZE_MAX},
+        {"two names swapped", {{g.id, "Q", g.action, false}, {q.id, "G", q.action, q.pattern}}, SIZE_MAX},
+    };
+    for (const auto& row : rows) {
+        std::size_t at = SIZE_MAX;
+        const std::string reason = doc->CaseListReason(row.cases, &at);
+        EXPECT_EQ(reason.empty(), row.at == SIZE_MAX) << row.what << ": " << reason;
+        EXPECT_EQ(at, row.at) << row.what;
+    }
+    // The beam's own list is no change.
+    EXPECT_FALSE(doc->SetCases({g, q}));
+    EXPECT_FALSE(doc->SetCases({g, {-1, "G", CaseAction::Variable, false}, q}));
+    Combination uls = doc->Combinations()[0];
+    std::reverse(uls.factors.begin(), uls.factors.end());
+    EXPECT_FALSE(doc->SetCombinations({uls, doc->Combinations()[1]}));
+    std::size_t at = SIZE_MAX;
+    EXPECT_NE(doc->CombinationListReason({uls, {"ULS", LimitState::SLS, {}}}, &at), "");
+    EXPECT_EQ(at, 1u);
+    EXPECT_NE(doc->CombinationListReason({uls, {"X", LimitState::SLS, {{g.id, std::nan("")}}}}, &at).find("\"G\""),
+              std::string::npos);
+    EXPECT_FALSE(doc->SetCombinations({uls, {"X", LimitState::SLS, {{g.id, std::nan("")}}}}));
+    EXPECT_EQ(State(*doc), before);
+    // No combinations at all is a list too.
+    EXPECT_TRUE(doc->SetCombinations({}));
+    EXPECT_TRUE(doc->Combinations().empty());
+}
+
 TEST(LoadCases, RemovingACaseTakesItsLoadsAndFactors)
 {
     auto doc = TwoCases();
@@ -168,6 +215,30 @@ const Operation kOperations[] = {
     {"delete a load of the second case", [](Document& d) { return d.RemoveObject(d.Objects()[4].get()); }},
     {"add a load to the second case",
      [](Document& d) { return d.AddObject(std::make_unique<PointLoad>(1.0, 2.0), d.Cases()[1].id); }},
+    {"swap two case names reorder and add in one step",
+     [](Document& d) {
+         std::vector<LoadCase> cases = d.Cases();
+         std::swap(cases[0].name, cases[1].name);
+         cases[0].action = CaseAction::Variable;
+         std::swap(cases[0], cases[1]);
+         cases.insert(cases.begin() + 1, LoadCase{-1, "S", CaseAction::Variable, true});
+         return d.SetCases(cases);
+     }},
+    {"remove a case and rename the other in one step",
+     [](Document& d) { return d.SetCases({{d.Cases()[1].id, "G", CaseAction::Variable, false}}); }},
+    {"edit a load values and case in one step",
+     [](Document& d) {
+         return d.EditLoad(d.Objects()[3].get(), std::make_unique<LinearDistributedLoad>(1.0, 2.0, 3.0), d.Cases()[0].id,
+                           "Edit Linear Distributed Load") == PlacementProblem::None;
+     }},
+    {"replace the combination list",
+     [](Document& d) {
+         std::vector<Combination> combinations = d.Combinations();
+         std::swap(combinations[0].name, combinations[1].name);
+         combinations[0].SetFactor(d.Cases()[1].id, 0.9);
+         combinations.push_back({"New", LimitState::SLS, {{d.Cases()[0].id, 1.0}}});
+         return d.SetCombinations(combinations);
+     }},
 };
 
 class CaseOperation : public ::testing::TestWithParam<Operation> {};
@@ -211,8 +282,8 @@ TEST(LoadCases, ManyChangesUndoneInReverseGiveTheFirstBeam)
     KeptCommands kept;
     doc->SetHistory(&kept);
     const std::string before = State(*doc);
-    for (int i : {0, 1, 13, 4, 7, 8, 9, 10, 11, 14, 15, 12, 5}) EXPECT_TRUE(kOperations[i].run(*doc)) << kOperations[i].name;
-    ASSERT_EQ(kept.commands.size(), 13u);
+    for (int i : {0, 1, 13, 4, 18, 7, 16, 8, 9, 10, 19, 11, 14, 15, 12, 5}) EXPECT_TRUE(kOperations[i].run(*doc)) << kOperations[i].name;
+    ASSERT_EQ(kept.commands.size(), 16u);
     for (auto it = kept.commands.rbegin(); it != kept.commands.rend(); ++it) doc->Undo(**it);
     EXPECT_EQ(State(*doc), before);
     doc->SetHistory(nullptr);

@@ -264,3 +264,46 @@ def test_a_beam_with_its_one_first_case_keeps_its_bytes():
     plain.remove_case("Q")
     assert (plain.to_bytes("stv"), plain.to_json()) == original
     assert plain.cases == [stavon.LoadCase("Case 1")]
+
+
+def test_the_deflection_check_of_a_simple_beam_is_the_textbook_one():
+    beam = stavon.Beam(length=10, objects=[stavon.HingedSupport(position=0), stavon.RollerSupport(position=10),
+                                           stavon.LinearDistributedLoad(position=0, length=10, value=10)])
+    ei = beam.analyse().EI
+    [span] = beam.deflection_check()
+    assert span.kind == "span" and (span.start, span.end, span.length) == (0.0, 10.0, 10.0)
+    assert span.deflection == pytest.approx(5 * 10 * 10**4 / (384 * ei), rel=1e-12)
+    assert span.at == pytest.approx(5.0, abs=1e-6)
+    assert span.ratio == pytest.approx(10 / span.deflection, rel=1e-15)
+    assert (span.limit, span.met, span.governed_by) == (300.0, False, None)
+    assert beam.deflection_check(span=span.ratio)[0].met
+    assert not beam.deflection_check(span=math.nextafter(span.ratio, math.inf))[0].met
+    # An overhang is judged against its own limit, measured from its support.
+    beam.add(stavon.PointLoad(position=10, value=1))
+    beam.length = 12
+    beam.move(1, 9)
+    kinds = [(s.kind, s.limit) for s in beam.deflection_check(span=250, overhang=120)]
+    assert kinds == [("span", 250.0), ("overhang", 120.0)]
+
+
+def test_the_deflection_check_of_an_envelope_names_the_governing_combination():
+    beam = three_spans()
+    checks = {name: beam.deflection_check(combination=name) for name in ("ULS Q", "ULS W")}
+    envelope = beam.deflection_check(envelope="ULS")
+    assert len(envelope) == 3
+    for i, stretch in enumerate(envelope):
+        worst = max(checks.values(), key=lambda c: abs(c[i].deflection))[i]
+        assert stretch.governed_by == worst.governed_by and stretch.deflection == worst.deflection
+        assert stretch.governed_by in ("ULS Q", "ULS W")
+    assert beam.deflection_check(case="W")[0].governed_by is None
+    for call, error, words in [
+        (lambda: beam.deflection_check(span=0), ValueError, "greater than 0"),
+        (lambda: beam.deflection_check(overhang=math.nan), ValueError, "greater than 0"),
+        (lambda: beam.deflection_check(case="Z"), ValueError, 'no load case named "Z"'),
+        (lambda: three_spans_without_sls().deflection_check(envelope="SLS"), ValueError, "no SLS combination"),
+        (lambda: beam.deflection_check(case="G", combination="ULS Q"), ValueError, "at most one"),
+        (lambda: stavon.Beam(objects=[stavon.RollerSupport(position=0)]).deflection_check(), stavon.AnalysisError,
+         "score 1"),
+    ]:
+        with pytest.raises(error, match=words):
+            call()

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "document/shownunits.h"
@@ -240,6 +241,64 @@ TEST_F(ViewTest, ScrollsWhereThePictureExceedsTheWindow)
     // Scrolled to the end, the window shows the picture's right and bottom edges.
     view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
     EXPECT_EQ(view.ToPicture(QPoint(client.width() - 1, 0)).x, 399);
+}
+
+// Zoomed, the picture is laid out as a wider window would lay it out, the scroll bar reaches
+// all of it, and the beam's place under the anchor stays under it; Ctrl with the wheel zooms
+// about the mouse, the wheel alone scrolls; the fit comes back whole.
+TEST_F(ViewTest, ZoomLaysThePictureOutWiderAboutTheAnchor)
+{
+    View view(&document);
+    view.SetModes(DisplayModes{true, false, true, false, true, true});
+    view.resize(800, 600);
+    view.show();
+    QApplication::processEvents();
+    ASSERT_EQ(view.ClientSize(), QSize(800, 600));
+    ASSERT_EQ(view.horizontalScrollBar()->maximum(), 0);
+
+    // At the fit, column 400 is 5 m (beam from 100 to 700); zoomed twice about it, it stays.
+    view.SetZoom(2.0, 400);
+    EXPECT_EQ(view.Layout().width, 1600);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 800);
+    EXPECT_EQ(view.ClientColumnOf(5.0), 400);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    if (view.devicePixelRatioF() == 1.0) {
+        // The scroll bar now takes its height off the client area.
+        const QImage shown = ShownPixels(view);
+        const QSize client = view.ClientSize();
+        ASSERT_EQ(shown.size(), client);
+        const int scroll = view.horizontalScrollBar()->value();
+        const QImage wide = RenderPicture(document, view.Modes(), QSize(2 * client.width(), client.height()));
+        EXPECT_EQ(DifferingPixels(shown, wide.copy(scroll, 0, client.width(), client.height())), 0);
+    }
+
+    auto wheel = [&view](int x, Qt::KeyboardModifiers modifiers) {
+        const QPointF at(x, 300);
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    };
+    const std::optional<double> under = view.PlaceAt(100);
+    ASSERT_TRUE(under.has_value());
+    wheel(100, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view.Zoom(), 2.0 * View::kZoomStep);
+    EXPECT_NEAR(*view.PlaceAt(100), *under, 1.0 / view.Layout().scale);
+    wheel(100, Qt::NoModifier);
+    EXPECT_DOUBLE_EQ(view.Zoom(), 2.0 * View::kZoomStep);
+
+    view.SetZoom(100.0);
+    EXPECT_EQ(view.Zoom(), View::kMaximumZoom);
+    view.ZoomOut();
+    EXPECT_DOUBLE_EQ(view.Zoom(), View::kMaximumZoom / View::kZoomStep);
+    view.ZoomToFit();
+    EXPECT_EQ(view.Zoom(), 1.0);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.horizontalScrollBar()->value(), 0);
+    view.ZoomOut();
+    EXPECT_EQ(view.Zoom(), 1.0);
+    if (view.devicePixelRatioF() == 1.0) {
+        EXPECT_EQ(DifferingPixels(ShownPixels(view), RenderPicture(document, view.Modes(), QSize(800, 600))), 0);
+    }
 }
 
 // Printing makes one page with vector lines and text: the picture spread over the
