@@ -580,7 +580,7 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
     // The window's picture, drawn for an image pngWidth pixels wide: the same layout at a
     // finer resolution, so that it prints and projects sharply.
     const QSize client = view->ClientSize();
-    const qreal ratio = static_cast<qreal>(std::max(1, pngWidth)) / std::max(1, client.width());
+    const qreal ratio = PictureRatio(client, std::max(1, pngWidth));
     QImage picture = RenderPictureArea(&document, view->Modes(), client, QRect(QPoint(0, 0), client), ratio, WindowColor());
     if (picture.isNull()) {
         *error = QStringLiteral("There is not enough memory for a picture %1 pixels wide.").arg(pngWidth);

@@ -50,7 +50,8 @@ CombinationsDialog::CombinationsDialog(const Document& document, QWidget* parent
         const int header = m_table->fontMetrics().horizontalAdvance(headers[column]) + digit * 3;
         m_table->setColumnWidth(column, std::max(digit * 8, header));
     }
-    m_table->horizontalHeader()->setStretchLastSection(false);
+    // The name takes what the table has over, so that no empty band stays at its right.
+    m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     int width = m_table->frameWidth() * 2 + digit * 8;  // the state column
     for (int column = 0; column < m_table->columnCount(); ++column) width += m_table->columnWidth(column);
     m_table->setMinimumWidth(std::min(width + digit * 2, digit * 110));

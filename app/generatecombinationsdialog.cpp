@@ -50,7 +50,7 @@ GenerateCombinationsDialog::GenerateCombinationsDialog(const std::vector<LoadCas
         }
     } else {
         setWindowTitle(QStringLiteral("ASCE 7 Combinations"));
-        note->setText(QStringLiteral("Strength design: \"1.4D\" with the permanent cases 1.4, and \"1.2D + 1.6L\" "
+        note->setText(QStringLiteral("Strength design: \"1.4D\" with the permanent cases 1.4, and \"1.2D\u00a0+\u00a01.6L\" "
                                      "with the permanent cases 1.2, the live load L 1.6 and the other variable "
                                      "cases 0.5."));
         m_live = new QComboBox(this);

@@ -185,7 +185,22 @@ void LoadCasesDialog::accept()
     const bool pattern = !blamed.name.empty() && blamed.action == CaseAction::Permanent && blamed.pattern &&
                          CaseIndexOfName(std::vector<LoadCase>(cases.begin(), cases.begin() + static_cast<long>(at)),
                                          blamed.name) < 0;
-    SelectCell(m_table, static_cast<int>(at), pattern ? PatternColumn : NameColumn);
+    // Of two cases with one name, the one whose name was typed here is to blame: the later
+    // one unless it kept its name and the earlier one did not.
+    std::size_t row = std::min(at, cases.size() - 1);
+    const auto keptItsName = [this](const LoadCase& c) {
+        const long index = CaseIndexOfId(m_document.Cases(), c.id);
+        return c.id >= 0 && index >= 0 && m_document.Cases()[static_cast<std::size_t>(index)].name == c.name;
+    };
+    if (!pattern && !blamed.name.empty() && keptItsName(blamed)) {
+        for (std::size_t j = 0; j < row; ++j) {
+            if (cases[j].name == blamed.name && !keptItsName(cases[j])) {
+                row = j;
+                break;
+            }
+        }
+    }
+    SelectCell(m_table, static_cast<int>(row), pattern ? PatternColumn : NameColumn);
 }
 
 }  // namespace stavon

@@ -296,6 +296,10 @@ void CTraeger::Verlaeufe()
             if (m_schritte[k].e > kLageToleranz) ++stuecke[i];
         }
     }
+    // The end (exclusive) in m_wirkend of the loads acting in span i, which start at davor.
+    const auto wirkendEnde = [this](std::size_t i, std::size_t davor) -> std::size_t {
+        return m_feldSchritte[i + 1] > m_feldSchritte[i] ? m_schritte[m_feldSchritte[i + 1] - 1].WirkendEnde : davor;
+    };
     std::vector<char> belastet(felder);
     for (std::size_t g = 0; g < m_ergebnisse.size(); ++g) {
         GruppenErgebnis& ergebnis = m_ergebnisse[g];
@@ -303,8 +307,7 @@ void CTraeger::Verlaeufe()
         std::size_t wirkend = 0;
         for (std::size_t i = 0; i < felder; ++i) {
             belastet[i] = 0;
-            const std::size_t ende = m_feldSchritte[i + 1] > m_feldSchritte[i] ? m_schritte[m_feldSchritte[i + 1] - 1].WirkendEnde : wirkend;
-            for (; wirkend < ende; ++wirkend) {
+            for (const std::size_t ende = wirkendEnde(i, wirkend); wirkend < ende; ++wirkend) {
                 if (static_cast<std::size_t>(m_lasten[m_wirkend[wirkend]].Gruppe) == g) belastet[i] = 1;
             }
             anzahl += belastet[i] ? stuecke[i] : 1;
@@ -324,7 +327,7 @@ void CTraeger::Verlaeufe()
                     FeldUebertragen(e, zustand);
                     StueckeAnlegen(ergebnis, x, e, start, zustand);
                 }
-                if (m_feldSchritte[i + 1] > m_feldSchritte[i]) wirkend = m_schritte[m_feldSchritte[i + 1] - 1].WirkendEnde;
+                wirkend = wirkendEnde(i, wirkend);
                 continue;
             }
             for (std::size_t k = m_feldSchritte[i]; k < m_feldSchritte[i + 1]; ++k) {

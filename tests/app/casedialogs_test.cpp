@@ -148,6 +148,25 @@ TEST_F(CaseDialogs, LoadCasesRefusesBadEntriesAtTheirCellAndKeepsWhatWasTyped)
     }
 }
 
+TEST_F(CaseDialogs, ARepeatedNameBlamesTheCaseWhoseNameWasTyped)
+{
+    BeamWithTwoCases();
+    MessageSeen seen;
+    int cellRow = -1;
+    WhenModal<LoadCasesDialog>([&](LoadCasesDialog* dialog) {
+        QTableWidget* table = dialog->Table();
+        // G renamed to the name Q keeps: the first row is the one typed.
+        table->item(0, LoadCasesDialog::NameColumn)->setText(QStringLiteral("Q"));
+        AnswerMessageBox(&seen);
+        PressOk(dialog);
+        cellRow = table->currentRow();
+        PressCancel(dialog);
+    });
+    Command(ID_EDIT_LOAD_CASES);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("named \"Q\" already")));
+    EXPECT_EQ(cellRow, 0);
+}
+
 TEST_F(CaseDialogs, DeletingACaseWithLoadsAsksAndOkRemovesItsLoads)
 {
     Document* doc = BeamWithTwoCases();

@@ -151,7 +151,7 @@ std::vector<double> RowNumbers(const std::string& table, const std::string& titl
 // An envelope's table, values and CSV in kip and ft are the JSON's numbers (which stay in kN
 // and m) converted: 1 kip = 4.4482216152605 kN, 1 kip-ft = 1.3558179483314004 kNm,
 // 1 ft = 0.3048 m, 1 in = 0.0254 m.
-TEST_F(AnalyseCases, AnEnvelopeIsWrittenInTheChosenUnits)
+TEST_F(AnalyseCases, CasesCombinationsAndEnvelopesAreWrittenInTheChosenUnits)
 {
     const Json uls = AnalyseJson({"--envelope", "ULS"});
     EXPECT_EQ(Analyse({"--envelope", "ULS", "--json", "--units", "kip-ft"}).out, Analyse({"--envelope", "ULS", "--json"}).out);
@@ -205,6 +205,17 @@ TEST_F(AnalyseCases, AnEnvelopeIsWrittenInTheChosenUnits)
     for (double x = 3.0; x < 59.0; x += 3.0) EXPECT_EQ(std::count(xs.begin(), xs.end(), x), 1) << x;
     EXPECT_EQ(std::count(xs.begin(), xs.end(), 19.68503937007874), 2);  // the support at 6 m
     EXPECT_NEAR(xs.back(), 18.0 / foot, 1e-12);
+
+    // A case and a patterned combination take the units too: W's 20 kN at 9 m is 4.496 kip at
+    // 29.53 ft, and ULS 1's bounds are in kip-ft.
+    const Outcome w = Analyse({"--case", "W", "--units", "kip-ft"});
+    ASSERT_EQ(w.status, 0) << w.err;
+    EXPECT_NE(w.out.find("PointLoad              29.52755905511811                     4.49617886199421 kip"),
+              std::string::npos) << w.out;
+    const Outcome uls1 = Analyse({"--combination", "ULS 1", "--units", "kip-ft"});
+    ASSERT_EQ(uls1.status, 0) << uls1.err;
+    EXPECT_EQ(RowNumbers(uls1.out, "bending moment [kip-ft]").size(), 4u) << uls1.out;
+    EXPECT_EQ(uls1.out.find("[kNm]"), std::string::npos) << uls1.out;
 }
 
 TEST_F(AnalyseCases, UnknownNamesAndStatesWithoutCombinationsAreWrongUsage)
