@@ -36,6 +36,8 @@
 #include "app/dataexchange.h"
 #include "app/dialogflags.h"
 #include "app/deflectionlimitsdialog.h"
+#include "app/envelopeprogress.h"
+#include "app/enveloperows.h"
 #include "view/commandids.h"
 #include "app/documenttemplate.h"
 #include "app/helpwindow.h"
@@ -52,6 +54,7 @@
 #include "app/resultspane.h"
 #include "app/unitsdialog.h"
 #include "app/unitsettings.h"
+#include "document/envelope.h"
 #include "document/quantitytext.h"
 #include "document/unit.h"
 #include "document/shownunits.h"
@@ -393,6 +396,11 @@ void ApplicationWindow::CreateToolBar()
     QAction* box = m_wndToolBar->addWidget(m_resultSetBox);
     box->setVisible(false);
     connect(m_resultSetBox, &ResultSetBox::ChoicesChanged, box, &QAction::setVisible);
+    // A long envelope is built with progress and a way to cancel.
+    m_envelopeProgress = new EnvelopeProgress(this);
+    m_resultSetBox->SetShowChoice(
+        [this](Document* document, const ResultChoice& choice) { return m_envelopeProgress->Show(document, choice); });
+    connect(m_envelopeProgress, &EnvelopeProgress::Notice, this, [this](const QString& text) { statusBar()->showMessage(text); });
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 
     // View > Toolbar shows and hides the bar and carries its check mark.
@@ -423,6 +431,8 @@ void ApplicationWindow::FollowActiveView()
 {
     BeamWindow* active = ActiveBeamWindow();
     View* view = active != nullptr ? active->GetView() : nullptr;
+    // First to hear of a change: a long envelope is put aside before the others draw it.
+    m_envelopeProgress->Follow(view);
     m_resultsPane->SetView(view);
     m_resultSetBox->SetView(view);
     if (view == m_probedView) return;
@@ -443,7 +453,11 @@ void ApplicationWindow::ShowProbe()
         statusBar()->clearMessage();
         return;
     }
-    statusBar()->showMessage(ProbeText(view->GetDocument()->Analysis(), *view->ProbeX()));
+    const Document& document = *view->GetDocument();
+    const Envelope* envelope = document.ShownEnvelope();
+    statusBar()->showMessage(envelope != nullptr && envelope->HasCurves()
+                                 ? EnvelopeProbeText(*envelope, document.Combinations(), *view->ProbeX())
+                                 : ProbeText(document.Analysis(), *view->ProbeX()));
 }
 
 void ApplicationWindow::OnEditCopy()
@@ -452,7 +466,7 @@ void ApplicationWindow::OnEditCopy()
     if (window == nullptr || window->GetDocument()->Selection() != nullptr) return;
     View* view = window->GetView();
     auto* data = new QMimeData;
-    data->setText(ResultsPane::TabSeparatedText(ResultsPane::RowsOf(window->GetDocument()->Analysis())));
+    data->setText(ShownResultCopyText(*window->GetDocument()));
     data->setImageData(RenderPicture(*window->GetDocument(), view->Modes(), view->ClientSize()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -548,7 +562,9 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
     }
     if (suffix == QStringLiteral("csv")) {
         const ExportFormat format = ShownExportFormat();
-        const std::string csv = CurvesCsv(document.Analysis(), step, format);
+        const Envelope* envelope = document.ShownEnvelope();
+        const std::string csv = envelope != nullptr ? EnvelopeCsv(*envelope, document.BeamLength(), step, format)
+                                                    : CurvesCsv(document.Analysis(), step, format);
         if (csv.empty()) {
             *error = StepRefusal(format.units.Of(Quantity::Position));
             return false;
@@ -564,7 +580,7 @@ bool ApplicationWindow::ExportActive(const QString& path, double step, QString* 
     // The window's picture, drawn for an image pngWidth pixels wide: the same layout at a
     // finer resolution, so that it prints and projects sharply.
     const QSize client = view->ClientSize();
-    const qreal ratio = static_cast<qreal>(std::max(1, pngWidth)) / std::max(1, client.width());
+    const qreal ratio = PictureRatio(client, std::max(1, pngWidth));
     QImage picture = RenderPictureArea(&document, view->Modes(), client, QRect(QPoint(0, 0), client), ratio, WindowColor());
     if (picture.isNull()) {
         *error = QStringLiteral("There is not enough memory for a picture %1 pixels wide.").arg(pngWidth);

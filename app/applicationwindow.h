@@ -26,6 +26,7 @@ class DocumentTemplate;
 class HelpWindow;
 class OpenDocument;
 class ResultsPane;
+class EnvelopeProgress;
 class ResultSetBox;
 class ViewEditor;
 
@@ -172,6 +173,7 @@ private:
     QPointer<HelpWindow> m_helpWindow;
     ResultsPane* m_resultsPane = nullptr;
     ResultSetBox* m_resultSetBox = nullptr;  // in the tool bar
+    EnvelopeProgress* m_envelopeProgress = nullptr;
     QPointer<View> m_probedView;
 };
 

@@ -75,6 +75,9 @@ void DeflectionTable::Show(const Document* document)
     horizontalHeaderItem(Deflection)->setText(QStringLiteral("δ [%1]").arg(displacementUnit));
     const std::vector<QString> names = StretchNames(m_check);
     bool governed = false;
+    // The columns are measured once the rows are in, not again after every cell (a beam of
+    // hundreds of spans has hundreds of rows).
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setRowCount(static_cast<int>(m_check.stretches.size()));
     for (int row = 0; row < rowCount(); ++row) {
         const StretchDeflection& s = m_check.stretches[static_cast<std::size_t>(row)];
@@ -121,6 +124,7 @@ void DeflectionTable::Show(const Document* document)
         }
         setItem(row, GovernedBy, item(by, {}, false));
     }
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setColumnHidden(GovernedBy, !governed);
     show();
     FitHeight();

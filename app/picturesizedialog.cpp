@@ -22,15 +22,16 @@ constexpr int IDC_PICTURE_WIDTH = 1000;
 constexpr int IDC_PICTURE_HEIGHT = 1001;
 
 constexpr DialogControl kControls[] = {
-    {Kind::Static, -1, "Width:", 9, 12, 40, 8},
-    {Kind::Edit, IDC_PICTURE_WIDTH, "", 52, 10, 64, 12},
+    {Kind::Static, -1, "Image width:", 9, 12, 44, 8},
+    {Kind::Edit, IDC_PICTURE_WIDTH, "", 56, 10, 60, 12},
     {Kind::Static, -1, "[px]", 120, 12, 20, 8},
     {Kind::Static, IDC_PICTURE_HEIGHT, "", 9, 30, 150, 8},
     {Kind::Button, 1, "OK", 30, 50, 48, 14},
     {Kind::Button, 2, "Cancel", 86, 50, 48, 14},
 };
 
-constexpr DialogTemplate kTemplate{"PNG Size", 0, 0, 164, 72, kControls};
+// Titled as the export's other questions (the CSV's step, the PDF's page).
+constexpr DialogTemplate kTemplate{"Export", 0, 0, 164, 72, kControls};
 
 const QString kWidthKey = QStringLiteral("Export/PngWidth");
 
@@ -70,7 +71,8 @@ PictureSizeDialog::PictureSizeDialog(QSize window, QWidget* parent)
 
 int PictureSizeDialog::HeightFor(int width) const
 {
-    const double height = std::round(static_cast<double>(width) * m_window.height() / m_window.width());
+    // As the picture is drawn: the window's height at the ratio, rounded up.
+    const double height = std::ceil(m_window.height() * PictureRatio(m_window, width));
     return static_cast<int>(std::clamp(height, 1.0, 1e9));
 }
 
@@ -80,10 +82,10 @@ void PictureSizeDialog::ShowHeight(const QString& typed)
     if (label == nullptr) return;
     const std::optional<double> width = ReadNumber(typed);
     if (!width || !IsWholeSide(*width)) {
-        label->setText(QStringLiteral("Height: follows the window's proportions"));
+        label->setText(QStringLiteral("Image height: follows the width"));
         return;
     }
-    label->setText(QStringLiteral("Height: %1 px").arg(HeightFor(static_cast<int>(*width))));
+    label->setText(QStringLiteral("Image height: %1 px").arg(HeightFor(static_cast<int>(*width))));
 }
 
 void PictureSizeDialog::DoDataExchange(CDataExchange* pDX)
@@ -114,6 +116,14 @@ void PictureSizeDialog::DoDataExchange(CDataExchange* pDX)
         return;
     }
     m_width = static_cast<int>(*width);
+}
+
+double PictureRatio(QSize window, int width)
+{
+    const int across = std::max(1, window.width());
+    double ratio = static_cast<double>(width) / across;
+    while (ratio > 0.0 && std::ceil(across * ratio) > width) ratio = std::nextafter(ratio, 0.0);
+    return ratio;
 }
 
 int RememberedPictureWidth()

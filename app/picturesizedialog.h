@@ -40,6 +40,10 @@ private:
     QSize m_window;
 };
 
+// The scale from the window's pixels to the picture's that makes a picture of the window
+// exactly width pixels wide (the largest that does not round up to one pixel more).
+double PictureRatio(QSize window, int width);
+
 // The width the last PNG export was given, kept in the settings ("Export/PngWidth");
 // PictureSizeDialog::kDefaultWidth when none was, or when the setting is out of range.
 int RememberedPictureWidth();

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QStringList>
+#include <QVariant>
 
 namespace stavon {
 
@@ -29,7 +30,12 @@ DisplayModes RememberedDisplayModes()
 {
     const QSettings settings;
     if (!settings.contains(kKey)) return DisplayModes{};
-    const QStringList words = settings.value(kKey).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // Written by the program the entry is one text; an entry written by hand without quotes
+    // ("beam,moment") reads as a list of words.
+    const QVariant entry = settings.value(kKey);
+    const QStringList words = entry.typeId() == QMetaType::QStringList
+                                  ? entry.toStringList()
+                                  : entry.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     DisplayModes modes;
     for (const ModeWord& mode : kWords) modes.*mode.flag = false;
     for (const QString& word : words) {

@@ -59,8 +59,12 @@ void ResultSetBox::Choose(int index)
     bool isChoice = false;
     const int choice = itemData(index).toInt(&isChoice);
     const auto choices = ResultChoices(document->Cases(), document->Combinations());
-    if (isChoice && choice >= 0 && static_cast<std::size_t>(choice) < choices.size()) {
-        document->SetShownResult(choices[static_cast<std::size_t>(choice)]);
+    if (!isChoice || choice < 0 || static_cast<std::size_t>(choice) >= choices.size()) return;
+    const ResultChoice& chosen = choices[static_cast<std::size_t>(choice)];
+    if (!m_show) {
+        document->SetShownResult(chosen);
+    } else if (!m_show(document, chosen)) {
+        Refill();
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include <QComboBox>
 #include <QPointer>
+
+#include "document/resultchoice.h"
 
 namespace stavon {
 
@@ -30,6 +33,9 @@ public:
     bool HasChoice() const { return count() > 1; }
     // The entry of a result set (its index among ResultChoices), skipping the separators.
     int EntryOf(std::size_t choice) const { return findData(static_cast<int>(choice)); }
+    // What shows a chosen set (by default Document::SetShownResult); when it returns false
+    // (the user cancelled a long envelope) the box goes back to the set shown.
+    void SetShowChoice(std::function<bool(Document*, const ResultChoice&)> show) { m_show = std::move(show); }
 
 signals:
     // The box changed what it offers (it then wants to be shown or hidden).
@@ -41,6 +47,7 @@ private:
 
     QPointer<View> m_view;
     bool m_filling = false;
+    std::function<bool(Document*, const ResultChoice&)> m_show;
 };
 
 }  // namespace stavon

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/enveloperows.h"
 #include "app/deflectiontable.h"
 #include "app/resulttexts.h"
 #include "document/kinddescription.h"
@@ -229,16 +230,24 @@ void ResultsPane::Refresh()
     m_rows.clear();
     if (m_view && m_view->GetDocument() != nullptr) {
         const Document& document = *m_view->GetDocument();
-        m_rows = RowsOf(document.Analysis());
+        m_rows = ShownResultRows(document);
         // The window's advice names the hinge that makes a mechanism; the pane says the same.
         const QString advice = QString::fromStdString(StandAdvice(document));
         for (Row& row : m_rows) {
             if (row.quantity == QLatin1String(kRemedyQuantity) && !advice.isEmpty()) row.valueText = advice;
         }
     }
+    // An envelope's rows name their governing combination in a column of their own.
+    const bool governed = std::any_of(m_rows.begin(), m_rows.end(), [](const Row& row) { return !row.by.isEmpty(); });
+    m_table->setColumnCount(governed ? 5 : 4);
+    if (governed) m_table->setHorizontalHeaderItem(4, new QTableWidgetItem(QStringLiteral("Governed by")));
     m_table->clearSpans();
     m_deflections->Show(m_view ? m_view->GetDocument() : nullptr);
     m_table->horizontalHeaderItem(1)->setText(QStringLiteral("x [%1]").arg(ShownUnit(Quantity::Position)));
+    // The columns are measured once the rows are in, not again after every cell (a beam of
+    // hundreds of supports has hundreds of rows).
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
     m_table->setRowCount(static_cast<int>(m_rows.size()));
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
         const Row& row = m_rows[i];
@@ -255,11 +264,14 @@ void ResultsPane::Refresh()
         if (row.value) value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_table->setItem(i, 2, value);
         m_table->setItem(i, 3, item(row.unit, {}));
+        if (governed) m_table->setItem(i, 4, item(row.by, {}));
         if (!row.value && !row.position && row.unit.isEmpty()) {
             m_table->setSpan(i, 2, 1, 2);
             value->setData(kWrapsRole, true);
         }
     }
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
     FollowMarkedRow();
 }
 
@@ -311,12 +323,14 @@ void ResultsPane::FollowMarkedRow()
 
 QString ResultsPane::TabSeparatedText(const std::vector<Row>& rows)
 {
-    QString text = QStringLiteral("Quantity\tx [%1]\tValue\tUnit\n").arg(ShownUnit(Quantity::Position));
+    const bool governed = std::any_of(rows.begin(), rows.end(), [](const Row& row) { return !row.by.isEmpty(); });
+    QString text = QStringLiteral("Quantity\tx [%1]\tValue\tUnit").arg(ShownUnit(Quantity::Position)) +
+                   (governed ? QStringLiteral("\tGoverned by\n") : QStringLiteral("\n"));
     for (const Row& row : rows) {
         text += row.quantity + QLatin1Char('\t') +
                 (row.position ? CopiedText(ShownValue(*row.position, Quantity::Position)) : QString()) +
                 QLatin1Char('\t') + (row.value ? CopiedText(*row.value) : row.valueText) + QLatin1Char('\t') + row.unit +
-                QLatin1Char('\n');
+                (governed ? QLatin1Char('\t') + row.by : QString()) + QLatin1Char('\n');
     }
     return text;
 }

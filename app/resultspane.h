@@ -44,12 +44,14 @@ public:
         QString valueText;  // as shown
         QString tip = {};   // the value's tool tip when not the value in full precision
         QString quantityTip = {};  // the quantity's tool tip when more than its text
+        QString by = {};           // the governing combination of an envelope's row
     };
     const std::vector<Row>& Rows() const { return m_rows; }
     QTableWidget* Table() const { return m_table; }
     // Below the rows: the deflection check of the shown result set (app/deflectiontable.h).
     DeflectionTable* Deflections() const { return m_deflections; }
-    // Rows as tab-separated text with a header line, values in full precision.
+    // Rows as tab-separated text with a header line, values in full precision (and the
+    // governing combination where a row names one).
     static QString TabSeparatedText(const std::vector<Row>& rows);
 
     // The rows for a result (exposed for the copy and the tests).

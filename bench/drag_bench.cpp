@@ -5,6 +5,10 @@
 // beam. The counters show the work of one frame: the window lays its picture out once, the
 // editor tells the command states once, the beam is solved once. The beams are those of the repaint benchmark: 5 m spans with a support, a point load
 // and two distributed loads each, then point loads up to the number of objects asked for.
+// BM_DragFrameEnvelope drags the same way while the envelope of the ultimate limit state is
+// shown: the distributed loads in a permanent case G, the point loads in a variable case Q
+// applied span by span (a unit per span), and two combinations (1.35 G + 1.5 Q and
+// G + 1.5 Q), so that every frame solves a load group per unit and builds both bounds.
 #include <memory>
 
 #include <QApplication>
@@ -14,6 +18,9 @@
 #include "bench/paintbeam.h"
 #include "app/opendocument.h"
 #include "document/document.h"
+#include "document/envelope.h"
+#include "document/pointload.h"
+#include "document/resultchoice.h"
 #include "view/dragmove.h"
 #include "view/objectdialogs.h"
 #include "view/view.h"
@@ -32,9 +39,27 @@ public:
     }
 };
 
-void BM_DragFrame(benchmark::State& state)
+// The beam of the repaint benchmark with its loads in the cases G and Q (patterned), two
+// ULS combinations, the envelope of that state shown.
+std::unique_ptr<Document> BuildEnvelopeBeam(int objects)
 {
-    OpenDocument open(bench::BuildPaintBeam(static_cast<int>(state.range(0))), QStringLiteral("BEAM1"), QString());
+    std::unique_ptr<Document> document = bench::BuildPaintBeam(objects);
+    document->EditCase(0, {0, "G", CaseAction::Permanent, false});
+    const int g = document->Cases()[0].id;
+    int q = -1;
+    document->AddCase({0, "Q", CaseAction::Variable, true}, &q);
+    for (const auto& object : document->Objects()) {
+        if (dynamic_cast<const PointLoad*>(object.get()) != nullptr) document->SetObjectCase(object.get(), q);
+    }
+    document->AddCombination({"ULS 1", LimitState::ULS, {{g, 1.35}, {q, 1.5}}});
+    document->AddCombination({"ULS 2", LimitState::ULS, {{g, 1.0}, {q, 1.5}}});
+    document->SetShownResult({ResultChoice::Kind::Envelope, 0, LimitState::ULS});
+    return document;
+}
+
+void DragFrames(benchmark::State& state, std::unique_ptr<Document> beam)
+{
+    OpenDocument open(std::move(beam), QStringLiteral("BEAM1"), QString());
     Document& document = *open.GetDocument();
     NoDialogs dialogs;
     View view(&document);
@@ -77,7 +102,23 @@ void BM_DragFrame(benchmark::State& state)
     state.counters["undo_steps"] = open.UndoStack()->count();
 }
 
+void BM_DragFrame(benchmark::State& state)
+{
+    DragFrames(state, bench::BuildPaintBeam(static_cast<int>(state.range(0))));
+}
+
+void BM_DragFrameEnvelope(benchmark::State& state)
+{
+    std::unique_ptr<Document> beam = BuildEnvelopeBeam(static_cast<int>(state.range(0)));
+    if (beam->ShownEnvelope() == nullptr) {
+        state.SkipWithError("no envelope shown");
+        return;
+    }
+    DragFrames(state, std::move(beam));
+}
+
 BENCHMARK(BM_DragFrame)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragFrameEnvelope)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -155,6 +155,21 @@ const AnalysisResult& CaseAnalysis::CombinationResult(std::size_t combination) c
     return *kept;
 }
 
+const PatternParts& CaseAnalysis::Parts(EnvelopeQuantity q, std::size_t caseIndex) const
+{
+    auto& kept = m_parts[static_cast<std::size_t>(q)];
+    if (kept.empty()) kept.resize(m_cases.size());
+    if (!kept[caseIndex]) {
+        const CurveGrid& grid = Grid(q);
+        // The units' polynomials are needed only here: resampled for the parts, not kept.
+        std::vector<std::vector<Polynomial>> units;
+        units.reserve(m_groupsOfCase[caseIndex].size());
+        for (int group : m_groupsOfCase[caseIndex]) units.push_back(grid.Resample(GroupCurve(q, group)));
+        kept[caseIndex] = std::make_unique<PatternParts>(MakePatternParts(grid, units));
+    }
+    return *kept[caseIndex];
+}
+
 Envelope CaseAnalysis::MakeCombinationEnvelope(std::size_t combination) const
 {
     Envelope e;
@@ -186,16 +201,14 @@ Envelope CaseAnalysis::MakeCombinationEnvelope(std::size_t combination) const
             e.m_lower[i] = e.m_upper[i];
             continue;
         }
-        std::vector<std::vector<Polynomial>> unitPolys;
-        unitPolys.reserve(units.size());
-        for (const auto& [group, factor] : units) {
-            std::vector<Polynomial> p = OnGrid(q, group);
-            for (Polynomial& piece : p) {
-                for (double& k : piece.k) k *= factor;
-            }
-            unitPolys.push_back(std::move(p));
+        std::vector<PatternTerm> patterned;
+        for (std::size_t c = 0; c < m_cases.size(); ++c) {
+            const double factor = m_combinations[combination].FactorOf(m_cases[c].id);
+            if (m_cases[c].pattern && factor != 0.0 && !m_groupsOfCase[c].empty()) patterned.push_back({&Parts(q, c), factor});
         }
-        PatternBounds(grid, sum, unitPolys, by, &e.m_upper[i], &e.m_lower[i]);
+        PatternBounds(grid, sum, patterned, by, &e.m_upper[i], &e.m_lower[i]);
+        ++m_stepsDone;
+        if (m_progress) m_progress(m_stepsDone, std::max(m_stepsInAll, m_stepsDone));
     }
     const std::vector<Reaction>& base = m_groups.front().Reactions();
     e.m_reactions.resize(base.size());
@@ -243,8 +256,24 @@ CaseAnalysis::CombinationTerms CaseAnalysis::TermsOf(std::size_t combination) co
 const Envelope& CaseAnalysis::CombinationEnvelope(std::size_t combination) const
 {
     auto& kept = m_combinationEnvelopes[combination];
-    if (!kept) kept = std::make_unique<Envelope>(MakeCombinationEnvelope(combination));
+    if (!kept) {
+        if (m_stepsDone >= m_stepsInAll) {
+            m_stepsDone = 0;
+            m_stepsInAll = static_cast<int>(kEnvelopeQuantities.size());
+        }
+        kept = std::make_unique<Envelope>(MakeCombinationEnvelope(combination));
+    }
     return *kept;
+}
+
+bool CaseAnalysis::HasCombinationEnvelope(std::size_t combination) const
+{
+    return combination < m_combinationEnvelopes.size() && m_combinationEnvelopes[combination] != nullptr;
+}
+
+bool CaseAnalysis::HasStateEnvelope(LimitState state) const
+{
+    return m_stateEnvelopes[state == LimitState::ULS ? 0 : 1] != nullptr;
 }
 
 bool CaseAnalysis::HasState(LimitState state) const
@@ -256,6 +285,12 @@ const Envelope& CaseAnalysis::StateEnvelope(LimitState state) const
 {
     auto& kept = m_stateEnvelopes[state == LimitState::ULS ? 0 : 1];
     if (kept) return *kept;
+    // The steps: every curve of each member not built yet.
+    m_stepsDone = 0;
+    m_stepsInAll = 0;
+    for (std::size_t k = 0; k < m_combinations.size(); ++k) {
+        if (m_combinations[k].state == state && !m_combinationEnvelopes[k]) m_stepsInAll += static_cast<int>(kEnvelopeQuantities.size());
+    }
     kept = std::make_unique<Envelope>();
     Envelope& e = *kept;
     std::vector<const Envelope*> members;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +51,14 @@ public:
     // Whether the beam has a combination of the state.
     bool HasState(LimitState state) const;
     const Envelope& StateEnvelope(LimitState state) const;
+    // Whether that envelope is built already (asking for it then costs nothing).
+    bool HasStateEnvelope(LimitState state) const;
+    bool HasCombinationEnvelope(std::size_t combination) const;
+
+    // Called between the steps of building an envelope (each curve of each combination)
+    // with the steps done and the steps in all. It may throw to stop the building; the
+    // analysis is then left with an envelope half built and is to be thrown away.
+    void SetProgress(std::function<void(int done, int total)> progress) { m_progress = std::move(progress); }
 
     // The solved load groups a combination adds up, each with its factor: those always on,
     // and the units of its patterned cases (each on or off, whichever harms most). For
@@ -79,6 +88,8 @@ private:
     AnalysisStatus StatusOf(const Terms& terms) const;
     Terms CaseTerms(std::size_t caseIndex, double factor) const;
     Envelope MakeCombinationEnvelope(std::size_t combination) const;
+    // The units of patterned case caseIndex on q's grid, split where they change sign.
+    const PatternParts& Parts(EnvelopeQuantity q, std::size_t caseIndex) const;
 
     std::vector<LoadCase> m_cases;
     std::vector<Combination> m_combinations;
@@ -87,10 +98,14 @@ private:
 
     mutable std::array<std::unique_ptr<CurveGrid>, 4> m_grids;
     mutable std::array<std::vector<std::vector<Polynomial>>, 4> m_onGrid;  // [q][group]
+    mutable std::array<std::vector<std::unique_ptr<PatternParts>>, 4> m_parts;  // [q][case]
     mutable std::vector<std::unique_ptr<AnalysisResult>> m_caseResults;
     mutable std::vector<std::unique_ptr<AnalysisResult>> m_combinationResults;
     mutable std::vector<std::unique_ptr<Envelope>> m_combinationEnvelopes;
     mutable std::array<std::unique_ptr<Envelope>, 2> m_stateEnvelopes;
+    std::function<void(int, int)> m_progress;
+    mutable int m_stepsDone = 0;
+    mutable int m_stepsInAll = 0;
 };
 
 }  // namespace stavon

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "document/polynomialroots.h"
@@ -50,6 +51,72 @@ void AbsorbShortPieces(GovernedCurve* curve)
         kept.by.push_back(curve->by[i]);
     }
     *curve = std::move(kept);
+}
+
+// Whether p keeps one sign on [lo, hi] by a margin that no rounding can cross: every
+// coefficient in the Bernstein basis of [lo, hi] has the same sign and exceeds 1e-12 of the
+// sum of the magnitudes of p's terms at |lo| + (hi - lo) (the curve lies within the hull of
+// those coefficients, and Horner's rule, like the shift to lo, errs by a few units of
+// rounding of that sum). Such a polynomial has no sign change, so the root search can be
+// left out.
+bool KeepsSign(const Polynomial& p, int degree, double lo, double hi)
+{
+    static constexpr double kBinomial[6][6] = {{1, 0, 0, 0, 0, 0},  {1, 1, 0, 0, 0, 0},   {1, 2, 1, 0, 0, 0},
+                                               {1, 3, 3, 1, 0, 0},  {1, 4, 6, 4, 1, 0},   {1, 5, 10, 10, 5, 1}};
+    const double w = hi - lo;
+    const double reach = std::fabs(lo) + w;
+    double magnitude = 0.0;
+    double power = 1.0;
+    for (int k = 0; k <= degree; ++k) {
+        magnitude += std::fabs(p.k[static_cast<std::size_t>(k)]) * power;
+        power *= reach;
+    }
+    if (!(magnitude < std::numeric_limits<double>::infinity())) return false;
+    const Polynomial shifted = p.Shifted(lo);
+    double a[6];
+    power = 1.0;
+    for (int k = 0; k <= degree; ++k) {
+        a[k] = shifted.k[static_cast<std::size_t>(k)] * power;
+        power *= w;
+    }
+    const double margin = 1e-12 * magnitude;
+    int sign = 0;
+    for (int i = 0; i <= degree; ++i) {
+        double b = 0.0;
+        for (int k = 0; k <= i; ++k) b += kBinomial[i][k] / kBinomial[degree][k] * a[k];
+        if (!(std::fabs(b) > margin)) return false;
+        const int s = b > 0.0 ? 1 : -1;
+        if (sign != 0 && s != sign) return false;
+        sign = s;
+    }
+    return true;
+}
+
+// The starts and ends of the pieces of all the curves, ascending, without repeats. Each
+// curve's own places come in order already (its pieces run left to right), so they are
+// merged into the list curve by curve, in time linear in the lists rather than a sort of
+// them all.
+std::vector<double> PiecePlaces(const std::vector<const std::vector<CVerlaufsstueck>*>& curves)
+{
+    std::vector<double> places;
+    std::vector<double> own;
+    std::vector<double> merged;
+    for (const auto* curve : curves) {
+        own.clear();
+        for (const CVerlaufsstueck& p : *curve) {
+            own.push_back(p.Anfang);
+            own.push_back(PieceEnd(p));
+        }
+        if (!std::is_sorted(own.begin(), own.end())) std::sort(own.begin(), own.end());
+        own.erase(std::unique(own.begin(), own.end()), own.end());
+        if (own == places) continue;
+        merged.clear();
+        merged.reserve(places.size() + own.size());
+        std::merge(places.begin(), places.end(), own.begin(), own.end(), std::back_inserter(merged));
+        merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+        places.swap(merged);
+    }
+    return places;
 }
 
 void Emit(GovernedCurve* curve, double stretchStart, const Polynomial& p, double from, double to, int by)
@@ -104,14 +171,7 @@ Polynomial Polynomial::Of(const CVerlaufsstueck& piece)
 
 CurveGrid::CurveGrid(const std::vector<const std::vector<CVerlaufsstueck>*>& curves)
 {
-    std::vector<double> points;
-    for (const auto* curve : curves) {
-        for (const CVerlaufsstueck& p : *curve) {
-            points.push_back(p.Anfang);
-            points.push_back(PieceEnd(p));
-        }
-    }
-    std::sort(points.begin(), points.end());
+    const std::vector<double> points = PiecePlaces(curves);
     // Clusters of places closer than 1e-6 m to the cluster's first: (low, high).
     std::vector<std::pair<double, double>> clusters;
     for (double x : points) {
@@ -173,41 +233,48 @@ GovernedCurve OnGrid(const CurveGrid& grid, const std::vector<Polynomial>& curve
     return out;
 }
 
-void PatternBounds(const CurveGrid& grid, const std::vector<Polynomial>& fixed,
-                   const std::vector<std::vector<Polynomial>>& units, int by, GovernedCurve* upper, GovernedCurve* lower)
+PatternParts MakePatternParts(const CurveGrid& grid, const std::vector<std::vector<Polynomial>>& units)
 {
-    upper->pieces.clear();
-    upper->by.clear();
-    lower->pieces.clear();
-    lower->by.clear();
+    PatternParts parts;
     struct Event {
         double t;
         std::size_t unit;
     };
     std::vector<Event> events;
     std::vector<char> positive(units.size());
+    double roots[5];
+    constexpr double kEndMargin = 0.5 * kLageToleranz;
+    parts.firstSegment.reserve(grid.Size() + 1);
     for (std::size_t i = 0; i < grid.Size(); ++i) {
-        const double start = grid.Start(i);
-        const double h = grid.End(i) - start;
+        const double h = grid.End(i) - grid.Start(i);
         events.clear();
-        Polynomial up = fixed[i];
-        Polynomial down = fixed[i];
+        Polynomial up;
+        Polynomial down;
         for (std::size_t u = 0; u < units.size(); ++u) {
             const Polynomial& p = units[u][i];
-            const std::vector<double> roots = SignChanges(p, 0.0, h);
-            const double probe = 0.5 * (roots.empty() ? h : roots.front());
+            // A sign change within half the tolerance of either end makes no piece of its
+            // own (the piece it would start or end is shorter than the tolerance and taken
+            // into its neighbour), so only the inside is searched: this also skips the
+            // rounding noise of a curve that is 0 at a support.
+            const int count = SignChangesIn(p, kEndMargin, h - kEndMargin, roots);
+            const double probe = 0.5 * (count == 0 ? h : roots[0]);
             positive[u] = p.At(probe) >= 0.0;
             (positive[u] ? up : down).Add(p, 1.0);
-            for (double t : roots) events.push_back({t, u});
+            for (int r = 0; r < count; ++r) events.push_back({roots[r], u});
         }
-        std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
-        double from = 0.0;
+        std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.t < y.t; });
+        if (parts.segmentStart.size() + events.size() + 1 > parts.segmentStart.capacity()) {
+            // Room for the rest at the rate so far, so that the polynomials are not moved often.
+            const std::size_t wanted = (parts.segmentStart.size() + events.size() + 1) * grid.Size() / (i + 1) + 16;
+            parts.segmentStart.reserve(wanted);
+            parts.positive.reserve(wanted);
+            parts.negative.reserve(wanted);
+        }
+        parts.firstSegment.push_back(parts.segmentStart.size());
+        parts.segmentStart.push_back(0.0);
+        parts.positive.push_back(up);
+        parts.negative.push_back(down);
         for (const Event& e : events) {
-            if (e.t - from >= kLageToleranz) {
-                Emit(upper, start, up, from, e.t, by);
-                Emit(lower, start, down, from, e.t, by);
-                from = e.t;
-            }
             const Polynomial& p = units[e.unit][i];
             if (positive[e.unit]) {
                 up.Add(p, -1.0);
@@ -217,6 +284,59 @@ void PatternBounds(const CurveGrid& grid, const std::vector<Polynomial>& fixed,
                 up.Add(p, 1.0);
             }
             positive[e.unit] = !positive[e.unit];
+            parts.segmentStart.push_back(e.t);
+            parts.positive.push_back(up);
+            parts.negative.push_back(down);
+        }
+    }
+    parts.firstSegment.push_back(parts.segmentStart.size());
+    return parts;
+}
+
+void PatternBounds(const CurveGrid& grid, const std::vector<Polynomial>& fixed, const std::vector<PatternTerm>& terms, int by,
+                   GovernedCurve* upper, GovernedCurve* lower)
+{
+    upper->pieces.clear();
+    upper->by.clear();
+    lower->pieces.clear();
+    lower->by.clear();
+    std::vector<std::size_t> cursor(terms.size());
+    for (std::size_t i = 0; i < grid.Size(); ++i) {
+        const double start = grid.Start(i);
+        const double h = grid.End(i) - start;
+        for (std::size_t k = 0; k < terms.size(); ++k) cursor[k] = terms[k].parts->firstSegment[i];
+        Polynomial up;
+        Polynomial down;
+        // Both bounds on the segments the cursors stand on.
+        auto bounds = [&] {
+            up = fixed[i];
+            down = fixed[i];
+            for (std::size_t k = 0; k < terms.size(); ++k) {
+                const PatternParts& parts = *terms[k].parts;
+                const double f = terms[k].factor;
+                up.Add(f > 0.0 ? parts.positive[cursor[k]] : parts.negative[cursor[k]], f);
+                down.Add(f > 0.0 ? parts.negative[cursor[k]] : parts.positive[cursor[k]], f);
+            }
+        };
+        bounds();
+        double from = 0.0;
+        for (;;) {
+            double next = std::numeric_limits<double>::infinity();
+            for (std::size_t k = 0; k < terms.size(); ++k) {
+                const PatternParts& parts = *terms[k].parts;
+                if (cursor[k] + 1 < parts.firstSegment[i + 1]) next = std::min(next, parts.segmentStart[cursor[k] + 1]);
+            }
+            if (next == std::numeric_limits<double>::infinity()) break;
+            if (next - from >= kLageToleranz) {
+                Emit(upper, start, up, from, next, by);
+                Emit(lower, start, down, from, next, by);
+                from = next;
+            }
+            for (std::size_t k = 0; k < terms.size(); ++k) {
+                const PatternParts& parts = *terms[k].parts;
+                while (cursor[k] + 1 < parts.firstSegment[i + 1] && parts.segmentStart[cursor[k] + 1] <= next) ++cursor[k];
+            }
+            bounds();
         }
         Emit(upper, start, up, from, h, by);
         Emit(lower, start, down, from, h, by);
@@ -230,15 +350,9 @@ GovernedCurve OuterCurve(const std::vector<const GovernedCurve*>& curves, bool u
     GovernedCurve out;
     if (curves.empty()) return out;
     if (curves.size() == 1) return *curves.front();
-    std::vector<double> places;
-    for (const GovernedCurve* curve : curves) {
-        for (const CVerlaufsstueck& p : curve->pieces) {
-            places.push_back(p.Anfang);
-            places.push_back(PieceEnd(p));
-        }
-    }
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
+    std::vector<const std::vector<CVerlaufsstueck>*> pieces;
+    for (const GovernedCurve* curve : curves) pieces.push_back(&curve->pieces);
+    const std::vector<double> places = PiecePlaces(pieces);
     const double sign = upper ? 1.0 : -1.0;
     std::vector<std::size_t> index(curves.size(), 0);
     std::vector<Polynomial> polys(curves.size());
@@ -301,23 +415,33 @@ GovernedCurve OuterCurve(const std::vector<const GovernedCurve*>& curves, bool u
 
 std::vector<double> SignChanges(const Polynomial& p, double lo, double hi)
 {
-    std::vector<double> roots;
-    if (!(hi > lo)) return roots;
+    double roots[5];
+    const int count = SignChangesIn(p, lo, hi, roots);
+    return std::vector<double>(roots, roots + count);
+}
+
+int SignChangesIn(const Polynomial& p, double lo, double hi, double* roots)
+{
+    if (!(hi > lo)) return 0;
     const int degree = DegreeOf(p);
-    if (degree == 0) return roots;
+    if (degree == 0) return 0;
+    if (KeepsSign(p, degree, lo, hi)) return 0;
     if (degree <= 4) {
         const RootList found = RealRootsIn(p.k.data(), degree, lo, hi);
-        roots.assign(found.values, found.values + found.count);
-        return roots;
+        std::copy(found.values, found.values + found.count, roots);
+        return found.count;
     }
     // Degree 5: the roots of the derivative split the range into monotonic stretches; each
     // whose ends differ in sign holds one root, found by halving.
     const double derivative[5] = {p.k[1], 2.0 * p.k[2], 3.0 * p.k[3], 4.0 * p.k[4], 5.0 * p.k[5]};
     const RootList turns = RealRootsIn(derivative, 4, lo, hi);
-    std::vector<double> ends{lo};
-    ends.insert(ends.end(), turns.values, turns.values + turns.count);
-    ends.push_back(hi);
-    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    double ends[6];
+    int endCount = 0;
+    ends[endCount++] = lo;
+    for (int t = 0; t < turns.count; ++t) ends[endCount++] = turns.values[t];
+    ends[endCount++] = hi;
+    int count = 0;
+    for (int i = 0; i + 1 < endCount; ++i) {
         double a = ends[i];
         double b = ends[i + 1];
         double fa = p.At(a);
@@ -334,9 +458,9 @@ std::vector<double> SignChanges(const Polynomial& p, double lo, double hi)
                 b = m;
             }
         }
-        roots.push_back(b);
+        roots[count++] = b;
     }
-    return roots;
+    return count;
 }
 
 }  // namespace stavon

@@ -53,11 +53,34 @@ struct GovernedCurve {
 std::vector<Polynomial> SumOnGrid(const std::vector<const std::vector<Polynomial>*>& terms, const std::vector<double>& factors,
                                   std::size_t size);
 
+// The units of one patterned case on a grid, cut where any of them changes sign: on every
+// stretch the segments between those places and, on each, the sum of the units that are
+// positive there and the sum of those that are negative (polynomials written from the
+// stretch's start). Built once and shared by every combination of the case: a factor f
+// keeps the places and takes f times the positive sum (f > 0) or the negative sum (f < 0)
+// into its largest curve.
+struct PatternParts {
+    std::vector<std::size_t> firstSegment;  // per stretch, then one past the last
+    std::vector<double> segmentStart;       // distance from the stretch's start
+    std::vector<Polynomial> positive;
+    std::vector<Polynomial> negative;
+};
+
+// The parts of the units (units[u][i]: unit u on stretch i of the grid).
+PatternParts MakePatternParts(const CurveGrid& grid, const std::vector<std::vector<Polynomial>>& units);
+
+// A patterned case in a combination: its parts and its factor.
+struct PatternTerm {
+    const PatternParts* parts;
+    double factor;
+};
+
 // The largest (upper) and smallest (lower) curve of fixed + any choice of the units on or
-// off: fixed plus the positive (negative) parts of the units, split at the places where a
-// unit changes sign. Every piece is governed by `by`.
-void PatternBounds(const CurveGrid& grid, const std::vector<Polynomial>& fixed,
-                   const std::vector<std::vector<Polynomial>>& units, int by, GovernedCurve* upper, GovernedCurve* lower);
+// off: fixed plus the positive (negative) parts of the factored units, split at the places
+// where a unit changes sign (segments shorter than 1e-6 m taken into the next). Every
+// piece is governed by `by`.
+void PatternBounds(const CurveGrid& grid, const std::vector<Polynomial>& fixed, const std::vector<PatternTerm>& terms, int by,
+                   GovernedCurve* upper, GovernedCurve* lower);
 
 // A curve on the grid as pieces governed by `by` (stretches no curve covers left out).
 GovernedCurve OnGrid(const CurveGrid& grid, const std::vector<Polynomial>& curve, int by);
@@ -69,5 +92,7 @@ GovernedCurve OuterCurve(const std::vector<const GovernedCurve*>& curves, bool u
 // The real roots of a polynomial of degree up to 5 in (lo, hi), ascending, where its sign
 // changes.
 std::vector<double> SignChanges(const Polynomial& p, double lo, double hi);
+// The same into roots (room for 5); returns how many.
+int SignChangesIn(const Polynomial& p, double lo, double hi, double* roots);
 
 }  // namespace stavon

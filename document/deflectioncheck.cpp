@@ -163,7 +163,8 @@ DeflectionCheck PatternCheckOf(const CaseAnalysis::CombinationTerms& terms, int 
         }
         GovernedCurve upper;
         GovernedCurve lower;
-        PatternBounds(grid, sum, unitsOnGrid, by, &upper, &lower);
+        const PatternParts parts = MakePatternParts(grid, unitsOnGrid);
+        PatternBounds(grid, sum, {{&parts, 1.0}}, by, &upper, &lower);
         double deflection = 0.0;
         double at = 0.5 * (s.start + s.end);
         if (!upper.pieces.empty() || !lower.pieces.empty()) LargerOf(upper.pieces, lower.pieces, &deflection, &at);

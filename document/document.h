@@ -214,6 +214,16 @@ public:
     ResultChoice ShownResult() const;
     void SetShownResult(const ResultChoice& choice);
     const Envelope* ShownEnvelope() const;
+    // Whether the shown set is an envelope (a state's, or a combination's with a factor
+    // other than 0 on a patterned case), told without building it.
+    bool ShowsEnvelope() const;
+    // Whether the envelope of the choice is built for the beam as it is now (showing it
+    // then costs nothing).
+    bool EnvelopeReady(const ResultChoice& choice) const;
+    // Takes an analysis built elsewhere (document/caseanalysisjob.h) from the beam as it was
+    // at revision: kept, as CaseResults() would have built it, when the beam has not changed
+    // since; otherwise dropped. Returns whether it was kept.
+    bool AdoptCaseResults(std::unique_ptr<CaseAnalysis> analysis, std::uint64_t revision);
     // The id of the case new loads go into.
     int ShownCaseId() const;
     // The cases, the combinations and the case of every entry of the object list as the

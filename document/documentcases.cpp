@@ -279,6 +279,34 @@ const Envelope* Document::ShownEnvelope() const
     return nullptr;
 }
 
+bool Document::ShowsEnvelope() const
+{
+    const ResultChoice shown = ShownResult();
+    if (shown.kind == ResultChoice::Kind::Envelope) return true;
+    if (shown.kind != ResultChoice::Kind::Combination) return false;
+    return std::any_of(m_cases.begin(), m_cases.end(), [&](const LoadCase& c) {
+        return c.pattern && m_combinations[shown.index].FactorOf(c.id) != 0.0;
+    });
+}
+
+bool Document::EnvelopeReady(const ResultChoice& choice) const
+{
+    if (!IsValidChoice(m_cases, m_combinations, choice)) return true;
+    if (choice.kind == ResultChoice::Kind::Case) return true;
+    if (!m_caseAnalysis || m_caseAnalysisRevision != m_revision) return false;
+    if (choice.kind == ResultChoice::Kind::Envelope) return m_caseAnalysis->HasStateEnvelope(choice.state);
+    return !m_caseAnalysis->IsEnvelope(choice.index) || m_caseAnalysis->HasCombinationEnvelope(choice.index);
+}
+
+bool Document::AdoptCaseResults(std::unique_ptr<CaseAnalysis> analysis, std::uint64_t revision)
+{
+    if (!analysis || revision != m_revision) return false;
+    analysis->SetProgress({});
+    m_caseAnalysis = std::move(analysis);
+    m_caseAnalysisRevision = m_revision;
+    return true;
+}
+
 int Document::ShownCaseId() const
 {
     const ResultChoice shown = ShownResult();

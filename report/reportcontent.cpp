@@ -85,6 +85,12 @@ public:
         const double cleaned = std::abs(value) <= 1e-9 * scale ? 0.0 : value;
         return SignificantDigits(FromModel(cleaned, m_units.Of(quantity))) + " " + m_units.Of(quantity).symbol;
     }
+    // An extreme: its value as Result, with the side of the jump that holds it where the
+    // curve jumps at its place ("36.00 kN (left)").
+    std::string Extreme(const SetExtreme& e, Quantity quantity, double scale) const
+    {
+        return Result(e.value, quantity, scale) + (e.side.empty() ? std::string() : " (" + e.side + ")");
+    }
     // A place along the beam, rounded as the results pane's x column.
     std::string Place(double x) const
     {
@@ -206,7 +212,7 @@ void ContentBuilder::Summary(const std::vector<SetResults>& sets)
         if (largest == nullptr) continue;
         for (const SetExtreme* e : {largest, smallest}) {
             std::vector<std::string> row{std::string(kCurveNames[k]) + (e == largest ? " max" : " min"),
-                                         Result(e->value, kCurveQuantities[k], scale), Place(e->at)};
+                                         Extreme(*e, kCurveQuantities[k], scale), Place(e->at)};
             if (named) row.push_back(e->by);
             table.rows.push_back(std::move(row));
         }
@@ -425,9 +431,9 @@ void ContentBuilder::ResultSet(const SetResults& set)
     for (std::size_t k = 0; k < kCurves.size(); ++k) {
         const CurveRange& c = set.curves[k];
         const double scale = std::max(std::abs(c.max.value), std::abs(c.min.value));
-        std::vector<std::string> row{kCurveNames[k], Result(c.max.value, kCurveQuantities[k], scale), Place(c.max.at)};
+        std::vector<std::string> row{kCurveNames[k], Extreme(c.max, kCurveQuantities[k], scale), Place(c.max.at)};
         if (range) row.push_back(c.max.by);
-        row.push_back(Result(c.min.value, kCurveQuantities[k], scale));
+        row.push_back(Extreme(c.min, kCurveQuantities[k], scale));
         row.push_back(Place(c.min.at));
         if (range) row.push_back(c.min.by);
         extremes.rows.push_back(std::move(row));

@@ -64,20 +64,31 @@ bool TakesMoment(ObjectKind kind, double moment)
            (row == KindDescription::ReactionMoment::WhenTaken && moment != 0.0);
 }
 
+// The side of a jump at x that holds value, as the results pane names it; empty where the
+// curve does not jump (or at the beam's ends, where the outside is no side of a jump).
+std::string SideOfJump(const AnalysisResult& result, Curve curve, double x, double value)
+{
+    if (!(x > 0.0 && x < result.BeamLength())) return {};
+    const SidedValue sides = result.ValueAt(curve, x);
+    const double scale = std::max({1.0, std::abs(sides.left), std::abs(sides.right)});
+    if (std::abs(sides.left - sides.right) <= 1e-9 * scale) return {};
+    return std::abs(sides.left - value) < std::abs(sides.right - value) ? "left" : "right";
+}
+
 void FillFromResult(const AnalysisResult& result, SetResults* set)
 {
     for (std::size_t k = 0; k < kCurves.size(); ++k) {
         const Extremum e = result.Extremes(kCurves[k]);
-        set->curves[k].max = {e.max, e.maxAt, set->name};
-        set->curves[k].min = {e.min, e.minAt, set->name};
+        set->curves[k].max = {e.max, e.maxAt, set->name, SideOfJump(result, kCurves[k], e.maxAt, e.max)};
+        set->curves[k].min = {e.min, e.minAt, set->name, SideOfJump(result, kCurves[k], e.minAt, e.min)};
     }
     for (const Reaction& r : result.Reactions()) {
         ReactionRow row;
         row.position = r.position;
         row.kind = r.kind;
         row.takesMoment = TakesMoment(r.kind, r.moment);
-        row.forceMax = row.forceMin = {r.force, r.position, set->name};
-        row.momentMax = row.momentMin = {r.moment, r.position, set->name};
+        row.forceMax = row.forceMin = {r.force, r.position, set->name, {}};
+        row.momentMax = row.momentMin = {r.moment, r.position, set->name, {}};
         set->reactions.push_back(row);
         set->forceScale = std::max(set->forceScale, std::abs(r.force));
         set->momentScale = std::max(set->momentScale, std::abs(r.moment));
@@ -91,18 +102,18 @@ void FillFromEnvelope(const Document& document, const Envelope& envelope, SetRes
     const EnvelopeQuantity quantities[3] = {EnvelopeQuantity::Shear, EnvelopeQuantity::Moment, EnvelopeQuantity::Displacement};
     for (std::size_t k = 0; k < kCurves.size(); ++k) {
         const EnvelopeExtremum e = envelope.Extremes(quantities[k]);
-        set->curves[k].max = {e.max, e.maxAt, CombinationName(document, e.maxBy)};
-        set->curves[k].min = {e.min, e.minAt, CombinationName(document, e.minBy)};
+        set->curves[k].max = {e.max, e.maxAt, CombinationName(document, e.maxBy), {}};
+        set->curves[k].min = {e.min, e.minAt, CombinationName(document, e.minBy), {}};
     }
     for (const ReactionRange& r : envelope.Reactions()) {
         ReactionRow row;
         row.position = r.position;
         row.kind = r.kind;
         row.takesMoment = TakesMoment(r.kind, r.moment.min) || TakesMoment(r.kind, r.moment.max);
-        row.forceMax = {r.force.max, r.position, CombinationName(document, r.force.maxBy)};
-        row.forceMin = {r.force.min, r.position, CombinationName(document, r.force.minBy)};
-        row.momentMax = {r.moment.max, r.position, CombinationName(document, r.moment.maxBy)};
-        row.momentMin = {r.moment.min, r.position, CombinationName(document, r.moment.minBy)};
+        row.forceMax = {r.force.max, r.position, CombinationName(document, r.force.maxBy), {}};
+        row.forceMin = {r.force.min, r.position, CombinationName(document, r.force.minBy), {}};
+        row.momentMax = {r.moment.max, r.position, CombinationName(document, r.moment.maxBy), {}};
+        row.momentMin = {r.moment.min, r.position, CombinationName(document, r.moment.minBy), {}};
         set->reactions.push_back(row);
         set->forceScale = std::max({set->forceScale, std::abs(r.force.min), std::abs(r.force.max)});
         set->momentScale = std::max({set->momentScale, std::abs(r.moment.min), std::abs(r.moment.max)});

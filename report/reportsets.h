@@ -23,6 +23,9 @@ struct SetExtreme {
     double value = std::numeric_limits<double>::quiet_NaN();
     double at = std::numeric_limits<double>::quiet_NaN();
     std::string by;
+    // At a jump of the curve inside the beam, the side of the jump that holds the value:
+    // "left" or "right" (as the results pane says it); empty elsewhere.
+    std::string side;
 };
 
 struct CurveRange {

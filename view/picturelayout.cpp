@@ -77,7 +77,7 @@ PictureLayout LayOutPicture(const Document& document, const DisplayModes& modes,
 
     const int n = layout.diagramCount;
     // Diagrams of the case or combination shown (not of an envelope) carry its warnings.
-    if (n > 0 && document.ShownEnvelope() == nullptr) {
+    if (n > 0 && !document.ShowsEnvelope()) {
         measure.SelectSansFont(kCharacterHeight);
         for (const char* warning : document.Analysis().Warnings()) {
             for (std::string& line : WrappedLines(&measure, std::string("Warning: ") + warning, layout.width * 3 / 4)) {

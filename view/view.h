@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include "document/resultchoice.h"
 #include "platform/cdc.h"
 #include "platform/geometry.h"
 #include "view/displaymodes.h"
@@ -163,6 +164,7 @@ private:
         const ObjectCast* selection = nullptr;
         qreal ratio = 0.0;
         ColorRef background = 0;
+        ResultChoice shown;  // choosing another result set changes no revision
         bool operator==(const PictureKey&) const = default;
     } m_pictureKey;
 };

@@ -58,6 +58,7 @@ TEST(Dialogs, AreLaidOutForReadingAndTheKeyboard)
         {[] { return std::make_unique<VaryingDistributedLoadDialog>(); }, "Varying Distributed Load",
          {1003, 1005, 1009, 1010}},
         {[] { return std::make_unique<AboutDialog>(); }, "About Stavon", {}},
+        {[] { return std::make_unique<PictureSizeDialog>(QSize(800, 450)); }, "Export", {1000}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -209,22 +210,22 @@ TEST(Dialogs, PictureSizeRefusesAWidthNoImageCanHold)
         const char* message;  // of the refusal
         const char* height;   // the height label after typing
     } cases[] = {
-        {{800, 450}, "1600", 1600, "", "Height: 900 px"},
-        {{800, 450}, " 1200 px ", 1200, "", "Height: 675 px"},
-        {{800, 450}, "16384", 16384, "", "Height: 9216 px"},
-        {{800, 450}, "1", 1, "", "Height: 1 px"},
-        {{800, 450}, "0", 0, "range", "Height: follows the window's proportions"},
-        {{800, 450}, "-1600", 0, "range", "Height: follows the window's proportions"},
-        {{800, 450}, "16385", 0, "range", "Height: follows the window's proportions"},
-        {{800, 450}, "1e400", 0, "range", "Height: follows the window's proportions"},
-        {{800, 450}, "inf", 0, "range", "Height: follows the window's proportions"},
-        {{800, 450}, "nan", 0, "range", "Height: follows the window's proportions"},
-        {{800, 450}, "1600.5", 0, "range", "Height: follows the window's proportions"},
-        {{800, 450}, "wide", 0, "Please enter a number.", "Height: follows the window's proportions"},
-        {{800, 450}, "", 0, "Please enter a number.", "Height: follows the window's proportions"},
+        {{800, 450}, "1600", 1600, "", "Image height: 900 px"},
+        {{800, 450}, " 1200 px ", 1200, "", "Image height: 675 px"},
+        {{800, 450}, "16384", 16384, "", "Image height: 9216 px"},
+        {{800, 450}, "1", 1, "", "Image height: 1 px"},
+        {{800, 450}, "0", 0, "range", "Image height: follows the width"},
+        {{800, 450}, "-1600", 0, "range", "Image height: follows the width"},
+        {{800, 450}, "16385", 0, "range", "Image height: follows the width"},
+        {{800, 450}, "1e400", 0, "range", "Image height: follows the width"},
+        {{800, 450}, "inf", 0, "range", "Image height: follows the width"},
+        {{800, 450}, "nan", 0, "range", "Image height: follows the width"},
+        {{800, 450}, "1600.5", 0, "range", "Image height: follows the width"},
+        {{800, 450}, "wide", 0, "Please enter a number.", "Image height: follows the width"},
+        {{800, 450}, "", 0, "Please enter a number.", "Image height: follows the width"},
         // A tall, narrow window: the height passes the limit first.
         {{100, 1000}, "2000", 0, "A picture 2000 pixels wide would be 20000 pixels high, more than 16384. Give a smaller width.",
-         "Height: 20000 px"},
+         "Image height: 20000 px"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

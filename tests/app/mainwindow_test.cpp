@@ -284,6 +284,10 @@ TEST_F(MainWindow, ANewWindowShowsTheModesLastChosen)
     m_app.reset();
     Start();
     EXPECT_EQ(NewBeam()->GetView()->Modes(), last);
+    // The words as a list, as an entry written by hand without quotes reads.
+    QSettings().setValue(QStringLiteral("View/DisplayModes"), QStringList{QStringLiteral("beam"), QStringLiteral("values")});
+    DisplayModes listed{true, false, false, false, true};
+    EXPECT_EQ(NewBeam()->GetView()->Modes(), listed);
     // A setting it cannot read gives the modes of a first start.
     QSettings().setValue(QStringLiteral("View/DisplayModes"), QStringLiteral("beam,torsion"));
     EXPECT_EQ(NewBeam()->GetView()->Modes(), DisplayModes{});

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -417,6 +418,25 @@ TEST_F(Results, ThePngExportAsksForItsWidthAndRemembersIt)
               QStringLiteral("800"));
     EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("again.png"))).width(), 640);
     EXPECT_EQ(RememberedPictureWidth(), 640);
+
+    // Exactly the width asked for, whatever the window's width divides into, and the height
+    // the dialog showed.
+    const PictureSizeDialog shown(client);
+    // A width whose plain ratio to the window's width rounds up to one pixel more.
+    int awkward = 0;
+    for (int width = 2; width <= PictureSizeDialog::kMaxSide && awkward == 0; ++width) {
+        if (std::ceil(client.width() * (static_cast<double>(width) / client.width())) > width) awkward = width;
+    }
+    ASSERT_NE(awkward, 0);
+    for (const int width : {1, 333, 1600, 4096, awkward}) {
+        SCOPED_TRACE(width);
+        const QString path = m_dir.filePath(QStringLiteral("w%1.png").arg(width));
+        QString error;
+        ASSERT_TRUE(Window()->ExportActive(path, 0.5, &error, nullptr, width)) << error.toStdString();
+        const QImage image(path);
+        EXPECT_EQ(image.width(), width);
+        EXPECT_EQ(image.height(), shown.HeightFor(width));
+    }
 }
 
 TEST_F(Results, ExportWritesThePictureAndTheCurves)

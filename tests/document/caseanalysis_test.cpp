@@ -326,6 +326,86 @@ TEST(CaseAnalysis, PatternBoundsEqualEveryChoiceOfUnitsOnOrOff)
     EXPECT_GT(checked, 40);
 }
 
+// Two patterned cases in one combination, one with a negative factor: every unit of both
+// is switched on its own, so the bounds are the fixed part plus the worst of each unit of
+// each case, the split places of both cases merged on every stretch.
+TEST(CaseAnalysis, TwoPatternedCasesEqualEveryChoiceOfTheirUnits)
+{
+    RegisterBeamClasses();
+    CaseBeam beam;
+    beam.length = 16.0;
+    beam.Add(std::make_unique<HingedSupport>(0.0));
+    beam.Add(std::make_unique<RollerSupport>(5.0));
+    beam.Add(std::make_unique<RollerSupport>(11.0));
+    beam.Add(std::make_unique<RollerSupport>(14.5));
+    beam.Add(std::make_unique<LinearDistributedLoad>(0.0, 2.0, 16.0), 0);
+    beam.Add(std::make_unique<LinearDistributedLoad>(0.0, 6.0, 16.0), 1);   // four units
+    beam.Add(std::make_unique<PointLoad>(2.0, 15.0), 2);
+    beam.Add(std::make_unique<VaryingDistributedLoad>(6.0, 4.0, -3.0, 8.0), 2);
+    beam.Add(std::make_unique<PointMoment>(15.5, 12.0), 2);                 // three units
+    beam.cases = {{0, "G", CaseAction::Permanent, false}, {1, "Q", CaseAction::Variable, true}, {2, "S", CaseAction::Variable, true}};
+    const double fg = 1.2, fq = 1.5, fs = -0.8;
+    beam.combinations = {{"C", LimitState::ULS, {{0, fg}, {1, fq}, {2, fs}}}};
+    const CaseAnalysis analysis = beam.Analyse();
+    ASSERT_EQ(analysis.GroupCount(), 1 + 4 + 3);
+    const Envelope& envelope = analysis.CombinationEnvelope(0);
+    ASSERT_TRUE(envelope.HasCurves());
+
+    std::vector<std::vector<double>> maxAt(4), minAt(4);
+    std::vector<double> scale(4, 0.0);
+    std::vector<double> places;
+    for (int i = 0; i <= 160; ++i) places.push_back(16.0 * (i + 0.31) / 161.0);
+    // Every choice of the seven units by analysing the beam with the chosen load parts.
+    struct Part {
+        long caseIndex;
+        std::unique_ptr<ObjectCast> load;
+    };
+    std::vector<Part> parts;
+    parts.push_back({1, std::make_unique<LinearDistributedLoad>(0.0, 6.0, 5.0)});
+    parts.push_back({1, std::make_unique<LinearDistributedLoad>(5.0, 6.0, 6.0)});
+    parts.push_back({1, std::make_unique<LinearDistributedLoad>(11.0, 6.0, 3.5)});
+    parts.push_back({1, std::make_unique<LinearDistributedLoad>(14.5, 6.0, 1.5)});
+    parts.push_back({2, std::make_unique<PointLoad>(2.0, 15.0)});
+    parts.push_back({2, std::make_unique<VaryingDistributedLoad>(6.0, 4.0, -3.0, 8.0)});
+    parts.push_back({2, std::make_unique<PointMoment>(15.5, 12.0)});
+    for (auto& m : maxAt) m.assign(places.size(), -1e300);
+    for (auto& m : minAt) m.assign(places.size(), 1e300);
+    for (unsigned choice = 0; choice < (1u << parts.size()); ++choice) {
+        Objects objects;
+        for (std::size_t i = 0; i < 4; ++i) objects.push_back(beam.objects[i]->Clone());
+        objects.push_back(std::make_unique<LinearDistributedLoad>(0.0, 2.0 * fg, 16.0));
+        for (std::size_t u = 0; u < parts.size(); ++u) {
+            if (!(choice & (1u << u))) continue;
+            std::vector<double> values = FieldValues(*parts[u].load);
+            const KindDescription& kind = *parts[u].load->Description();
+            for (std::size_t f = 0; f < values.size(); ++f) {
+                const std::string key = kind.fields[f].key;
+                if (key == "value" || key == "start" || key == "end") values[f] *= parts[u].caseIndex == 1 ? fq : fs;
+            }
+            objects.push_back(kind.make(values));
+        }
+        const AnalysisResult r = BeamAnalysis::Run(beam.length, beam.elasticity, beam.inertia, objects);
+        ASSERT_TRUE(r.HasCurves());
+        for (int q = 0; q < 4; ++q) {
+            for (std::size_t p = 0; p < places.size(); ++p) {
+                const double x = places[p];
+                const double v = q == 2 ? *r.SlopeSampleAt(x) : *r.SampleAt(q == 0 ? Curve::ShearForce : q == 1 ? Curve::BendingMoment : Curve::Displacement, x);
+                maxAt[q][p] = std::max(maxAt[q][p], v);
+                minAt[q][p] = std::min(minAt[q][p], v);
+                scale[q] = std::max(scale[q], std::fabs(v));
+            }
+        }
+    }
+    for (int q = 0; q < 4; ++q) {
+        for (std::size_t p = 0; p < places.size(); ++p) {
+            const auto range = envelope.SampleAt(kEnvelopeQuantities[static_cast<std::size_t>(q)], places[p]);
+            ASSERT_TRUE(range);
+            EXPECT_NEAR(range->max, maxAt[q][p], 1e-9 * scale[q]) << "quantity " << q << " at " << places[p];
+            EXPECT_NEAR(range->min, minAt[q][p], 1e-9 * scale[q]) << "quantity " << q << " at " << places[p];
+        }
+    }
+}
+
 // A random beam of every kind of object (clamps, bearings, springs, hinges; point loads,
 // uniform and varying loads, couples) with its loads in three cases.
 CaseBeam RandomBeamInCases(std::mt19937& random)

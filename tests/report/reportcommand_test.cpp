@@ -350,6 +350,21 @@ TEST(ReportCommand, ShowsTheResultSetsAskedAndRefusesUnknownOnes)
     }
 }
 
+TEST(ReportCommand, AnExtremeAtAJumpNamesTheSideThatHoldsIt)
+{
+    // The shear force jumps at the roller at 11 m from -15.69 to +9.50 kN: its minimum is the
+    // left side's. At the clamp at 0 m the outside is no side of a jump.
+    const ScratchFolder folder("stavon-report-side");
+    const std::string beam = folder.Write("beam.json", test::kEveryKind);
+    const std::string pdf = folder.Path("report.pdf");
+    ASSERT_EQ(Shell(Cli("report " + Quoted(beam) + " " + Quoted(pdf))).status, 0);
+    const std::vector<std::string> lines = Lines(Shell("pdftotext -raw " + Quoted(pdf) + " -").out);
+    const std::vector<std::string> results = SectionLines(lines, "Results");
+    EXPECT_TRUE(OnOneLine(results, {"Shear force 19.74 kN 0 m -15.69 kN (left) 11.00 m"}));
+    EXPECT_TRUE(OnOneLine(SectionLines(lines, "Summary"), {"Shear force min -15.69 kN (left) 11.00 m"}));
+    EXPECT_TRUE(OnOneLine(results, {"Bending moment 9.896 kNm 9.043 m -26.23 kNm 0 m"}));
+}
+
 TEST(ReportCommand, TitleBlockNamesTheFileAndTheHashOfItsBytes)
 {
     const ScratchFolder folder("stavon-report-title");
