@@ -271,7 +271,11 @@ void ResultsPane::Refresh()
         }
     }
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The value column takes the room left; beside an envelope's column of governing
+    // combinations every column keeps its text's width and a scroll bar reaches what the
+    // dock's width does not show (the dock keeps the width the user gave it).
+    if (!governed) header->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_table->setHorizontalScrollBarPolicy(governed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     FollowMarkedRow();
 }
 

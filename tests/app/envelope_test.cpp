@@ -183,8 +183,9 @@ bool HasTint(const QImage& image)
     return false;
 }
 
-// Choosing a set changes no revision of the beam; the window still draws the new set.
-TEST_F(EnvelopeWindow, TheWindowDrawsTheChosenSet)
+// Choosing a set changes no revision of the beam; the window still draws the new set, and
+// the pane's column of governing combinations is in view or reached by its scroll bar.
+TEST_F(EnvelopeWindow, TheWindowDrawsTheChosenSetAndThePaneReachesEveryColumn)
 {
     ResultSetBox* box = Window()->ResultSets();
     Window()->resize(1400, 800);
@@ -192,6 +193,15 @@ TEST_F(EnvelopeWindow, TheWindowDrawsTheChosenSet)
     View* view = Active()->GetView();
     Settle();
     EXPECT_TRUE(HasTint(view->viewport()->grab().toImage()));
+    QTableWidget* table = Window()->Results()->Table();
+    ASSERT_TRUE(table->isVisible());
+    QTest::qWait(20);  // the table lays its columns out from a timer
+    table->scrollToItem(table->item(0, 4));
+    Settle();
+    const QRect governed = table->visualItemRect(table->item(0, 4));
+    EXPECT_GE(governed.left(), 0);
+    EXPECT_LE(governed.right(), table->viewport()->width() + 1);
+    EXPECT_GE(governed.width(), table->fontMetrics().horizontalAdvance(QStringLiteral("Uplift")));
     box->setCurrentIndex(0);
     emit box->activated(0);
     Settle();
