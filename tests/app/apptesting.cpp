@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -82,6 +84,21 @@ void WhenModalWidget(const std::function<bool(QWidget*)>& matches, std::function
     });
     timer->start();
     PendingAnswers().emplace_back(timer);
+}
+
+void ChooseFileAndAccept(QFileDialog* dialog, const QString& path)
+{
+    // selectFile changes the folder, but leaves the name field alone while that field has the
+    // keyboard focus, which it gets whenever the dialog's window is activated first; so the
+    // name is also written into the field itself.
+    dialog->selectFile(path);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->setText(QFileInfo(path).fileName());
+    }
+    QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    if (!dialog->isVisible()) return;
+    ADD_FAILURE() << "the file dialog did not take " << path.toStdString();
+    dialog->reject();
 }
 
 void AnswerMessageBox(MessageSeen* seen, QMessageBox::StandardButton button)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPoint>
@@ -40,6 +41,10 @@ void WhenModal(std::function<void(T*)> answer)
                     [answer = std::move(answer)](QWidget* widget) { answer(qobject_cast<T*>(widget)); },
                     T::staticMetaObject.className());
 }
+
+// Types path into a file dialog and presses its accept button, as a user would. Fails the
+// test when the dialog does not close with it, and then closes it, so that nothing hangs.
+void ChooseFileAndAccept(QFileDialog* dialog, const QString& path);
 
 // What a message box showed.
 struct MessageSeen {

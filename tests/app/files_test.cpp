@@ -33,8 +33,7 @@ using testing::WriteFile;
 void AnswerFileDialog(const QString& path)
 {
     WhenModal<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        testing::ChooseFileAndAccept(dialog, path);
     });
 }
 

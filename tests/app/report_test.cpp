@@ -72,8 +72,7 @@ protected:
             if (leftOut >= 0) dialog->SetList()->item(leftOut)->setCheckState(Qt::Unchecked);
             WhenModal<QFileDialog>([path, filter](QFileDialog* files) {
                 files->selectNameFilter(filter);
-                files->selectFile(path);
-                static_cast<QDialog*>(files)->accept();
+                testing::ChooseFileAndAccept(files, path);
             });
             dialog->accept();
         });

@@ -48,8 +48,7 @@ void AnswerDialog(const Fields& fields, std::vector<int> shownIds = {}, QStringL
 void AnswerFileDialog(const QString& path)
 {
     WhenModal<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        testing::ChooseFileAndAccept(dialog, path);
     });
 }
 

@@ -442,8 +442,7 @@ TEST_F(UnitsCommand, ExportAsksTheStepInTheChosenUnitAndWritesTheCsvInThem)
             });
             ask->accept();
         });
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+        testing::ChooseFileAndAccept(files, path);
     });
     Command(ID_FILE_EXPORT);
     Settle();
