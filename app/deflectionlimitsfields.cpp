@@ -4,6 +4,8 @@
 #include <limits>
 
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -42,8 +44,18 @@ DeflectionLimitsFields::DeflectionLimitsFields(QWidget* parent)
     m_overhang->setToolTip(QStringLiteral("An overhang beyond the outermost support meets its limit while L/δ is at least this"));
     auto* layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addRow(QStringLiteral("&Spans:  L /"), m_span);
-    layout->addRow(QStringLiteral("&Overhangs:  L /"), m_overhang);
+    // "L /" stands in a column of its own before the fields, so that both line up whatever
+    // the width of the names before them.
+    const auto addLimitRow = [this, layout](const QString& name, QLineEdit* field) {
+        auto* label = new QLabel(name, this);
+        label->setBuddy(field);
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("L /"), this));
+        row->addWidget(field, 1);
+        layout->addRow(label, row);
+    };
+    addLimitRow(QStringLiteral("&Spans:"), m_span);
+    addLimitRow(QStringLiteral("&Overhangs:"), m_overhang);
     SetLimits(LoadDeflectionLimits());
 }
 

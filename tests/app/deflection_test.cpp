@@ -1,6 +1,9 @@
 #include <cmath>
+#include <vector>
 
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableWidget>
@@ -170,6 +173,27 @@ TEST_F(Deflection, TheSettingsGiveTheDefaultsForWhatTheyCannotRead)
     EXPECT_TRUE(fields.Problem().isEmpty());
     fields.Save();
     EXPECT_EQ(LoadDeflectionLimits(), (DeflectionLimits{312.5, 90.0}));
+}
+
+// "L /" of both rows stands in one column and both fields start at one x, however long the
+// names before them; each name's mnemonic goes to its field.
+TEST_F(Deflection, BothLimitRowsLineUp)
+{
+    DeflectionLimitsFields fields;
+    fields.resize(fields.sizeHint());
+    fields.layout()->activate();
+    std::vector<QLabel*> slashes;
+    QLabel* spans = nullptr;
+    for (QLabel* label : fields.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("L /")) slashes.push_back(label);
+        if (label->text() == QStringLiteral("&Spans:")) spans = label;
+    }
+    ASSERT_EQ(slashes.size(), 2u);
+    EXPECT_EQ(slashes[0]->geometry().left(), slashes[1]->geometry().left());
+    EXPECT_EQ(fields.SpanField()->geometry().left(), fields.OverhangField()->geometry().left());
+    EXPECT_LT(slashes[0]->geometry().right(), fields.SpanField()->geometry().left());
+    ASSERT_NE(spans, nullptr);
+    EXPECT_EQ(spans->buddy(), fields.SpanField());
 }
 
 TEST(DeflectionLimitText, ReadsDigitsWithAPointOrACommaOnly)
