@@ -155,6 +155,12 @@ bool Document::SetCases(const std::vector<LoadCase>& cases)
     for (LoadCase& c : taken) {
         if (c.id < 0) c.id = m_nextCaseId++;
     }
+    // The shown case stays shown where the list moves it (the first case when it goes); set
+    // before the change, which the listeners hear of.
+    const ResultChoice shown = ShownResult();
+    if (shown.kind == ResultChoice::Kind::Case) {
+        m_shown.index = static_cast<std::size_t>(std::max(0L, CaseIndexOfId(taken, m_cases[shown.index].id)));
+    }
     group->Add(std::make_unique<ReplaceCaseListCommand>(std::move(taken)));
     Execute(std::move(group));
     return true;
@@ -190,6 +196,13 @@ bool Document::SetCombinations(const std::vector<Combination>& combinations)
         return true;
     };
     if (!CombinationListReason(combinations).empty() || sameAsNow()) return false;
+    // The shown combination stays shown under its name where the list moves it.
+    const ResultChoice shown = ShownResult();
+    if (shown.kind == ResultChoice::Kind::Combination) {
+        const long index = CombinationIndexOfName(combinations, m_combinations[shown.index].name);
+        m_shown = index >= 0 ? ResultChoice{ResultChoice::Kind::Combination, static_cast<std::size_t>(index), shown.state}
+                             : ResultChoice{};
+    }
     Execute(std::make_unique<ReplaceCombinationListCommand>(combinations));
     return true;
 }

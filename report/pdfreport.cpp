@@ -91,6 +91,11 @@ private:
     void Notice(const QString& text);
     void Table(const ReportTable& table);
     void Figure(const ReportFigure& figure);
+    // The height a figure takes on the page (zero for an empty one).
+    double FigureHeight(const ReportFigure& figure) const;
+    // What a heading keeps on its page with it: the next block's figure or paragraph whole,
+    // else a few lines.
+    double KeepWithHeading(std::size_t next, double lines) const;
 
     QPdfWriter* m_writer;
     QPainter* m_painter;
@@ -239,9 +244,9 @@ void PageFlow::Table(const ReportTable& table)
     m_y += 6.0 * kPoint;
 }
 
-void PageFlow::Figure(const ReportFigure& figure)
+double PageFlow::FigureHeight(const ReportFigure& figure) const
 {
-    if (figure.width <= 0 || figure.height <= 0) return;
+    if (figure.width <= 0 || figure.height <= 0) return 0.0;
     // A result picture spans the text's width; the sign figure stands at its own size
     // (one figure pixel two thirds of a point).
     double width = figure.kind == ReportFigure::Kind::ResultPicture ? Width()
@@ -249,7 +254,26 @@ void PageFlow::Figure(const ReportFigure& figure)
     // A tall picture (many rows of loads) is made narrower to fit in a page.
     const double tallest = 0.8 * (m_bottom - m_top);
     if (width * figure.height / figure.width > tallest) width = tallest * figure.width / figure.height;
-    const double height = width * figure.height / figure.width;
+    return width * figure.height / figure.width;
+}
+
+double PageFlow::KeepWithHeading(std::size_t next, double lines) const
+{
+    const std::vector<ReportBlock>& blocks = m_content.Blocks();
+    if (next >= blocks.size()) return lines;
+    const ReportBlock& block = blocks[next];
+    if (block.kind == ReportBlock::Kind::Figure) return std::max(lines, FigureHeight(block.figure) + 4.0 * kPoint);
+    if (block.kind == ReportBlock::Kind::Paragraph) {
+        return std::max(lines, Measure(Font(9.5), Width(), Text(block.text)).height() + 6.0 * kPoint);
+    }
+    return lines;
+}
+
+void PageFlow::Figure(const ReportFigure& figure)
+{
+    const double height = FigureHeight(figure);
+    if (height <= 0.0) return;
+    const double width = height * figure.width / figure.height;
     m_y += 4.0 * kPoint;
     Ensure(height);
     if (m_painter != nullptr) {
@@ -267,15 +291,16 @@ int PageFlow::Run()
 {
     NewPage();
     TextBlock(Text(m_content.Title()), Font(18.0, true), 0.0, 8.0 * kPoint);
-    for (const ReportBlock& block : m_content.Blocks()) {
+    const std::vector<ReportBlock>& blocks = m_content.Blocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const ReportBlock& block = blocks[i];
         switch (block.kind) {
         case ReportBlock::Kind::Section:
             if (block.startsPage && m_y > m_top + 1.0) NewPage();
-            // A heading keeps a few lines of what follows with it.
-            TextBlock(Text(block.text), Font(13.0, true), 10.0 * kPoint, 4.0 * kPoint, 60.0 * kPoint);
+            TextBlock(Text(block.text), Font(13.0, true), 10.0 * kPoint, 4.0 * kPoint, KeepWithHeading(i + 1, 60.0 * kPoint));
             break;
         case ReportBlock::Kind::Subsection:
-            TextBlock(Text(block.text), Font(10.5, true), 6.0 * kPoint, 2.0 * kPoint, 40.0 * kPoint);
+            TextBlock(Text(block.text), Font(10.5, true), 6.0 * kPoint, 2.0 * kPoint, KeepWithHeading(i + 1, 40.0 * kPoint));
             break;
         case ReportBlock::Kind::Paragraph: TextBlock(Text(block.text), Font(9.5), 2.0 * kPoint, 4.0 * kPoint); break;
         case ReportBlock::Kind::Notice: Notice(Text(block.text)); break;

@@ -1,8 +1,8 @@
 // A seeded random user: clicks, double clicks, right clicks, drags, commands (the create
 // commands of all nine kinds, undo and redo among them), keys and dialog answers on a few
-// beam windows; it edits load cases and combinations in their dialogs (generators
-// included), puts loads into other cases and switches the shown result set in the tool
-// bar's box. The same seed gives the same run. After every step the beams obey their
+// beam windows; in a second run it also edits load cases and combinations in their dialogs
+// (generators included), puts loads into other cases and switches the shown result set in
+// the tool bar's box. The same seed gives the same run. After every step the beams obey their
 // rules, checked here independently of the document's own guard; at the end each beam's
 // file reads back to the same beam, and the default run has created, edited and moved
 // objects of every kind and undone and redone steps.
@@ -483,11 +483,11 @@ protected:
             QKeyCombination(Qt::Key_Tab),    Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_Z,
             Qt::CTRL | Qt::Key_Y,
         };
-        // The case steps draw from their own sequence, one step in ten, so that the other
-        // steps keep theirs.
-        if (std::uniform_int_distribution<int>(0, 9)(caseSteps) == 0) {
+        // Before one step in caseStepsEvery a step with load cases, drawn from its own
+        // sequence, so that the other steps keep theirs.
+        if (caseStepsEvery > 0 && std::uniform_int_distribution<int>(0, caseStepsEvery - 1)(caseSteps) == 0) {
             CaseStep();
-            return;
+            Settle();
         }
         switch (Pick(13)) {
         case 0: QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, anywhere()); break;
@@ -557,6 +557,8 @@ protected:
         }
     }
 
+    void Run();
+
     // A step with load cases: one of the two dialogs, or another result set shown.
     void CaseStep()
     {
@@ -597,14 +599,18 @@ protected:
     long answered = 0;
     bool undone = false;
     bool redone = false;
+    int caseStepsEvery = 0;        // 0: no steps with load cases
+    std::set<std::string> steps;   // the names of the steps the run made
     bool shownOther = false;       // a result set other than the first case was shown
     bool loadInOtherCase = false;  // a load stood in a case other than the first
     QTemporaryDir folder;
 };
 
-TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
+// Runs the monkey for its events on two new beams (one in two windows): every beam keeps its
+// rules after every event, and at the end each file reads back to the same beam. The names of
+// the steps the runs made are in steps.
+void Monkey::Run()
 {
-    SCOPED_TRACE("STAVON_MONKEY_SEED=" + std::to_string(seed) + " STAVON_MONKEY_EVENTS=" + std::to_string(events));
     mustCreate = true;
     Command(ID_FILE_NEW);
     Command(ID_FILE_NEW);
@@ -612,8 +618,6 @@ TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
     Command(ID_WINDOW_NEW);
     Settle();
 
-    // What the run did: the names of the steps it made.
-    std::set<std::string> steps;
     for (std::uint64_t event = 0; event < events; ++event) {
         Step();
         Settle();
@@ -631,26 +635,6 @@ TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
         ASSERT_TRUE(Window()->isVisible()) << "after event " << event;
     }
     EXPECT_GT(answered, 0);
-    // The default run (seed 1, 2000 events) does all a user can do: it creates, edits and
-    // moves objects of every kind, and undoes and redoes steps. (Other runs report nothing
-    // of what they left out: a shorter or another run may miss a rare edit.)
-    if (seed == 1 && events == 2000) {
-        std::string missing;
-        for (const KindDescription* kind : AllKinds()) {
-            for (const char* verb : {"Create ", "Edit ", "Move "}) {
-                const std::string step = verb + std::string(kind->title);
-                if (steps.count(step) == 0) missing += step + "; ";
-            }
-        }
-        for (const char* step : {"Edit Load Cases", "Edit Combinations"}) {
-            if (steps.count(step) == 0) missing += step + std::string("; ");
-        }
-        EXPECT_EQ(missing, "");
-        EXPECT_TRUE(shownOther);
-        EXPECT_TRUE(loadInOtherCase);
-        EXPECT_TRUE(undone);
-        EXPECT_TRUE(redone);
-    }
 
     for (OpenDocument* open : m_app->Template().Documents()) {
         Document* document = open->GetDocument();
@@ -666,6 +650,49 @@ TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
         EXPECT_EQ(BrokenCaseRules(reread), "");
     }
     answerer.stop();
+}
+
+TEST_F(Monkey, RandomUseKeepsEveryBeamInItsRulesAndItsFileReadsBackTheSame)
+{
+    SCOPED_TRACE("STAVON_MONKEY_SEED=" + std::to_string(seed) + " STAVON_MONKEY_EVENTS=" + std::to_string(events));
+    Run();
+    // The default run (seed 1, 2000 events) does all a user can do: it creates, edits and
+    // moves objects of every kind, and undoes and redoes steps. (Other runs report nothing
+    // of what they left out: a shorter or another run may miss a rare edit.)
+    if (seed == 1 && events == 2000) {
+        std::string missing;
+        for (const KindDescription* kind : AllKinds()) {
+            for (const char* verb : {"Create ", "Edit ", "Move "}) {
+                const std::string step = verb + std::string(kind->title);
+                if (steps.count(step) == 0) missing += step + "; ";
+            }
+        }
+        EXPECT_EQ(missing, "");
+        EXPECT_TRUE(undone);
+        EXPECT_TRUE(redone);
+    }
+}
+
+// The same user who also works with load cases: before one step in four it edits the cases
+// or the combinations in their dialogs or shows another result set (drawn from a sequence of
+// its own), and it answers the load dialogs' Load case box.
+TEST_F(Monkey, RandomUseWithLoadCasesKeepsTheCasesInTheirRules)
+{
+    SCOPED_TRACE("STAVON_MONKEY_SEED=" + std::to_string(seed) + " STAVON_MONKEY_EVENTS=" + std::to_string(events));
+    caseStepsEvery = 4;
+    if (std::getenv("STAVON_MONKEY_EVENTS") == nullptr) events = 1000;
+    Run();
+    // The default run (seed 1, 1000 events) edits both lists, shows another result set and
+    // puts loads into other cases, through the dialogs and the undo steps.
+    if (seed == 1 && events == 1000) {
+        std::string missing;
+        for (const char* step : {"Edit Load Cases", "Edit Combinations"}) {
+            if (steps.count(step) == 0) missing += step + std::string("; ");
+        }
+        EXPECT_EQ(missing, "");
+        EXPECT_TRUE(shownOther);
+        EXPECT_TRUE(loadInOtherCase);
+    }
 }
 
 }  // namespace

@@ -165,6 +165,32 @@ TEST(LoadCases, AWholeListOfCasesOrCombinationsIsRefusedAtTheEntryToBlame)
     EXPECT_TRUE(doc->Combinations().empty());
 }
 
+TEST(LoadCases, TheShownCaseOrCombinationStaysShownWhereANewListPutsIt)
+{
+    auto doc = TwoCases();
+    const LoadCase g = doc->Cases()[0];
+    const LoadCase q = doc->Cases()[1];
+    doc->SetShownResult({ResultChoice::Kind::Case, 1, LimitState::ULS});
+    int shownWhenTold = -1;
+    doc->AddUpdateListener([&] { shownWhenTold = doc->ShownCaseId(); });
+    ASSERT_TRUE(doc->SetCases({q, {-1, "W", CaseAction::Variable, false}, g}));
+    EXPECT_EQ(doc->ShownResult().index, 0u);
+    EXPECT_EQ(doc->ShownCaseId(), q.id);
+    EXPECT_EQ(shownWhenTold, q.id);
+    // The shown case removed: the first case shows.
+    ASSERT_TRUE(doc->SetCases({doc->Cases()[1], g}));
+    EXPECT_EQ(doc->ShownResult(), ResultChoice{});
+
+    doc->SetShownResult({ResultChoice::Kind::Combination, 1, LimitState::ULS});  // "SLS"
+    std::vector<Combination> swapped{doc->Combinations()[1], doc->Combinations()[0]};
+    ASSERT_TRUE(doc->SetCombinations(swapped));
+    EXPECT_EQ(doc->ShownResult().kind, ResultChoice::Kind::Combination);
+    EXPECT_EQ(doc->Combinations()[doc->ShownResult().index].name, "SLS");
+    swapped[0].name = "Renamed";
+    ASSERT_TRUE(doc->SetCombinations(swapped));
+    EXPECT_EQ(doc->ShownResult(), ResultChoice{});
+}
+
 TEST(LoadCases, RemovingACaseTakesItsLoadsAndFactors)
 {
     auto doc = TwoCases();

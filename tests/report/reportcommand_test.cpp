@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -306,6 +307,46 @@ TEST(ReportCommand, PagesAreHeadedAndNumberedOnThePaperAsked)
             Shell("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " + Quoted(pdf) + " -").out;
         EXPECT_NE(text.find("Hall 3, beam B7"), std::string::npos) << "page " << page;
         EXPECT_NE(text.find("page " + std::to_string(page) + " of " + std::to_string(pages)), std::string::npos) << "page " << page;
+    }
+}
+
+// A section's heading never ends a page: it goes to the next page with what it heads. The
+// propped cantilever of one point load filled the second page up to its results' heading.
+TEST(ReportCommand, NoPageEndsWithASectionHeading)
+{
+    const ScratchFolder folder("stavon-report-headings");
+    const std::string propped = folder.Write("propped.json", R"({
+  "format": "stavon-beam", "version": 1,
+  "length": 10, "elasticity": 2.1e+08, "inertia": 8.36e-05, "area": 0.00538,
+  "objects": [
+    {"kind": "FixedSupport", "position": 0},
+    {"kind": "RollerSupport", "position": 10},
+    {"kind": "PointLoad", "position": 5, "value": 10}
+  ]
+}
+)");
+    const std::string pdf = folder.Path("report.pdf");
+    for (const std::string& beam : {propped, folder.Write("three.json", test::kThreeSpans),
+                                    folder.Write("every.json", test::kEveryKind)}) {
+        SCOPED_TRACE(beam);
+        ASSERT_EQ(Shell(Cli("report " + Quoted(beam) + " " + Quoted(pdf))).status, 0);
+        const std::string info = Shell("pdfinfo " + Quoted(pdf)).out;
+        const int pages = std::stoi(info.substr(info.find("Pages:") + 6));
+        for (int page = 1; page < pages; ++page) {
+            // In the order drawn: the header and footer first, the page's last block last.
+            const std::vector<std::string> lines = Lines(
+                Shell("pdftotext -raw -f " + std::to_string(page) + " -l " + std::to_string(page) + " " + Quoted(pdf) + " -")
+                    .out);
+            std::string last;
+            for (const std::string& line : lines) {
+                if (!line.empty() && line != "\f") last = line;
+            }
+            const bool heading = !last.empty() && std::isdigit(static_cast<unsigned char>(last[0])) != 0 &&
+                                 last.find(' ') != std::string::npos &&
+                                 last.find_first_not_of("0123456789") == last.find(' ') &&
+                                 std::isupper(static_cast<unsigned char>(last[last.find(' ') + 1])) != 0;
+            EXPECT_FALSE(heading) << "page " << page << " ends with " << last;
+        }
     }
 }
 
