@@ -37,8 +37,9 @@ DeflectionTable::DeflectionTable(QWidget* parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // Every column keeps its text's width, the verdict included; a pane too narrow for them
+    // scrolls rather than cut the last column to "L/300 ...".
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int) {
         if (row >= 0 && row < static_cast<int>(m_check.stretches.size())) emit PlaceClicked(m_check.stretches[row].at);

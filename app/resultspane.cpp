@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -137,6 +139,7 @@ ResultsPane::ResultsPane(QWidget* parent)
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
     connect(m_deflections, &DeflectionTable::PlaceClicked, this, [this](double x) {
         if (!m_view) return;
@@ -276,7 +279,37 @@ void ResultsPane::Refresh()
     // dock's width does not show (the dock keeps the width the user gave it).
     if (!governed) header->setSectionResizeMode(2, QHeaderView::Stretch);
     m_table->setHorizontalScrollBarPolicy(governed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    FitQuantityColumn();
     FollowMarkedRow();
+}
+
+bool ResultsPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) FitQuantityColumn();
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void ResultsPane::FitQuantityColumn()
+{
+    // An envelope's columns keep their texts' widths and scroll instead.
+    if (m_table->columnCount() != 4) return;
+    QHeaderView* header = m_table->horizontalHeader();
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int padding = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 4;
+    int values = header->sectionSizeHint(2);
+    int words = header->sectionSizeHint(0);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (const QTableWidgetItem* quantity = m_table->item(row, 0)) {
+            words = std::max(words, metrics.horizontalAdvance(quantity->text()) + padding);
+        }
+        const QTableWidgetItem* value = m_table->item(row, 2);
+        if (value == nullptr || value->data(kWrapsRole).toBool()) continue;
+        values = std::max(values, metrics.horizontalAdvance(value->text()) + padding);
+    }
+    const int room = m_table->viewport()->width() - header->sectionSize(1) - header->sectionSize(3) - values;
+    const int least = std::min(words, metrics.horizontalAdvance(QStringLiteral("Quantity")) + padding);
+    header->setSectionResizeMode(0, QHeaderView::Interactive);
+    header->resizeSection(0, std::clamp(room, least, words));
 }
 
 int ResultsPane::PreferredWidth() const

@@ -57,8 +57,14 @@ public:
     // The rows for a result (exposed for the copy and the tests).
     static std::vector<Row> RowsOf(const AnalysisResult& result);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Refresh();
+    // In a pane too narrow for every column the quantity's words give way (they elide; the
+    // tool tip holds them whole), so that the values stay whole.
+    void FitQuantityColumn();
     void OnRowClicked(int row);
     // After a change: the marker of the clicked row goes to where that row's value now is.
     void FollowMarkedRow();

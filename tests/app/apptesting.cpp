@@ -246,6 +246,15 @@ QStringList MenuItems(const QMenu* menu)
     return items;
 }
 
+Document* AppTest::OpenBeam(const std::vector<std::uint8_t>& bytes)
+{
+    const QString path = m_beamFolder.filePath(QStringLiteral("beam%1.stv").arg(++m_beamFiles));
+    WriteFile(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    if (Window()->OpenDocumentFile(path) == nullptr) return nullptr;
+    Activate();
+    return ActiveDocument();
+}
+
 void AppTest::SetUp()
 {
     QSettings().clear();

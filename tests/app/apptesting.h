@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/application.h"
@@ -128,9 +130,16 @@ protected:
     void DoubleClick(QPoint point);
     // Drops the program's unsaved changes so that closing asks nothing.
     void DiscardChanges();
+    // Writes a beam file of these bytes into a folder of the test, opens it in a window of its
+    // own and makes the main window active; the window's document, or null when it did not open.
+    Document* OpenBeam(const std::vector<std::uint8_t>& bytes);
 
     std::unique_ptr<Application> m_app;
     bool m_startInSetUp = true;
+
+private:
+    QTemporaryDir m_beamFolder;
+    int m_beamFiles = 0;
 };
 
 // Writes bytes to a file; returns its path.

@@ -33,15 +33,9 @@ protected:
 
     Document* Open(const test::BeamBuilder& beam)
     {
-        const auto bytes = beam.Bytes();
-        const QString path = m_dir.filePath(QStringLiteral("beam%1.stv").arg(++m_files));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-        file.close();
-        EXPECT_NE(Window()->OpenDocumentFile(path), nullptr);
-        Activate();
-        return ActiveDocument();
+        Document* document = OpenBeam(beam.Bytes());
+        EXPECT_NE(document, nullptr);
+        return document;
     }
 
     // A span of 6 m and an overhang of 2 m, 5 kN at the tip (E I = 2.1e8 kN/m^2 x 1e-4 m^4):
@@ -68,8 +62,6 @@ protected:
         return rows;
     }
 
-    QTemporaryDir m_dir;
-    int m_files = 0;
 };
 
 TEST_F(Deflection, ThePaneShowsEachSpanAndOverhangWithLOverDeltaAndTheVerdict)

@@ -52,14 +52,8 @@ protected:
     {
         const auto bytes = test::BeamBuilder(12.0).Hinged(0.0).Roller(4.0).Roller(8.0).Roller(12.0)
                                .Distributed(0.0, 5.0, 12.0).Point(6.0, 20.0).Bytes();
-        const QString path = m_dir.filePath(QStringLiteral("cases.stv"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-        file.close();
-        EXPECT_NE(Window()->OpenDocumentFile(path), nullptr);
-        Activate();
-        Document* doc = ActiveDocument();
+        Document* doc = OpenBeam(bytes);
+        EXPECT_NE(doc, nullptr);
         EXPECT_TRUE(doc->EditCase(0, {0, "G", CaseAction::Permanent, false}));
         int q = -1;
         EXPECT_TRUE(doc->AddCase({0, "Q", CaseAction::Variable, true}, &q));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/deflectiontable.h"
 #include "app/picturesizedialog.h"
 #include "app/resultspane.h"
 #include "document/pointload.h"
@@ -197,6 +199,42 @@ TEST_F(Results, TheWordsOfABeamThatCannotStandWrapAndNameTheHinge)
     ASSERT_GT(table->rowCount(), 5);
     for (int row = 0; row < table->rowCount(); ++row) {
         EXPECT_LT(table->rowHeight(row), 2 * QFontMetrics(large).lineSpacing()) << table->item(row, 0)->text().toStdString();
+    }
+}
+
+// A pane too narrow for all its columns (a small window, or QT_SCALE_FACTOR=2) cut every value
+// to "6..." while the quantities kept their whole words: now the words give way.
+TEST_F(Results, InANarrowPaneTheValuesStayWholeAndTheQuantitiesGiveWay)
+{
+    OpenKnownBeam();
+    QTableWidget* table = Window()->Results()->Table();
+    const QFontMetrics metrics = table->fontMetrics();
+    for (int width : {600, 260, 200}) {
+        SCOPED_TRACE(width);
+        Window()->resizeDocks({Window()->Results()}, {width}, Qt::Horizontal);
+        Settle();
+        ASSERT_GT(table->rowCount(), 5);
+        int quantities = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString value = table->item(row, 2)->text();
+            EXPECT_GT(table->columnWidth(2), metrics.horizontalAdvance(value)) << value.toStdString();
+            quantities = std::max(quantities, metrics.horizontalAdvance(table->item(row, 0)->text()));
+        }
+        // The columns fill the pane and no more; a wide pane shows the quantities whole.
+        EXPECT_LE(table->horizontalHeader()->length(), table->viewport()->width());
+        if (width == 600) {
+            EXPECT_GT(table->columnWidth(0), quantities);
+        }
+        // The deflection check's cells keep their texts whole too (the verdict was cut).
+        const QTableWidget* deflections = Window()->Results()->Deflections();
+        ASSERT_GT(deflections->rowCount(), 0);
+        for (int row = 0; row < deflections->rowCount(); ++row) {
+            for (int column = 0; column < deflections->columnCount(); ++column) {
+                if (deflections->isColumnHidden(column)) continue;
+                const QString text = deflections->item(row, column)->text();
+                EXPECT_GT(deflections->columnWidth(column), deflections->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+            }
+        }
     }
 }
 

@@ -10,27 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/threespancases.h"
+
 namespace stavon::test {
 
-// Beams the report tests write, as JSON beam files.
-
-// Three spans of 6 m with three cases (one patterned), two ULS and one SLS combination.
-inline constexpr const char* kThreeSpans = R"({
-  "format": "stavon-beam", "version": 1,
-  "length": 18, "elasticity": 2.1e+08, "inertia": 8.36e-05,
-  "cases": [{"name": "G", "action": "permanent"}, {"name": "Q", "action": "variable", "pattern": true}, {"name": "W", "action": "variable", "pattern": false}],
-  "combinations": [{"name": "ULS 1", "state": "ULS", "factors": {"G": 1.35, "Q": 1.5}}, {"name": "ULS 2", "state": "ULS", "factors": {"G": 1, "W": 1.5}}, {"name": "G+W", "state": "SLS", "factors": {"G": 1, "W": 1}}],
-  "objects": [
-    {"kind": "HingedSupport", "position": 0},
-    {"kind": "RollerSupport", "position": 6},
-    {"kind": "RollerSupport", "position": 12},
-    {"kind": "RollerSupport", "position": 18},
-    {"kind": "LinearDistributedLoad", "position": 0, "value": 10, "length": 18, "case": "G"},
-    {"kind": "LinearDistributedLoad", "position": 0, "value": 10, "length": 18, "case": "Q"},
-    {"kind": "PointLoad", "position": 9, "value": 20, "case": "W"}
-  ]
-}
-)";
+// Beams the report tests write, as JSON beam files (and kThreeSpans, shared with the
+// command line's tests).
 
 // One of every kind of object, one case: a clamp and a spring carry moments.
 inline constexpr const char* kEveryKind = R"({
