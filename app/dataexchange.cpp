@@ -84,6 +84,9 @@ void DDX_Text(CDataExchange* pDX, int id, double& value, Quantity quantity, cons
     if (!pDX->m_bSaveAndValidate) {
         const QString text = FormatDialogDouble(Convert(value, keptIn, shown));
         field->setText(text);
+        // A long converted number ("0.224808943099711" kip for 1 kN) shows its beginning,
+        // not the tail that setText scrolls to.
+        field->setCursorPosition(0);
         field->setProperty(kShownTextProperty, text);
         if (&shown != &UnitSystem().Of(quantity)) ShowUnitLabel(pDX->m_pDlgWnd, field, shown);
         return;

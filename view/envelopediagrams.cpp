@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "document/curvequeries.h"
 #include "document/envelope.h"
+#include "document/shownunits.h"
+#include "document/unit.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 #include "view/diagrams.h"
@@ -113,19 +116,23 @@ void DrawEnvelopeDiagrams(CDC* dc, int x0, int y, double s, int h, double beamLe
                           const std::vector<std::string>& names, bool showShearForce, bool showBendingMoment,
                           bool showDisplacement, bool showValues)
 {
+    // The unit beside each axis and the factor of its written values, as the window's units say.
+    const UnitSystem& units = ShownUnits();
+    auto unitText = [&units](Quantity quantity) { return "[" + std::string(units.Of(quantity).symbol) + "]"; };
+    auto factor = [&units](Quantity quantity) { return FromModel(1.0, units.Of(quantity)); };
     if (showShearForce) {
-        DrawEnvelopeDiagram(dc, x0, y, h, true, showValues, "[kN]", "FZ", envelope, EnvelopeQuantity::Shear, s, 1.0,
-                            beamLength, names);
+        DrawEnvelopeDiagram(dc, x0, y, h, true, showValues, unitText(Quantity::Force).c_str(), "FZ", envelope,
+                            EnvelopeQuantity::Shear, s, factor(Quantity::Force), beamLength, names);
         y = AddDevice(y, h);
     }
     if (showBendingMoment) {
-        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, "[kNm]", "MY", envelope, EnvelopeQuantity::Moment, s, 1.0,
-                            beamLength, names);
+        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, unitText(Quantity::Moment).c_str(), "MY", envelope,
+                            EnvelopeQuantity::Moment, s, factor(Quantity::Moment), beamLength, names);
         y = AddDevice(y, h);
     }
     if (showDisplacement) {
-        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, "[mm]", "UZ", envelope, EnvelopeQuantity::Displacement, s,
-                            1000.0, beamLength, names);
+        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, unitText(Quantity::Displacement).c_str(), "UZ", envelope,
+                            EnvelopeQuantity::Displacement, s, factor(Quantity::Displacement), beamLength, names);
     }
 }
 

@@ -169,6 +169,33 @@ TEST(UnitsInDialogs, EveryObjectFieldShowsReadsAndRefusesInTheChosenUnits)
     }
 }
 
+// A number that the chosen units turn long (1 kN is 0.224808943099711 kip) shows its
+// beginning in a field too narrow for it, wherever the field is in the dialog.
+TEST(UnitsInDialogs, ALongConvertedNumberShowsItsBeginning)
+{
+    const UnitsShown shown(UnitSystem::OfPreset(UnitPreset::KipFoot));
+    for (const ObjectDialogCase& c : ObjectDialogCases()) {
+        const KindDescription* kind = DescriptionOf(c.kind);
+        SCOPED_TRACE(kind->title);
+        std::unique_ptr<ObjectDialog> dialog = c.make();
+        std::vector<double> values(c.values.size(), 1.0);
+        dialog->SetValues(values, 10.0);
+        std::vector<int> cursors;
+        WhenModal<ObjectDialog>([&](ObjectDialog* open) {
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                QLineEdit* field = Field(open, open->FieldControl(static_cast<int>(i)));
+                if (open->focusWidget() != field) cursors.push_back(field->cursorPosition());
+            }
+            open->reject();
+        });
+        dialog->DoModal();
+        if (values.size() > 1) {
+            EXPECT_FALSE(cursors.empty());
+        }
+        for (int cursor : cursors) EXPECT_EQ(cursor, 0);
+    }
+}
+
 TEST(UnitsInDialogs, TheDefaultUnitsLeaveTheTemplatesLabelsAndTextsAsTheyWere)
 {
     for (const ObjectDialogCase& c : ObjectDialogCases()) {

@@ -1,12 +1,18 @@
+#include <memory>
 #include <vector>
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "document/caseanalysis.h"
+#include "document/hingedsupport.h"
+#include "document/lineardistributedload.h"
+#include "document/rollersupport.h"
 #include "document/shownunits.h"
 #include "platform/qt/qtrasterdc.h"
 #include "tests/view/picturetesting.h"
 #include "view/diagrams.h"
+#include "view/envelopediagrams.h"
 
 namespace stavon {
 namespace {
@@ -90,6 +96,43 @@ TEST(DiagramUnits, TheAxesNameTheChosenUnitsAndTheLabelsAreInThem)
         }
         EXPECT_TRUE(HasTextAt(image, c.displacementMax, 400, yDisplacementCurve + 2, TA_TOP | TA_CENTER))
             << c.displacementMax;
+    }
+}
+
+// The band of an envelope names the chosen units beside its axes and writes its extremes in
+// them, as a single result's diagrams do: 10 m simply supported under 1 kN/m, 12.5 kNm at
+// mid-span, in one combination.
+TEST(DiagramUnits, AnEnvelopesAxesNameTheChosenUnitsAndItsLabelsAreInThem)
+{
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    objects.push_back(std::make_unique<HingedSupport>(0.0));
+    objects.push_back(std::make_unique<RollerSupport>(10.0));
+    objects.push_back(std::make_unique<LinearDistributedLoad>(0.0, 1.0, 10.0));
+    const CaseAnalysis analysis(10.0, 2.1e8, 8.36e-5, objects, {-1, -1, 0}, {{0, "Q", CaseAction::Variable, true}},
+                                {{"Q", LimitState::ULS, {{0, 1.0}}}});
+    const Envelope& envelope = analysis.CombinationEnvelope(0);
+    const int yMoment = 79 + 158;
+    const int yMomentCurve = yMoment + int(12.5 * (158 / 12.5 * 0.36));
+    const struct {
+        UnitPreset preset;
+        const char* force;
+        const char* moment;
+        const char* displacement;
+        const char* momentMax;
+    } cases[] = {
+        {UnitPreset::Default, "[kN]", "[kNm]", "[mm]", "12.50"},
+        {UnitPreset::KipFoot, "[kip]", "[kip\u00b7ft]", "[in]", "9.22"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.force);
+        const UnitsShown shown(UnitSystem::OfPreset(c.preset));
+        QtRasterDC dc(QSize(800, 600));
+        DrawEnvelopeDiagrams(Prepared(&dc), 100, 79, 60.0, 158, 10.0, envelope, {}, true, true, true, true);
+        const QImage image = dc.Finish();
+        EXPECT_TRUE(HasTextAt(image, c.force, 712, 79 - 5, TA_LEFT | TA_TOP)) << c.force;
+        EXPECT_TRUE(HasTextAt(image, c.moment, 712, yMoment - 5, TA_LEFT | TA_TOP)) << c.moment;
+        EXPECT_TRUE(HasTextAt(image, c.displacement, 712, 79 + 316 - 5, TA_LEFT | TA_TOP)) << c.displacement;
+        EXPECT_TRUE(HasTextAt(image, c.momentMax, 402, yMomentCurve + 2, TA_LEFT | TA_TOP)) << c.momentMax;
     }
 }
 
