@@ -23,7 +23,7 @@ void OutputBuffer::MakeRoom(std::size_t n)
     if (kCapacity - m_used < n) WritePending();
 }
 
-OutputBuffer& OutputBuffer::operator<<(std::string_view text)
+OutputBuffer& OutputBuffer::WriteInPieces(std::string_view text)
 {
     while (!text.empty()) {
         if (m_used == kCapacity) WritePending();
@@ -32,13 +32,6 @@ OutputBuffer& OutputBuffer::operator<<(std::string_view text)
         m_used += n;
         text.remove_prefix(n);
     }
-    return *this;
-}
-
-OutputBuffer& OutputBuffer::operator<<(char c)
-{
-    MakeRoom(1);
-    m_buffer[m_used++] = c;
     return *this;
 }
 

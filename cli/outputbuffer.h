@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string_view>
@@ -21,8 +22,20 @@ public:
     OutputBuffer& operator=(const OutputBuffer&) = delete;
     ~OutputBuffer();
 
-    OutputBuffer& operator<<(std::string_view text);
-    OutputBuffer& operator<<(char c);
+    // Inline: most texts are short literals, whose length and copy the compiler then knows.
+    OutputBuffer& operator<<(std::string_view text)
+    {
+        if (text.size() > kCapacity - m_used) return WriteInPieces(text);
+        std::memcpy(m_buffer.get() + m_used, text.data(), text.size());
+        m_used += text.size();
+        return *this;
+    }
+    OutputBuffer& operator<<(char c)
+    {
+        if (m_used == kCapacity) WritePending();
+        m_buffer[m_used++] = c;
+        return *this;
+    }
     // The text of NumberText(value) / JsonNumber(value).
     OutputBuffer& Number(double value);
     OutputBuffer& JsonNumber(double value);
@@ -33,6 +46,8 @@ public:
 
 private:
     void MakeRoom(std::size_t n);
+    // A text longer than the room left: the buffer is filled and written until it fits.
+    OutputBuffer& WriteInPieces(std::string_view text);
     void WritePending();
 
     std::ostream& m_out;

@@ -50,7 +50,9 @@ std::optional<double> AnalysisResult::SampleAt(Curve curve, double x) const
 
 Extremum AnalysisResult::Extremes(Curve curve) const
 {
-    return CurveExtremum(Pieces(curve));
+    std::optional<Extremum>& cached = m_extremes[static_cast<std::size_t>(curve)];
+    if (!cached) cached = CurveExtremum(Pieces(curve));
+    return *cached;
 }
 
 const std::vector<CVerlaufsstueck>& AnalysisResult::SlopePieces() const
@@ -123,10 +125,12 @@ Equilibrium AnalysisResult::EquilibriumResidual() const
             e.momentSum -= (b - a) * (qa * (2.0 * a + b) + qb * (a + 2.0 * b)) / 6.0;
         }
     }
+    // The reactions run left to right, so each search for the moment goes on from the last.
+    AscendingCurveReader moment(m_bendingMoment);
     for (const Reaction& r : m_reactions) {
         e.forceSum += r.force;
         e.momentSum += r.force * r.position;
-        const SidedValue m = ValueAt(Curve::BendingMoment, r.position);
+        const SidedValue m = moment.SidedValueAt(r.position);
         e.momentSum -= m.right - m.left;
     }
     return e;

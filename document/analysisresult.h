@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +93,8 @@ public:
     SidedValue ValueAt(Curve curve, double x) const;
     // The value at x as one number: at a jump the piece that starts there; empty outside.
     std::optional<double> SampleAt(Curve curve, double x) const;
+    // Searched once per curve, at the first question (the command line, the results pane and
+    // Warnings all ask).
     Extremum Extremes(Curve curve) const;
     Equilibrium EquilibriumResidual() const;
     // Warnings on results that were found: the largest displacement beyond a tenth of the
@@ -134,6 +137,8 @@ private:
     std::vector<AppliedLoad> m_loads;
     mutable std::vector<CVerlaufsstueck> m_slope;
     mutable bool m_slopeReady = false;
+    // By Curve; the curves are set before the result is handed out and not changed after.
+    mutable std::array<std::optional<Extremum>, 3> m_extremes;
 };
 
 }  // namespace stavon

@@ -3,13 +3,52 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 namespace stavon {
 
+namespace {
+
+// A whole number below 1e15 in magnitude, in the form std::to_chars gives it, written without
+// its general search; null where that form is not the plain digits. Positions and values of
+// a beam are mostly whole numbers, and these make most of a large output's numbers. The
+// shortest form is the plain digits unless the exponent form is shorter: n digits ending in
+// z zeros read "d.ddde+XX" (exponent n - 1 < 100) in d + (d > 1) + 4 characters, d = n - z,
+// and a tie goes to the plain digits, so the digits win while z <= 4 + (d > 1).
+char* WriteWholeNumber(char* out, double value)
+{
+    if (!(value > -1e15 && value < 1e15) || value != std::trunc(value)) return nullptr;
+    if (value == 0.0) {
+        if (std::signbit(value)) return nullptr;  // "-0"
+        *out = '0';
+        return out + 1;
+    }
+    std::uint64_t magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    char digits[16];
+    int n = 0;
+    int zeros = 0;
+    bool trailing = true;
+    while (magnitude != 0) {
+        const char digit = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+        trailing = trailing && digit == '0';
+        if (trailing) ++zeros;
+        digits[n++] = digit;
+    }
+    const int significant = n - zeros;
+    if (zeros > 4 + (significant > 1 ? 1 : 0)) return nullptr;
+    if (value < 0.0) *out++ = '-';
+    while (n > 0) *out++ = digits[--n];
+    return out;
+}
+
+}  // namespace
+
 char* WriteNumberText(char* out, double value)
 {
+    if (char* end = WriteWholeNumber(out, value)) return end;
     // The shortest round-trip form never needs more than 24 characters.
     return std::to_chars(out, out + kNumberTextRoom, value).ptr;
 }

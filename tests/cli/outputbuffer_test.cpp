@@ -80,6 +80,22 @@ TEST(OutputBuffer, LongOutputGoesOutInFullPiecesInOrder)
     }
 }
 
+// Single characters and texts that exactly fill the buffer: the buffer goes out full, the
+// next character or text starts the next piece.
+TEST(OutputBuffer, WhatFillsTheBufferExactlyEndsAPiece)
+{
+    PieceRecorder recorder;
+    std::ostream out(&recorder);
+    OutputBuffer buffer(out);
+    const std::string almostFull(OutputBuffer::kCapacity - 1, 'x');
+    buffer << almostFull << 'a' << 'b' << std::string_view(almostFull) << "c" << "de" << "";
+    EXPECT_TRUE(buffer.Flush());
+    ASSERT_EQ(recorder.pieces.size(), 3u);
+    EXPECT_EQ(recorder.pieces[0], almostFull + "a");
+    EXPECT_EQ(recorder.pieces[1], "b" + almostFull);
+    EXPECT_EQ(recorder.pieces[2], "cde");
+}
+
 TEST(OutputBuffer, FlushReportsAFailedStream)
 {
     PieceRecorder recorder;

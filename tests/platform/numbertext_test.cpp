@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,46 @@ TEST(NumberText, IsTheShortestTextThatReadsBackTheSameDouble)
     EXPECT_EQ(JsonNumber(std::numeric_limits<double>::quiet_NaN()), "null");
     EXPECT_EQ(JsonNumber(-std::numeric_limits<double>::infinity()), "null");
     EXPECT_EQ(JsonNumber(0.5), "0.5");
+}
+
+// Whole numbers take a path of their own; their texts are std::to_chars's to the character:
+// every count of digits and of trailing zeros on both sides of the change to the exponent
+// form ("10000" but "1e+05", "1200000" but "1.2e+07"), both signs, and the limits of the
+// path (1e15 and beyond go the general way).
+TEST(NumberText, WholeNumbersAreWrittenAsTheGeneralFormWritesThem)
+{
+    const auto general = [](double v) {
+        char buffer[kNumberTextRoom];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+    };
+    std::mt19937_64 random(11);
+    std::vector<double> values = {0.0, 1.0, 9.0, 10.0, 99.0, 10000.0, 100000.0, 1200000.0, 12000000.0,
+                                  999999999999999.0, 1e15, 1e15 + 2.0, 1e16, 9007199254740993.0, 4503599627370497.0};
+    for (int digits = 1; digits <= 16; ++digits) {
+        for (int zeros = 0; zeros < digits; ++zeros) {
+            for (int k = 0; k < 4; ++k) {
+                // digits - zeros significant digits, the last one not 0, then zeros zeros.
+                double v = 0.0;
+                for (int i = 0; i < digits - zeros; ++i) {
+                    const int d = i == 0 ? 1 + static_cast<int>(random() % 9)
+                                         : (i == digits - zeros - 1 ? 1 + static_cast<int>(random() % 9) : static_cast<int>(random() % 10));
+                    v = v * 10.0 + d;
+                }
+                for (int i = 0; i < zeros; ++i) v *= 10.0;
+                values.push_back(v);
+            }
+        }
+    }
+    for (double v : values) {
+        for (double s : {v, -v}) {
+            SCOPED_TRACE(general(s));
+            EXPECT_EQ(NumberText(s), general(s));
+        }
+    }
+    EXPECT_EQ(NumberText(100000.0), "1e+05");
+    EXPECT_EQ(NumberText(-10000.0), "-10000");
+    EXPECT_EQ(NumberText(1200000.0), "1200000");
+    EXPECT_EQ(NumberText(12000000.0), "1.2e+07");
 }
 
 // The table's numbers: 4 significant digits as the results pane shows them, rounding noise
