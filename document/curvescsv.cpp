@@ -105,10 +105,46 @@ private:
     double m_divisor = 1.0;
 };
 
+// The largest magnitude a curve takes at its pieces' ends (its finite values only): the
+// scale against which a difference between two sides is judged.
+double CurveScale(const std::vector<CVerlaufsstueck>& curve)
+{
+    double scale = 0.0;
+    for (const CVerlaufsstueck& p : curve) {
+        for (double v : {p.K0, p.Wert(p.Stuecklaenge)}) {
+            if (std::isfinite(v)) scale = std::max(scale, std::abs(v));
+        }
+    }
+    return scale;
+}
+
+// Two sides of a boundary differ by rounding alone while every column's sides agree within
+// this fraction of its scale. The analysis leaves differences of up to about 1e-14 of a curve's
+// largest value where the curve is continuous (a hundred spans); a real jump below a
+// billionth of it would not show in any picture either.
+constexpr double kSameValue = 1e-9;
+
+// How the rows at a boundary are written: with no scales both sides always; otherwise one
+// row (the values just right of it, as a step's row has them) where every column agrees
+// within kSameValue of its scale, and both sides where any column jumps.
+struct BoundaryRows {
+    std::vector<double> scales;  // one per column, in model units; empty: both sides always
+};
+
+// Whether the two sides of a boundary may be written as one row.
+bool SidesAgree(const Row& left, const Row& right, const BoundaryRows& boundaryRows)
+{
+    if (boundaryRows.scales.size() < left.count) return false;
+    for (std::size_t c = 0; c < left.count; ++c) {
+        if (!(std::abs(left.values[c] - right.values[c]) <= kSameValue * boundaryRows.scales[c])) return false;
+    }
+    return true;
+}
+
 // The rows of the curves after the header, as CurvesCsv describes them: length in m, step
 // in the columns' position unit.
 void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerlaufsstueck>*>& curves, double length,
-                     double step, const Columns& columns)
+                     double step, const Columns& columns, const BoundaryRows& boundaryRows = {})
 {
     const std::size_t count = std::min<std::size_t>(curves.size(), 8);
 
@@ -144,8 +180,10 @@ void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerl
     std::size_t next = 0;  // the next inner boundary to write
     auto writeBoundariesUpTo = [&](double x) {
         while (next < inner.size() && inner[next] <= x + kSamePlace) {
-            AppendRow(&out, sided(inner[next], true), columns);
-            AppendRow(&out, sided(inner[next], false), columns);
+            const Row left = sided(inner[next], true);
+            const Row right = sided(inner[next], false);
+            if (!SidesAgree(left, right, boundaryRows)) AppendRow(&out, left, columns);
+            AppendRow(&out, right, columns);
             ++next;
         }
     };
@@ -212,11 +250,16 @@ std::string EnvelopeCsv(const Envelope& envelope, double length, double step, co
     if (!envelope.HasCurves()) return out;
     if (FromModel(length, *columns.position) / step > static_cast<double>(kMaxCsvRows)) return {};
     std::vector<const std::vector<CVerlaufsstueck>*> curves;
+    BoundaryRows boundaryRows;
     for (EnvelopeQuantity q : kEnvelopeQuantities) {
         curves.push_back(&envelope.Lower(q).pieces);
         curves.push_back(&envelope.Upper(q).pieces);
+        // Both bounds of a quantity are judged on one scale: a bound that stays near 0 has
+        // only rounding to lose.
+        const double scale = std::max(CurveScale(envelope.Lower(q).pieces), CurveScale(envelope.Upper(q).pieces));
+        boundaryRows.scales.insert(boundaryRows.scales.end(), {scale, scale});
     }
-    AppendCurveRows(out, curves, length, step, columns);
+    AppendCurveRows(out, curves, length, step, columns, boundaryRows);
     return out;
 }
 

@@ -22,7 +22,9 @@ class Envelope;
 inline constexpr long kMaxCsvRows = 10'000'000;
 std::string CurvesCsv(const AnalysisResult& result, double step, const ExportFormat& format = {});
 // The same for an envelope on a beam of the given length (m): x, then the smallest and the
-// largest value of each curve.
+// largest value of each curve; but a piece boundary where no column jumps (both sides agree
+// to within rounding: a billionth of the largest value of that quantity's bounds) has one
+// row, with the values just right of it, so that only a jump shows as two rows.
 std::string EnvelopeCsv(const Envelope& envelope, double length, double step, const ExportFormat& format = {});
 
 }  // namespace stavon

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -501,6 +502,32 @@ TEST_F(MainWindow, PrintsTheActiveWindowThroughThePrintDialog)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+// The user guide reads at the help window's own size without scrolling sideways: the
+// examples' code fits, and a line too long for a narrower window wraps within it.
+TEST_F(MainWindow, TheUserGuideNeedsNoSidewaysScrollingAtItsDefaultSize)
+{
+    Activate();
+    QTest::keyClick(Window(), Qt::Key_F1);
+    HelpWindow* help = Window()->Help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_EQ(help->size(), QSize(640, 560));
+    const QString code = QStringLiteral("env.extremes(\"moment\")");
+    ASSERT_TRUE(help->toPlainText().contains(code));  // the widest example is on the page
+    // The page is laid out in steps while the window is idle; its ideal width lays out all
+    // of it, and the scroll bar takes the size that gives.
+    EXPECT_LE(help->document()->idealWidth(), help->viewport()->width());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help->horizontalScrollBar()->maximum(), 0);
+
+    // Narrower than the examples' lines, the code wraps rather than widen the page.
+    help->resize(420, 560);
+    QCoreApplication::processEvents();
+    EXPECT_LE(help->document()->idealWidth(), help->viewport()->width());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(help->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(AnalyseCases, CasesCombinationsAndEnvelopesAreWrittenInTheChosenUnits)
         smallest = std::min(smallest, std::stod(field));
     }
     EXPECT_NEAR(smallest, uls["extrema"]["moment"]["min"].number / kipFoot, 1e-12 * std::abs(smallest));
-    // Rows at every multiple of 3 ft (and the pieces' boundaries twice), to the end at 18 m.
+    // Rows at every multiple of 3 ft (and both sides of each jump), to the end at 18 m.
     for (double x = 3.0; x < 59.0; x += 3.0) EXPECT_EQ(std::count(xs.begin(), xs.end(), x), 1) << x;
     EXPECT_EQ(std::count(xs.begin(), xs.end(), 19.68503937007874), 2);  // the support at 6 m
     EXPECT_NEAR(xs.back(), 18.0 / foot, 1e-12);

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,7 +11,15 @@
 #include <gtest/gtest.h>
 
 #include "document/analysisresult.h"
+#include "document/caseanalysis.h"
+#include "document/curvequeries.h"
 #include "document/curvescsv.h"
+#include "document/envelope.h"
+#include "document/hingedsupport.h"
+#include "document/lineardistributedload.h"
+#include "document/pointload.h"
+#include "document/pointmoment.h"
+#include "document/rollersupport.h"
 #include "document/unit.h"
 #include "document/unitsystem.h"
 #include "tests/support/beambuilder.h"
@@ -194,6 +206,128 @@ TEST(CurvesCsv, RefusesAStepThatIsNoPositiveNumberAndWritesOnlyTheHeaderWithoutC
     std::string header;
     EXPECT_TRUE(ReadCsv(CurvesCsv(unsupported->Analysis(), 1.0), &header).empty());
     EXPECT_FALSE(header.empty());
+}
+
+// Three spans of 6 m on hinged supports, Q a patterned uniform load of 10 kN/m over the whole
+// beam and, where given, W one more load at 9 m (mid-span of the middle span), not patterned;
+// the one combination Q + W, an envelope.
+struct PatternedSpans {
+    std::vector<std::unique_ptr<ObjectCast>> objects;
+    std::vector<long> caseOf;
+
+    explicit PatternedSpans(std::unique_ptr<ObjectCast> extra = nullptr)
+    {
+        objects.push_back(std::make_unique<HingedSupport>(0.0));
+        for (int i = 1; i <= 3; ++i) objects.push_back(std::make_unique<RollerSupport>(6.0 * i));
+        caseOf.assign(objects.size(), -1);
+        objects.push_back(std::make_unique<LinearDistributedLoad>(0.0, 10.0, 18.0));
+        caseOf.push_back(0);
+        if (extra) {
+            objects.push_back(std::move(extra));
+            caseOf.push_back(1);
+        }
+    }
+    CaseAnalysis Analyse() const
+    {
+        return CaseAnalysis(18.0, 2.1e8, 8.36e-5, objects, caseOf,
+                            {{0, "Q", CaseAction::Variable, true}, {1, "W", CaseAction::Variable, false}},
+                            {{"Q + W", LimitState::ULS, {{0, 1.0}, {1, 1.0}}}});
+    }
+};
+
+// The envelope's columns in the CSV's order: the lower and the upper bound of each quantity.
+std::vector<const std::vector<CVerlaufsstueck>*> EnvelopeColumns(const Envelope& envelope)
+{
+    std::vector<const std::vector<CVerlaufsstueck>*> columns;
+    for (EnvelopeQuantity q : kEnvelopeQuantities) {
+        columns.push_back(&envelope.Lower(q).pieces);
+        columns.push_back(&envelope.Upper(q).pieces);
+    }
+    return columns;
+}
+
+// A patterned load's envelope has many more pieces than the beam has supports: where the
+// governing choice of spans changes, every curve goes on without a jump. Such a place is one
+// row (holding the values of both sides, to rounding); only the inner supports, where the
+// shear force jumps, keep two.
+TEST(EnvelopeCsv, WritesOneRowWhereEveryCurveGoesOnAndTwoWhereOneJumps)
+{
+    const PatternedSpans beam;
+    const CaseAnalysis analysis = beam.Analyse();
+    ASSERT_TRUE(analysis.IsEnvelope(0));
+    const Envelope& envelope = analysis.CombinationEnvelope(0);
+    ASSERT_TRUE(envelope.HasCurves());
+    const auto columns = EnvelopeColumns(envelope);
+
+    std::set<double> inner;  // the places where some column's pieces meet
+    for (const auto* curve : columns) {
+        for (std::size_t i = 1; i < curve->size(); ++i) inner.insert((*curve)[i].Anfang);
+    }
+    ASSERT_GT(inner.size(), 10u) << "the fixture should split the envelope between its supports";
+
+    std::string header;
+    const auto rows = ReadCsv(EnvelopeCsv(envelope, 18.0, 1.0), &header);
+    std::map<double, std::vector<std::vector<double>>> rowsAt;
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 9u);
+        rowsAt[row[0]].push_back(row);
+    }
+    std::set<double> twice;
+    for (const auto& [x, at] : rowsAt) {
+        if (at.size() > 1) twice.insert(x);
+    }
+    EXPECT_EQ(twice, (std::set<double>{6.0, 12.0}));
+    for (double x : twice) {
+        const auto& at = rowsAt[x];
+        ASSERT_EQ(at.size(), 2u) << x;
+        EXPECT_GT(std::abs(at[0][1] - at[1][1]), 10.0) << x;  // the smallest shear force jumps
+    }
+
+    // Every other boundary is one row, and the values just left of it are that row's.
+    for (double x : inner) {
+        if (twice.count(x) > 0) continue;
+        SCOPED_TRACE(x);
+        const auto found = rowsAt.find(x);
+        ASSERT_NE(found, rowsAt.end());
+        ASSERT_EQ(found->second.size(), 1u);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const double scale = std::max(std::abs(found->second[0][c + 1]), 1e-6);
+            EXPECT_NEAR(CurveSidedValue(*columns[c], x).left, found->second[0][c + 1], 1e-9 * scale) << c;
+        }
+    }
+}
+
+// A load that makes one curve jump inside a span keeps both rows there, with the jump between
+// them: a point load's shear force, a couple's bending moment; the other curves agree.
+TEST(EnvelopeCsv, KeepsBothSidesOfAJumpInsideASpan)
+{
+    struct Case {
+        const char* load;
+        std::unique_ptr<ObjectCast> object;
+        std::size_t jumping;  // the lower bound's column; the upper bound's is the next
+        double leftMinusRight;
+    };
+    Case cases[] = {
+        {"point load", std::make_unique<PointLoad>(9.0, 20.0), 1, 20.0},
+        {"couple", std::make_unique<PointMoment>(9.0, 30.0), 3, -30.0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        const PatternedSpans beam(std::move(c.object));
+        const CaseAnalysis analysis = beam.Analyse();
+        ASSERT_TRUE(analysis.IsEnvelope(0));
+        std::string header;
+        const auto rows = ReadCsv(EnvelopeCsv(analysis.CombinationEnvelope(0), 18.0, 1.0), &header);
+        std::vector<std::vector<double>> at9;
+        for (const auto& row : rows) {
+            if (row[0] == 9.0) at9.push_back(row);
+        }
+        ASSERT_EQ(at9.size(), 2u);
+        for (std::size_t column = 1; column <= 8; ++column) {
+            const double jump = column == c.jumping || column == c.jumping + 1 ? c.leftMinusRight : 0.0;
+            EXPECT_NEAR(at9[0][column] - at9[1][column], jump, 1e-9 * 1e3) << column;
+        }
+    }
 }
 
 }  // namespace
