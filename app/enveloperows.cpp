@@ -26,20 +26,6 @@ QString NameOf(const std::vector<Combination>& combinations, int index)
     return QString::fromStdString(combinations[static_cast<std::size_t>(index)].name);
 }
 
-QString SupportName(ObjectKind kind)
-{
-    const KindDescription* description = DescriptionOf(kind);
-    if (description == nullptr) return QStringLiteral("Support");
-    const QString title = QString::fromUtf8(description->title);
-    return title.left(1) + title.mid(1).toLower();
-}
-
-// Rounding noise on the scale of its kind of value reads 0.
-double Cleaned(double value, double scale)
-{
-    return std::abs(value) <= 1e-9 * scale ? 0.0 : value;
-}
-
 ResultsPane::Row ValueRow(const QString& quantity, double position, double value, Quantity unit, double scale,
                           const QString& by, const QString& quantityTip = {})
 {

@@ -25,15 +25,6 @@ namespace stavon {
 
 namespace {
 
-// The kind's title as a row starts it: "Fixed support".
-QString SupportName(ObjectKind kind)
-{
-    const KindDescription* description = DescriptionOf(kind);
-    if (description == nullptr) return QStringLiteral("Support");
-    const QString title = QString::fromUtf8(description->title);
-    return title.left(1) + title.mid(1).toLower();
-}
-
 // Marks the cell of a row of words, the one cell of the pane that wraps.
 constexpr int kWrapsRole = Qt::UserRole + 1;
 
@@ -84,12 +75,6 @@ constexpr CurveRows kCurves[] = {
     {Curve::Displacement, "Displacement", Quantity::Displacement, "UZ"},
 };
 
-// A value that is rounding noise on the curve's scale (a support's displacement of 1e-15 m)
-// reads 0.
-double Cleaned(double value, double curveScale)
-{
-    return std::abs(value) <= 1e-9 * curveScale ? 0.0 : value;
-}
 
 // The extreme at a jump inside the beam names the side of the jump that holds it:
 // "11.25 (left)" where the curve jumps from 11.25 down to 1.25 at the place of a shear

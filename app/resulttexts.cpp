@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "document/analysisresult.h"
+#include "document/kinddescription.h"
 #include "document/shownunits.h"
 #include "document/unit.h"
 #include "platform/valuetext.h"
@@ -85,6 +86,19 @@ QString ProbeText(const AnalysisResult& result, double x)
              SidedText(result.ValueAt(Curve::BendingMoment, x), Quantity::Moment), ShownUnit(Quantity::Moment),
              SidedText(result.SlopeAt(x), Quantity::Slope), ShownUnit(Quantity::Slope))
         .arg(SidedText(result.ValueAt(Curve::Displacement, x), Quantity::Displacement), ShownUnit(Quantity::Displacement));
+}
+
+double Cleaned(double value, double curveScale)
+{
+    return std::abs(value) <= 1e-9 * curveScale ? 0.0 : value;
+}
+
+QString SupportName(ObjectKind kind)
+{
+    const KindDescription* description = DescriptionOf(kind);
+    if (description == nullptr) return QStringLiteral("Support");
+    const QString title = QString::fromUtf8(description->title);
+    return title.left(1) + title.mid(1).toLower();
 }
 
 }  // namespace stavon

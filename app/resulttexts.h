@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "document/objectkind.h"
 #include "document/quantity.h"
 
 namespace stavon {
@@ -18,6 +19,13 @@ QString CopiedText(double value);
 // A number rounded to 4 significant digits of scale: what is left of a sum that should be
 // 0 reads "0.000" rather than "1.776e-15".
 QString TextAtScale(double value, double scale);
+
+// A value that is rounding noise on its curve's scale (a support's displacement of 1e-15 m)
+// reads 0.
+double Cleaned(double value, double curveScale);
+
+// A support kind's title as a row of the results starts it: "Fixed support".
+QString SupportName(ObjectKind kind);
 
 // A number of the model (kN, m, ...) in the unit the window shows its quantity in, and that
 // unit's symbol ("kN", "kip·ft").
