@@ -134,34 +134,8 @@ double DrawOutline(CDC* dc, int x0, int y, int h, bool inverted, const char* uni
     const int beamPixels = TruncToDevice(beamLength * s);
     const int xR = AddDevice(x0, beamPixels);
 
-    // Axis along the beam.
-    dc->MoveTo(x0, y);
-    dc->LineTo(xR, y);
-
-    // Name in a frame 4 pixels wider than the text on either side, ending 12 pixels left of
-    // the axis.
-    const CSize nameExtent = dc->GetTextExtent(name);
-    const int hh = nameExtent.cy / 2;
-    const int top = y - hh;
-    const int left = x0 - nameExtent.cx;
-    dc->MoveTo(left - 20, top - 3);
-    dc->LineTo(x0 - 12, top - 3);
-    dc->LineTo(x0 - 12, y + hh + 3);
-    dc->LineTo(left - 20, y + hh + 3);
-    dc->LineTo(left - 20, top - 3);
-    dc->TextOut(left - 16, top, name);
-
-    // Unit centred on the axis height, 12 pixels right of its end.
-    dc->TextOut(AddDevice(xR, 12), y - dc->GetTextExtent(unit).cy / 2, unit);
-
-    // Largest amount over every piece's ends and interior extremum. NaN never raises it.
-    double largest = 0.0;
-    for (const CVerlaufsstueck& p : pieces) {
-        for (double t : {FindExtremum(p), 0.0, p.Stuecklaenge}) {
-            const double amount = std::fabs(PieceValue(p, t));
-            if (amount > largest) largest = amount;
-        }
-    }
+    DrawAxisAndName(dc, x0, xR, y, name, unit);
+    const double largest = LargestAmount(pieces);
     if (!(largest > 0.0)) return 0.0;
 
     // Pixels per unit of the curve; the largest amount lies 0.36 band heights off the axis,
@@ -262,11 +236,8 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
     };
     // The unit beside each axis and the factor of its written values, as the window's units
     // say (the Default units: "[kN]" 1, "[kNm]" 1, "[mm]" 1000).
-    const UnitSystem& units = ShownUnits();
-    auto unitText = [&units](Quantity quantity) { return "[" + std::string(units.Of(quantity).symbol) + "]"; };
-    auto factor = [&units](Quantity quantity) { return FromModel(1.0, units.Of(quantity)); };
-    const std::string unitTexts[] = {unitText(Quantity::Force), unitText(Quantity::Moment),
-                                     unitText(Quantity::Displacement)};
+    const std::string unitTexts[] = {DiagramUnitText(Quantity::Force), DiagramUnitText(Quantity::Moment),
+                                     DiagramUnitText(Quantity::Displacement)};
     const struct {
         bool shown;
         bool inverted;
@@ -275,10 +246,10 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
         const std::vector<CVerlaufsstueck>& pieces;
         double factor;
     } kinds[] = {
-        {showShearForce, true, unitTexts[0].c_str(), "FZ", list(curves.shearForce), factor(Quantity::Force)},
-        {showBendingMoment, false, unitTexts[1].c_str(), "MY", list(curves.bendingMoment), factor(Quantity::Moment)},
+        {showShearForce, true, unitTexts[0].c_str(), "FZ", list(curves.shearForce), DiagramFactor(Quantity::Force)},
+        {showBendingMoment, false, unitTexts[1].c_str(), "MY", list(curves.bendingMoment), DiagramFactor(Quantity::Moment)},
         {showDisplacement, false, unitTexts[2].c_str(), "UZ", list(curves.displacement),
-         factor(Quantity::Displacement)},
+         DiagramFactor(Quantity::Displacement)},
     };
     // Every outline before any label, so that no label is placed where a later diagram draws.
     std::vector<DrawnDiagram> drawn;
@@ -289,6 +260,51 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
         y = AddDevice(y, h);
     }
     if (showValues) LabelDiagrams(dc, x0, s, drawn);
+}
+
+void DrawAxisAndName(CDC* dc, int x0, int xR, int y, const char* name, const char* unit)
+{
+    // Axis along the beam.
+    dc->MoveTo(x0, y);
+    dc->LineTo(xR, y);
+
+    // Name in a frame 4 pixels wider than the text on either side, ending 12 pixels left of
+    // the axis.
+    const CSize nameExtent = dc->GetTextExtent(name);
+    const int hh = nameExtent.cy / 2;
+    const int top = y - hh;
+    const int left = x0 - nameExtent.cx;
+    dc->MoveTo(left - 20, top - 3);
+    dc->LineTo(x0 - 12, top - 3);
+    dc->LineTo(x0 - 12, y + hh + 3);
+    dc->LineTo(left - 20, y + hh + 3);
+    dc->LineTo(left - 20, top - 3);
+    dc->TextOut(left - 16, top, name);
+
+    // Unit centred on the axis height, 12 pixels right of its end.
+    dc->TextOut(AddDevice(xR, 12), y - dc->GetTextExtent(unit).cy / 2, unit);
+}
+
+double LargestAmount(const std::vector<CVerlaufsstueck>& pieces)
+{
+    double largest = 0.0;
+    for (const CVerlaufsstueck& p : pieces) {
+        for (double t : {FindExtremum(p), 0.0, p.Stuecklaenge}) {
+            const double amount = std::fabs(PieceValue(p, t));
+            if (amount > largest) largest = amount;
+        }
+    }
+    return largest;
+}
+
+std::string DiagramUnitText(Quantity quantity)
+{
+    return "[" + std::string(ShownUnits().Of(quantity).symbol) + "]";
+}
+
+double DiagramFactor(Quantity quantity)
+{
+    return FromModel(1.0, ShownUnits().Of(quantity));
 }
 
 }  // namespace stavon

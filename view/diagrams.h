@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "document/quantity.h"
 #include "engine/cverlaufsstueck.h"
 
 namespace stavon {
@@ -37,6 +38,19 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
 // unit alone.
 void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
                  const std::vector<CVerlaufsstueck>& pieces, double s, double factor, double beamLength);
+
+// A diagram's axis from x0 to xR at height y, its name framed left of it and its unit right
+// of its end.
+void DrawAxisAndName(CDC* dc, int x0, int xR, int y, const char* name, const char* unit);
+
+// The largest amount of the curve over every piece's ends and interior extremum; NaN never
+// raises it (0 for no pieces).
+double LargestAmount(const std::vector<CVerlaufsstueck>& pieces);
+
+// The unit written beside a diagram of the quantity in the window's units ("[kN]"), and the
+// factor of its written values (1000 for displacements in mm).
+std::string DiagramUnitText(Quantity quantity);
+double DiagramFactor(Quantity quantity);
 
 // Writes value (already scaled) next to the curve point (x, y) on the side away from the
 // axis, 2 or else 8 pixels off, where every pixel is still background; otherwise not at all.

@@ -6,8 +6,6 @@
 
 #include "document/curvequeries.h"
 #include "document/envelope.h"
-#include "document/shownunits.h"
-#include "document/unit.h"
 #include "platform/cdc.h"
 #include "platform/devicecoord.h"
 #include "view/diagrams.h"
@@ -28,12 +26,7 @@ void DrawEnvelopeDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool with
     const auto& lower = envelope.Lower(q).pieces;
     const auto& upper = envelope.Upper(q).pieces;
 
-    double largest = 0.0;
-    for (const auto* pieces : {&lower, &upper}) {
-        for (const CVerlaufsstueck& p : *pieces) {
-            for (double t : {FindExtremum(p), 0.0, p.Stuecklaenge}) largest = std::max(largest, std::fabs(PieceValue(p, t)));
-        }
-    }
+    const double largest = std::max(LargestAmount(lower), LargestAmount(upper));
     double k = largest > 0.0 ? static_cast<double>(h) / largest * 0.36 : 0.0;
     if (inverted) k = -k;
     const auto yOf = [&](double v) { return AddDevice(y, TruncToDevice(v * k)); };
@@ -55,19 +48,7 @@ void DrawEnvelopeDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool with
     }
 
     // The axis, the framed name and the unit as in a single diagram.
-    dc->MoveTo(x0, y);
-    dc->LineTo(xR, y);
-    const CSize nameExtent = dc->GetTextExtent(name);
-    const int hh = nameExtent.cy / 2;
-    const int top = y - hh;
-    const int left = x0 - nameExtent.cx;
-    dc->MoveTo(left - 20, top - 3);
-    dc->LineTo(x0 - 12, top - 3);
-    dc->LineTo(x0 - 12, y + hh + 3);
-    dc->LineTo(left - 20, y + hh + 3);
-    dc->LineTo(left - 20, top - 3);
-    dc->TextOut(left - 16, top, name);
-    dc->TextOut(AddDevice(xR, 12), y - dc->GetTextExtent(unit).cy / 2, unit);
+    DrawAxisAndName(dc, x0, xR, y, name, unit);
     if (!(largest > 0.0) || !(s > 0.0)) return;
 
     // Both curves, piece by piece.
@@ -116,23 +97,19 @@ void DrawEnvelopeDiagrams(CDC* dc, int x0, int y, double s, int h, double beamLe
                           const std::vector<std::string>& names, bool showShearForce, bool showBendingMoment,
                           bool showDisplacement, bool showValues)
 {
-    // The unit beside each axis and the factor of its written values, as the window's units say.
-    const UnitSystem& units = ShownUnits();
-    auto unitText = [&units](Quantity quantity) { return "[" + std::string(units.Of(quantity).symbol) + "]"; };
-    auto factor = [&units](Quantity quantity) { return FromModel(1.0, units.Of(quantity)); };
     if (showShearForce) {
-        DrawEnvelopeDiagram(dc, x0, y, h, true, showValues, unitText(Quantity::Force).c_str(), "FZ", envelope,
-                            EnvelopeQuantity::Shear, s, factor(Quantity::Force), beamLength, names);
+        DrawEnvelopeDiagram(dc, x0, y, h, true, showValues, DiagramUnitText(Quantity::Force).c_str(), "FZ", envelope,
+                            EnvelopeQuantity::Shear, s, DiagramFactor(Quantity::Force), beamLength, names);
         y = AddDevice(y, h);
     }
     if (showBendingMoment) {
-        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, unitText(Quantity::Moment).c_str(), "MY", envelope,
-                            EnvelopeQuantity::Moment, s, factor(Quantity::Moment), beamLength, names);
+        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, DiagramUnitText(Quantity::Moment).c_str(), "MY", envelope,
+                            EnvelopeQuantity::Moment, s, DiagramFactor(Quantity::Moment), beamLength, names);
         y = AddDevice(y, h);
     }
     if (showDisplacement) {
-        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, unitText(Quantity::Displacement).c_str(), "UZ", envelope,
-                            EnvelopeQuantity::Displacement, s, factor(Quantity::Displacement), beamLength, names);
+        DrawEnvelopeDiagram(dc, x0, y, h, false, showValues, DiagramUnitText(Quantity::Displacement).c_str(), "UZ", envelope,
+                            EnvelopeQuantity::Displacement, s, DiagramFactor(Quantity::Displacement), beamLength, names);
     }
 }
 
