@@ -269,8 +269,7 @@ const QImage& View::Picture(qreal ratio, ColorRef background)
     const QSize client = ClientSize();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const PictureKey key{m_document ? m_document->Revision() : 0, client, scroll, m_modes, m_zoom,
-                         m_document ? m_document->Selection() : nullptr, ratio, background,
-                         m_document ? m_document->ShownResult() : ResultChoice{}};
+                         m_document ? m_document->Selection() : nullptr, ratio, background};
     if (!(key == m_pictureKey) || m_picture.isNull()) {
         static const PictureLayout kNoPicture;
         const PictureLayout& layout = m_document != nullptr ? Layout() : kNoPicture;

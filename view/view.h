@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <QSize>
 
-#include "document/resultchoice.h"
 #include "platform/cdc.h"
 #include "platform/geometry.h"
 #include "view/displaymodes.h"
@@ -164,7 +163,6 @@ private:
         const ObjectCast* selection = nullptr;
         qreal ratio = 0.0;
         ColorRef background = 0;
-        ResultChoice shown;  // choosing another result set changes no revision
         bool operator==(const PictureKey&) const = default;
     } m_pictureKey;
 };
