@@ -24,6 +24,7 @@ constexpr int kScoreToAnalyse = 3;
 std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<ObjectCast>>& objects)
 {
     std::vector<const SupportCast*> placed;
+    placed.reserve(objects.size());
     for (const auto& entry : objects) {
         if (!entry || !IsSupport(entry->Kind())) continue;
         const auto* support = static_cast<const SupportCast*>(entry.get());
@@ -34,13 +35,17 @@ std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<O
     const bool ascending = std::adjacent_find(placed.begin(), placed.end(), [](const SupportCast* a, const SupportCast* b) {
                                return !(b->Position() > a->Position());
                            }) == placed.end();
-    std::vector<const SupportCast*> supports;
     if (ascending) {
-        for (const SupportCast* support : placed) {
-            if (supports.empty() || support->Position() - supports.back()->Position() >= kLageToleranz) supports.push_back(support);
+        // Kept in place: each support is compared with the last one kept before it.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (kept == 0 || placed[i]->Position() - placed[kept - 1]->Position() >= kLageToleranz) placed[kept++] = placed[i];
         }
-        return supports;
+        placed.resize(kept);
+        return placed;
     }
+    std::vector<const SupportCast*> supports;
+    supports.reserve(placed.size());
     std::set<double> taken;
     for (const SupportCast* support : placed) {
         const double x = support->Position();
@@ -172,25 +177,28 @@ int GroupOf(std::span<const int> groupOfObject, std::size_t i, int groupCount)
 // The reactions of one group's analysis, left to right. The force is the jump of the shear force across the support plus every point load of the
 // group standing within 1e-6 m of it, which a bearing takes directly; on a spring the load
 // acts on the beam, so that the sum is the spring's force k w.
-void BeamAnalysis::AddReactions(std::vector<const SupportCast*> supports, AnalysisResult& result)
+void BeamAnalysis::AddReactions(const std::vector<const SupportCast*>& ascending, AnalysisResult& result)
 {
-    std::stable_sort(supports.begin(), supports.end(),
-                     [](const SupportCast* a, const SupportCast* b) { return a->Position() < b->Position(); });
     struct Point {
         double position;
         double value;
         bool counted;
     };
+    const auto isPoint = [](const AnalysisResult::AppliedLoad& load) { return load.kind == ObjectKind::PointLoad; };
     std::vector<Point> points;
+    points.reserve(static_cast<std::size_t>(std::count_if(result.m_loads.begin(), result.m_loads.end(), isPoint)));
     for (const auto& load : result.m_loads) {
-        if (load.kind == ObjectKind::PointLoad) points.push_back({load.position, load.value, false});
+        if (isPoint(load)) points.push_back({load.position, load.value, false});
     }
-    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.position < b.position; });
+    // Loads listed from left to right (as files mostly list them) are in order already.
+    const auto byPosition = [](const Point& a, const Point& b) { return a.position < b.position; };
+    if (!std::is_sorted(points.begin(), points.end(), byPosition)) std::stable_sort(points.begin(), points.end(), byPosition);
 
     // The supports ascend, so each curve is read in one walk.
     AscendingCurveReader shear(result.m_shearForce);
     AscendingCurveReader moment(result.m_bendingMoment);
-    for (const SupportCast* support : supports) {
+    result.m_reactions.reserve(ascending.size());
+    for (const SupportCast* support : ascending) {
         const double x = support->Position();
         Reaction r;
         r.position = x;
@@ -228,7 +236,7 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     AnalysisResult common;
     common.m_beamLength = length;
     common.m_bendingStiffness = elasticity * inertia;  // kNm^2
-    const std::vector<const SupportCast*> supports = KeptSupports(objects);
+    std::vector<const SupportCast*> supports = KeptSupports(objects);
     common.m_supportScore = ScoreOf(supports);
     // A spring support adds nothing to the score: with one, only the solver can tell whether
     // the beam stands.
@@ -255,17 +263,34 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     // one with a load that is not finite is not analysed; their loads stay out of the model.
     std::vector<AnalysisStatus> groupStatus(results.size(), AnalysisStatus::Analysed);
     std::vector<char> finite(results.size(), 1);
+    // The loads of each group and the other objects, counted for the room of the model and
+    // of the applied loads.
+    std::vector<std::size_t> groupLoads(results.size(), 0);
+    std::size_t structureObjects = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
-        if (!entry || entry->Description() == nullptr || !entry->Description()->IsLoad()) continue;
+        if (!entry || entry->Description() == nullptr) continue;
+        if (!entry->Description()->IsLoad()) {
+            ++structureObjects;
+            continue;
+        }
         const int group = GroupOf(groupOfObject, i, groupCount);
         if (group < 0) continue;
+        ++groupLoads[static_cast<std::size_t>(group)];
         if (!LoadAllowsAnalysis(*entry, hinges)) groupStatus[static_cast<std::size_t>(group)] = AnalysisStatus::CannotStand;
         if (!LoadFinite(*entry)) finite[static_cast<std::size_t>(group)] = 0;
     }
+    std::size_t modelLoads = 0;
     for (std::size_t g = 0; g < results.size(); ++g) {
         if (groupStatus[g] == AnalysisStatus::Analysed && !finite[g]) groupStatus[g] = AnalysisStatus::LoadNotFinite;
+        if (groupStatus[g] != AnalysisStatus::Analysed) continue;
+        modelLoads += groupLoads[g];
+        results[g].m_loads.reserve(groupLoads[g]);
     }
+
+    // The reactions are read left to right; supports listed so are in order already.
+    const auto byPosition = [](const SupportCast* a, const SupportCast* b) { return a->Position() < b->Position(); };
+    if (!std::is_sorted(supports.begin(), supports.end(), byPosition)) std::stable_sort(supports.begin(), supports.end(), byPosition);
 
     // One model for every group: the structure once, each load in its group (the loads of
     // a group that is not analysed stay out).
@@ -273,7 +298,7 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     model.Laenge = length;
     model.EI = common.m_bendingStiffness;
     model.GruppenFestlegen(groupCount);
-    model.Reservieren(objects.size(), objects.size());
+    model.Reservieren(structureObjects, modelLoads);
     std::vector<LoadFields> loadFields;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
