@@ -332,8 +332,10 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
 
         // A singular system (the engine says when) leaves values that mean nothing, and
         // values that are not finite mean nothing either: no curve may come out of either.
-        const bool curvesFinite =
-            AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) && AllFinite(result.m_displacement);
+        // The engine counts a piece that is not finite as singular, so only then are the
+        // curves searched for one.
+        const bool curvesFinite = !singular || (AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) &&
+                                                AllFinite(result.m_displacement));
         if (!curvesFinite || singular) {
             result.m_status = curvesFinite ? AnalysisStatus::CannotStand : AnalysisStatus::TooLarge;
             result.m_shearForce.clear();
