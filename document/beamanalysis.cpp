@@ -26,9 +26,10 @@ std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<O
     std::vector<const SupportCast*> placed;
     placed.reserve(objects.size());
     for (const auto& entry : objects) {
-        if (!entry || !IsSupport(entry->Kind())) continue;
-        const auto* support = static_cast<const SupportCast*>(entry.get());
-        if (std::isfinite(PlaceOf(*support))) placed.push_back(support);
+        const KindDescription* description = entry ? entry->Description() : nullptr;
+        if (description == nullptr || !description->IsSupport()) continue;
+        // The first field is its place.
+        if (std::isfinite(description->fields[0].get(*entry))) placed.push_back(static_cast<const SupportCast*>(entry.get()));
     }
     // Supports listed from left to right (as files mostly list them) need only be compared
     // with the one kept before; any other order goes through the ordered set of kept places.
@@ -68,9 +69,9 @@ bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
 
 // Whether every number of the load is finite: a load that is not cannot be left out without
 // a word, so its group is not analysed.
-bool LoadFinite(const ObjectCast& load)
+bool LoadFinite(const ObjectCast& load, const KindDescription& description)
 {
-    for (const FieldDescription& field : load.Description()->fields) {
+    for (const FieldDescription& field : description.fields) {
         if (!std::isfinite(field.get(load))) return false;
     }
     return true;
@@ -85,9 +86,10 @@ bool LoadFinite(const ObjectCast& load)
 bool StructureAllowsAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& objects, std::vector<double>* hinges)
 {
     for (const auto& entry : objects) {
-        if (!entry || entry->Description() == nullptr || entry->Description()->IsLoad()) continue;
-        const KindDescription& description = *entry->Description();
-        const double x = PlaceOf(*entry);
+        const KindDescription* kind = entry ? entry->Description() : nullptr;
+        if (kind == nullptr || kind->IsLoad()) continue;
+        const KindDescription& description = *kind;
+        const double x = description.fields[0].get(*entry);  // the first field: its place
         if (!std::isfinite(x)) continue;
         if (description.valueProblem != nullptr && description.valueProblem(*entry) != nullptr) return false;
         if (description.kind == ObjectKind::Hinge) hinges->push_back(x);
@@ -98,13 +100,12 @@ bool StructureAllowsAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& obj
 
 // The same for a load: whether it has values its kind allows and is no couple standing
 // within 1e-6 m of a hinge (of the sorted hinges).
-bool LoadAllowsAnalysis(const ObjectCast& load, const std::vector<double>& hinges)
+bool LoadAllowsAnalysis(const ObjectCast& load, const KindDescription& description, const std::vector<double>& hinges)
 {
-    const KindDescription& description = *load.Description();
-    const double x = PlaceOf(load);
+    const double x = description.fields[0].get(load);  // the first field: its place
     if (!std::isfinite(x)) return true;
     if (description.valueProblem != nullptr && description.valueProblem(load) != nullptr) return false;
-    if (hinges.empty() || load.Kind() != ObjectKind::PointMoment) return true;
+    if (hinges.empty() || description.kind != ObjectKind::PointMoment) return true;
     const auto next = std::lower_bound(hinges.begin(), hinges.end(), x);
     if (next != hinges.end() && *next - x < kLageToleranz) return false;
     if (next != hinges.begin() && x - *std::prev(next) < kLageToleranz) return false;
@@ -145,7 +146,7 @@ AnalysisResult::AppliedLoad AppliedLoadOf(const ObjectCast& load, const LoadFiel
         return index < 0 ? otherwise : description.fields[static_cast<std::size_t>(index)].get(load);
     };
     const double value = field(fields.value, field(fields.start, 0.0));
-    return {description.kind, PlaceOf(load), value, field(fields.length, 0.0), field(fields.end, value)};
+    return {description.kind, description.fields[0].get(load), value, field(fields.length, 0.0), field(fields.end, value)};
 }
 
 }  // namespace
@@ -269,16 +270,17 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     std::size_t structureObjects = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
-        if (!entry || entry->Description() == nullptr) continue;
-        if (!entry->Description()->IsLoad()) {
+        const KindDescription* description = entry ? entry->Description() : nullptr;
+        if (description == nullptr) continue;
+        if (!description->IsLoad()) {
             ++structureObjects;
             continue;
         }
         const int group = GroupOf(groupOfObject, i, groupCount);
         if (group < 0) continue;
         ++groupLoads[static_cast<std::size_t>(group)];
-        if (!LoadAllowsAnalysis(*entry, hinges)) groupStatus[static_cast<std::size_t>(group)] = AnalysisStatus::CannotStand;
-        if (!LoadFinite(*entry)) finite[static_cast<std::size_t>(group)] = 0;
+        if (!LoadAllowsAnalysis(*entry, *description, hinges)) groupStatus[static_cast<std::size_t>(group)] = AnalysisStatus::CannotStand;
+        if (!LoadFinite(*entry, *description)) finite[static_cast<std::size_t>(group)] = 0;
     }
     std::size_t modelLoads = 0;
     for (std::size_t g = 0; g < results.size(); ++g) {
@@ -302,10 +304,11 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     std::vector<LoadFields> loadFields;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
-        if (!entry || entry->Description() == nullptr) continue;
-        const KindDescription& description = *entry->Description();
+        const KindDescription* kind = entry ? entry->Description() : nullptr;
+        if (kind == nullptr) continue;
+        const KindDescription& description = *kind;
         // A support or hinge without a finite place stands nowhere; the loads fed are finite.
-        if (!std::isfinite(PlaceOf(*entry))) continue;
+        if (!std::isfinite(description.fields[0].get(*entry))) continue;
         int group = 0;
         if (description.IsLoad()) {
             group = GroupOf(groupOfObject, i, groupCount);
