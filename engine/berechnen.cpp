@@ -1,6 +1,7 @@
 // The solver (boundary values by the transfer-matrix method with intermediate conditions,
 // every load group a column of load terms over the one structure) and the curves it gives.
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -314,8 +315,13 @@ void CTraeger::Verlaeufe()
             }
             anzahl += belastet[i] ? stuecke[i] : 1;
         }
-        CVerlaufsbau bau;
-        bau.Reservieren(anzahl);
+        // Under a linearly varying load the shear is of degree 2, the moment 3 and the
+        // deflection 5; else 1, 2 and 4.
+        bool veraenderlich = false;
+        for (const CBelastung& last : m_lasten) {
+            if (last.IstVeraenderlich() && static_cast<std::size_t>(last.Gruppe) == g) veraenderlich = true;
+        }
+        CVerlaufsbau bau(anzahl, veraenderlich ? std::array<int, 3>{3, 4, 6} : std::array<int, 3>{2, 3, 5});
         wirkend = 0;
         for (std::size_t i = 0; i < felder; ++i) {
             FixedMatrix<4, 1> zustand = ZustandAn(g, i);

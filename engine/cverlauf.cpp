@@ -1,27 +1,9 @@
 #include "engine/cverlauf.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <utility>
 
 namespace stavon {
-
-namespace {
-
-constexpr int kAlleKoeffizienten = 6;
-
-void AlleKoeffizienten(const CVerlaufsstueck& s, double (&k)[kAlleKoeffizienten])
-{
-    k[0] = s.K0;
-    k[1] = s.K1;
-    k[2] = s.K2;
-    k[3] = s.K3;
-    k[4] = s.K4;
-    k[5] = s.K5;
-}
-
-}  // namespace
 
 CVerlauf::CVerlauf(std::initializer_list<CVerlaufsstueck> stuecke)
 {
@@ -33,15 +15,6 @@ CVerlauf::CVerlauf(const std::vector<CVerlaufsstueck>& stuecke)
 {
     reserve(stuecke.size());
     for (const CVerlaufsstueck& s : stuecke) push_back(s);
-}
-
-int CVerlauf::Benoetigt(const CVerlaufsstueck& stueck)
-{
-    double k[kAlleKoeffizienten];
-    AlleKoeffizienten(stueck, k);
-    int je = kAlleKoeffizienten;
-    while (je > 1 && std::bit_cast<std::uint64_t>(k[je - 1]) == 0) --je;
-    return je;
 }
 
 void CVerlauf::Erweitern(int je)
@@ -57,15 +30,6 @@ void CVerlauf::Erweitern(int je)
     }
     m_k = std::move(k);
     m_je = je;
-}
-
-void CVerlauf::KoeffizientenAnhaengen(const CVerlaufsstueck& stueck)
-{
-    const int je = Benoetigt(stueck);
-    if (je > m_je) Erweitern(je);
-    double k[kAlleKoeffizienten];
-    AlleKoeffizienten(stueck, k);
-    m_k.insert(m_k.end(), k, k + m_je);
 }
 
 CStueckLagen& CVerlauf::EigeneLagen()
@@ -106,7 +70,7 @@ void CVerlauf::reserve(std::size_t stuecke)
     lagen.Anfang.reserve(stuecke);
     lagen.Laenge.reserve(stuecke);
     // Room for every coefficient: memory reserved and never written costs no pages.
-    m_k.reserve(stuecke * static_cast<std::size_t>(kAlleKoeffizienten));
+    m_k.reserve(stuecke * static_cast<std::size_t>(kAlle));
 }
 
 void CVerlauf::clear()
@@ -116,36 +80,31 @@ void CVerlauf::clear()
     m_je = 1;
 }
 
-CVerlaufsbau::CVerlaufsbau()
+CVerlaufsbau::CVerlaufsbau(std::size_t stuecke, const std::array<int, 3>& je) : m_stuecke(stuecke)
 {
     const auto lagen = std::make_shared<CStueckLagen>();
-    for (CVerlauf& k : m_kurven) k.m_lagen = lagen;
-}
-
-void CVerlaufsbau::Reservieren(std::size_t stuecke)
-{
-    CStueckLagen& lagen = *m_kurven[0].m_lagen;
-    lagen.Anfang.reserve(stuecke);
-    lagen.Laenge.reserve(stuecke);
-    for (CVerlauf& k : m_kurven) k.m_k.reserve(stuecke * static_cast<std::size_t>(kAlleKoeffizienten));
-}
-
-void CVerlaufsbau::Anhaengen(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufsstueck& c)
-{
-    CStueckLagen& lagen = *m_kurven[0].m_lagen;
-    lagen.Anfang.push_back(a.Anfang);
-    lagen.Laenge.push_back(a.Stuecklaenge);
-    m_kurven[0].KoeffizientenAnhaengen(a);
-    m_kurven[1].KoeffizientenAnhaengen(b);
-    m_kurven[2].KoeffizientenAnhaengen(c);
+    lagen->Anfang.resize(stuecke);
+    lagen->Laenge.resize(stuecke);
+    for (std::size_t c = 0; c < 3; ++c) {
+        CVerlauf& k = m_kurven[c];
+        k.m_lagen = lagen;
+        k.m_je = std::clamp(je[c], 2, CVerlauf::kAlle);
+        k.m_k.resize(stuecke * static_cast<std::size_t>(k.m_je));
+    }
 }
 
 void CVerlaufsbau::Uebergeben(CVerlauf& a, CVerlauf& b, CVerlauf& c)
 {
+    // Fewer pieces than announced: the room left over goes.
+    if (m_n < m_stuecke) {
+        m_kurven[0].m_lagen->Anfang.resize(m_n);
+        m_kurven[0].m_lagen->Laenge.resize(m_n);
+        for (CVerlauf& k : m_kurven) k.m_k.resize(m_n * static_cast<std::size_t>(k.m_je));
+    }
     a = std::move(m_kurven[0]);
     b = std::move(m_kurven[1]);
     c = std::move(m_kurven[2]);
-    *this = CVerlaufsbau();
+    m_stuecke = m_n = 0;
 }
 
 }  // namespace stavon

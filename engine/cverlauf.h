@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -61,6 +64,7 @@ public:
 private:
     friend class CVerlaufsbau;
 
+    static constexpr int kAlle = 6;
     // The number of coefficients the piece needs kept: one past its highest coefficient
     // whose bits are not those of +0.0, at least 1.
     static int Benoetigt(const CVerlaufsstueck& stueck);
@@ -132,20 +136,65 @@ inline CVerlaufsstueck CVerlauf::operator[](std::size_t i) const
     return s;
 }
 
+inline int CVerlauf::Benoetigt(const CVerlaufsstueck& stueck)
+{
+    const double k[kAlle] = {stueck.K0, stueck.K1, stueck.K2, stueck.K3, stueck.K4, stueck.K5};
+    int je = kAlle;
+    while (je > 1 && std::bit_cast<std::uint64_t>(k[je - 1]) == 0) --je;
+    return je;
+}
+
+inline void CVerlauf::KoeffizientenAnhaengen(const CVerlaufsstueck& stueck)
+{
+    const int je = Benoetigt(stueck);
+    if (je > m_je) Erweitern(je);
+    const double k[kAlle] = {stueck.K0, stueck.K1, stueck.K2, stueck.K3, stueck.K4, stueck.K5};
+    for (int j = 0; j < m_je; ++j) m_k.push_back(k[j]);
+}
+
 // Builds three curves whose pieces lie on the same places (the shear force, bending moment
-// and deflection of one load group), piece by piece from the left.
+// and deflection of one load group), piece by piece from the left, for a caller that knows
+// how many pieces come and how many coefficients each curve's pieces use.
 class CVerlaufsbau {
 public:
-    CVerlaufsbau();
-    // Room for as many pieces per curve.
-    void Reservieren(std::size_t stuecke);
+    // Room for as many pieces, each curve keeping je[c] coefficients per piece: a piece's
+    // coefficients beyond those must be +0.0.
+    CVerlaufsbau(std::size_t stuecke, const std::array<int, 3>& je);
     // One piece of each curve; all three have the Anfang and Stuecklaenge of the first.
     void Anhaengen(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufsstueck& c);
-    // The curves built so far, in the order of Anhaengen's pieces; the builder is then empty.
+    // The curves of the pieces given, in the order of Anhaengen's arguments.
     void Uebergeben(CVerlauf& a, CVerlauf& b, CVerlauf& c);
 
 private:
+    static void Schreiben(CVerlauf& kurve, std::size_t i, const CVerlaufsstueck& stueck);
+
     std::array<CVerlauf, 3> m_kurven;
+    std::size_t m_stuecke = 0;
+    std::size_t m_n = 0;
 };
+
+inline void CVerlaufsbau::Schreiben(CVerlauf& kurve, std::size_t i, const CVerlaufsstueck& stueck)
+{
+    assert(CVerlauf::Benoetigt(stueck) <= kurve.m_je);
+    double* k = kurve.m_k.data() + i * static_cast<std::size_t>(kurve.m_je);
+    k[0] = stueck.K0;
+    k[1] = stueck.K1;
+    if (kurve.m_je > 2) k[2] = stueck.K2;
+    if (kurve.m_je > 3) k[3] = stueck.K3;
+    if (kurve.m_je > 4) k[4] = stueck.K4;
+    if (kurve.m_je > 5) k[5] = stueck.K5;
+}
+
+inline void CVerlaufsbau::Anhaengen(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufsstueck& c)
+{
+    assert(m_n < m_stuecke);
+    CStueckLagen& lagen = *m_kurven[0].m_lagen;
+    lagen.Anfang[m_n] = a.Anfang;
+    lagen.Laenge[m_n] = a.Stuecklaenge;
+    Schreiben(m_kurven[0], m_n, a);
+    Schreiben(m_kurven[1], m_n, b);
+    Schreiben(m_kurven[2], m_n, c);
+    ++m_n;
+}
 
 }  // namespace stavon
