@@ -366,7 +366,7 @@ const std::string& ReactionKindText(ObjectKind kind, std::vector<ReactionTexts>&
     return known.emplace_back(ReactionTexts{kind, ", \"kind\": " + JsonTextOf(KindName(kind)) + ", \"force\": "}).text;
 }
 
-void WriteJsonPieces(const std::vector<CVerlaufsstueck>& curve, OutputBuffer& out)
+void WriteJsonPieces(const CVerlauf& curve, OutputBuffer& out)
 {
     out << "[";
     for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -560,7 +560,7 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
 
     if (options.pieces) {
         for (int k = 0; k < 3; ++k) {
-            const std::vector<CVerlaufsstueck>& curve = result.Pieces(kCurves[k]);
+            const CVerlauf& curve = result.Pieces(kCurves[k]);
             // A k5 column only for a curve of degree 5 (a displacement under a varying load).
             const bool quintic = std::any_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) { return p.K5 != 0.0; });
             std::vector<Row> pieces{{"start [" + unit(Quantity::Position) + "]", "length [" + unit(Quantity::Length) + "]",

@@ -59,7 +59,7 @@ std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<O
     return supports;
 }
 
-bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
+bool AllFinite(const CVerlauf& curve)
 {
     return std::all_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) {
         return std::isfinite(p.K0) && std::isfinite(p.K1) && std::isfinite(p.K2) && std::isfinite(p.K3) &&
