@@ -1,7 +1,8 @@
 // What the search for the smallest and largest value of one long result curve costs, with
 // the curve's pieces already computed: the curves of a continuous beam of equal spans under
 // one uniform load (the spans away from the ends give nearly equal pieces, which never hold
-// an extreme), of the analysis benchmarks' beam (a point load and a partial uniform load in
+// an extreme), of the same beam clamped at both ends (all spans alike: the pieces reach the
+// same extremes within rounding), of the analysis benchmarks' beam (a point load and a partial uniform load in
 // each span), and of a cantilever clamped at its right end with a point load every 5 m,
 // where every piece from left to right goes beyond the extremes of all before it.
 #include <memory>
@@ -21,6 +22,16 @@ std::unique_ptr<Document> UniformBeam(long spans)
 {
     test::BeamBuilder beam(spans * kSpan);
     for (long i = 0; i <= spans; ++i) beam.Hinged(i * kSpan);
+    for (long i = 0; i < spans; ++i) beam.Distributed(i * kSpan, 4.0, kSpan);
+    return beam.Build();
+}
+
+std::unique_ptr<Document> ClampedBeam(long spans)
+{
+    test::BeamBuilder beam(spans * kSpan);
+    beam.Fixed(0.0);
+    for (long i = 1; i < spans; ++i) beam.Hinged(i * kSpan);
+    beam.Fixed(spans * kSpan);
     for (long i = 0; i < spans; ++i) beam.Distributed(i * kSpan, 4.0, kSpan);
     return beam.Build();
 }
@@ -50,11 +61,13 @@ void Extremes(benchmark::State& state, std::unique_ptr<Document> (*beam)(long))
 }
 
 void ExtremesUniform(benchmark::State& state) { Extremes(state, UniformBeam); }
+void ExtremesClamped(benchmark::State& state) { Extremes(state, ClampedBeam); }
 void ExtremesMixed(benchmark::State& state) { Extremes(state, MixedBeam); }
 void ExtremesCantilever(benchmark::State& state) { Extremes(state, Cantilever); }
 
 // First argument the curve: 0 shear force, 1 bending moment, 2 displacement.
 BENCHMARK(ExtremesUniform)->ArgsProduct({{0, 1, 2}, {100000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExtremesClamped)->ArgsProduct({{0, 1, 2}, {100000}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtremesMixed)->ArgsProduct({{0, 1, 2}, {100000}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExtremesCantilever)->ArgsProduct({{0, 1, 2}, {10000}})->Unit(benchmark::kMicrosecond);
 

@@ -40,8 +40,19 @@ void ExtremumSearch::Take(const CVerlaufsstueck& piece)
     if (m_hasPrevious && SameShape(piece, m_previous)) return;
     m_previous = piece;
     m_hasPrevious = true;
-    // No value within [min, max] is strictly beyond either; NaN extremes hold no value yet.
-    if (!std::isnan(m_result.min) && PieceStaysWithin(piece, m_result.min, m_result.max)) return;
+    if (m_unchecked > 0) {
+        --m_unchecked;
+    } else if (!std::isnan(m_result.min) && PieceStaysWithin(piece, m_result.min, m_result.max)) {
+        // No value within [min, max] is strictly beyond either; NaN extremes hold no value yet.
+        m_failures = 0;
+        return;
+    } else {
+        // Where pieces keep reaching the extremes (all spans alike, or each piece beyond the
+        // last), the test costs without sparing a search: after each further failure in a row
+        // it waits twice as many pieces, up to kLongestWait.
+        m_unchecked = std::min((1 << std::min(m_failures, 30)) - 1, kLongestWait);
+        ++m_failures;
+    }
     SearchPieceExtremum(piece, m_result);
 }
 

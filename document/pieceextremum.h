@@ -11,7 +11,8 @@ namespace stavon {
 // the largest) so far takes its place, NaN values are passed over. A piece that provably
 // holds no such value is not searched: one equal to the piece before it (the same length
 // and coefficients, bit for bit, so the same values), and one whose values all lie within
-// the extremes so far (PieceStaysWithin). The result is the same as searching every piece.
+// the extremes so far (PieceStaysWithin; after tests that failed in a row, some pieces are
+// searched without it). The result is the same as searching every piece.
 class ExtremumSearch {
 public:
     void Take(const CVerlaufsstueck& piece);
@@ -19,9 +20,13 @@ public:
     const Extremum& Result() const { return m_result; }
 
 private:
+    static constexpr int kLongestWait = 63;  // pieces searched without the test
+
     Extremum m_result = NoExtremum();
     CVerlaufsstueck m_previous;
     bool m_hasPrevious = false;
+    int m_failures = 0;   // tests failed in a row
+    int m_unchecked = 0;  // pieces still to search without the test
 
     static Extremum NoExtremum();
 };

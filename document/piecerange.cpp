@@ -65,19 +65,19 @@ bool StretchStaysWithin(const Coefficients<N>& b, const Limits& limits)
     if constexpr (H == 0) {
         return false;
     } else {
-    Coefficients<N> left;
-    Coefficients<N> right;
-    Coefficients<N> level = b;
+        Coefficients<N> left;
+        Coefficients<N> right;
+        Coefficients<N> level = b;
 #pragma GCC unroll 6
-    for (int k = 0; k <= N; ++k) {
-        left[k] = level[0];
-        right[N - k] = level[N - k];
+        for (int k = 0; k <= N; ++k) {
+            left[k] = level[0];
+            right[N - k] = level[N - k];
 #pragma GCC unroll 6
-        for (int i = 0; i + k < N; ++i) level[i] = (level[i] + level[i + 1]) * 0.5;
-    }
-    // left[N] = right[0] is the value at the middle: no halving brings it closer.
-    if (!limits.Inside(left[N])) return false;
-    return StretchStaysWithin<N, H - 1>(left, limits) && StretchStaysWithin<N, H - 1>(right, limits);
+            for (int i = 0; i + k < N; ++i) level[i] = (level[i] + level[i + 1]) * 0.5;
+        }
+        // left[N] = right[0] is the value at the middle: no halving brings it closer.
+        if (!limits.Inside(left[N])) return false;
+        return StretchStaysWithin<N, H - 1>(left, limits) && StretchStaysWithin<N, H - 1>(right, limits);
     }
 }
 
