@@ -169,16 +169,16 @@ bool AgreesWithTheEngine(int spans, const Piece* shear, const Piece* moment, con
     }
     t.Berechnen();
     const Piece* kernel[3] = {shear, moment, displacement};
-    const std::span<const stavon::CVerlaufsstueck> engine[3] = {t.Querkraftverlauf(), t.Momentenverlauf(), t.Biegelinie()};
+    const stavon::CVerlauf* engine[3] = {&t.Querkraftverlauf(), &t.Momentenverlauf(), &t.Biegelinie()};
     const std::size_t n = static_cast<std::size_t>(spans) * 4;
     for (int c = 0; c < 3; ++c) {
-        if (engine[c].size() != n) return false;
+        if (engine[c]->size() != n) return false;
         double scale = 0.0;
         for (std::size_t i = 0; i < n; ++i)
             for (double k : kernel[c][i].k) scale = std::fmax(scale, std::fabs(k));
         for (std::size_t i = 0; i < n; ++i) {
             const Piece& mine = kernel[c][i];
-            const stavon::CVerlaufsstueck& k = engine[c][i];
+            const stavon::CVerlaufsstueck k = (*engine[c])[i];
             const double theirs[5] = {k.K0, k.K1, k.K2, k.K3, k.K4};
             if (std::fabs(mine.start - k.Anfang) > 1e-9 * (1 + std::fabs(mine.start))) return false;
             for (int j = 0; j < 5; ++j) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/ctraeger.h"
 
 namespace stavon::bench {
@@ -12,6 +14,8 @@ inline double AnalyseSpanBeamOnce(int spans)
     CTraeger t;
     t.Laenge = spans * l;
     t.EI = 2.1e8 * 8.36e-5;
+    // The document tells the model how many supports and loads are coming; so does this.
+    t.Reservieren(static_cast<std::size_t>(spans) + 1, 2 * static_cast<std::size_t>(spans));
     for (int i = 0; i <= spans; ++i) t.AuflagerEinfuegen(i * l);
     for (int i = 0; i < spans; ++i) {
         t.PunktLastEinfuegen(i * l + 1.5, 10.0);

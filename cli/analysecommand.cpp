@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -292,29 +294,80 @@ OutputBuffer& operator<<(OutputBuffer& out, Json number)
     return out.JsonNumber(number.value);
 }
 
+// The text JsonText writes, as a string of its own.
+std::string JsonTextOf(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+// The fixed texts of an object of one class in the JSON output, made once per class: a
+// beam holds thousands of objects of a few kinds.
+struct ObjectTexts {
+    const CRuntimeClass* runtimeClass = nullptr;
+    const KindDescription* description = nullptr;
+    std::string head;               // {"kind": "HingedSupport"
+    std::vector<std::string> keys;  // , "position": 
+};
+
+const ObjectTexts& TextsOf(const ObjectCast& object, std::vector<ObjectTexts>& known)
+{
+    const CRuntimeClass* runtimeClass = object.GetRuntimeClass();
+    const KindDescription* description = object.Description();
+    for (const ObjectTexts& texts : known) {
+        if (texts.runtimeClass == runtimeClass && texts.description == description) return texts;
+    }
+    ObjectTexts texts{runtimeClass, description, "{\"kind\": " + JsonTextOf(object.ClassName()), {}};
+    if (description != nullptr) {
+        for (const FieldDescription& field : description->fields) texts.keys.push_back(std::string(", \"") + field.key + "\": ");
+    }
+    return known.emplace_back(std::move(texts));
+}
+
 void WriteJsonObjects(const Document& doc, OutputBuffer& out)
 {
     out << "[";
     bool first = true;
     const bool withCases = doc.Cases().size() > 1;
+    std::vector<ObjectTexts> known;
     for (std::size_t i = 0; i < doc.Objects().size(); ++i) {
         const auto& entry = doc.Objects()[i];
         if (!entry) continue;
-        out << (first ? "" : ", ") << "{\"kind\": " << JsonText{entry->ClassName()};
+        const ObjectTexts& texts = TextsOf(*entry, known);
+        out << (first ? "" : ", ") << texts.head;
         first = false;
-        if (const KindDescription* description = entry->Description()) {
-            for (const FieldDescription& field : description->fields) {
-                out << ", \"" << field.key << "\": " << Json{field.get(*entry)};
-            }
+        if (texts.description != nullptr) {
+            const std::span<const FieldDescription> fields = texts.description->fields;
+            for (std::size_t k = 0; k < fields.size(); ++k) out << texts.keys[k] << Json{fields[k].get(*entry)};
         }
-        const long c = doc.CaseIndexOfObject(i);
-        if (withCases && c >= 0) out << ", \"case\": " << JsonQuoted(doc.Cases()[static_cast<std::size_t>(c)].name);
+        if (withCases) {
+            const long c = doc.CaseIndexOfObject(i);
+            if (c >= 0) out << ", \"case\": " << JsonQuoted(doc.Cases()[static_cast<std::size_t>(c)].name);
+        }
         out << "}";
     }
     out << "]";
 }
 
-void WriteJsonPieces(const std::vector<CVerlaufsstueck>& curve, OutputBuffer& out)
+// The texts of a reaction around its kind, made once per kind.
+struct ReactionTexts {
+    ObjectKind kind;
+    std::string text;  // , "kind": "HingedSupport", "force": 
+};
+
+const std::string& ReactionKindText(ObjectKind kind, std::vector<ReactionTexts>& known)
+{
+    for (const ReactionTexts& texts : known) {
+        if (texts.kind == kind) return texts.text;
+    }
+    return known.emplace_back(ReactionTexts{kind, ", \"kind\": " + JsonTextOf(KindName(kind)) + ", \"force\": "}).text;
+}
+
+void WriteJsonPieces(const CVerlauf& curve, OutputBuffer& out)
 {
     out << "[";
     for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -349,10 +402,11 @@ void WriteJson(const Document& doc, const Options& options, const Shown& shown, 
     const AnalysisResult& result = *shown.result;
     const std::vector<Reaction>& reactions = result.Reactions();
     out << ", \"reactions\": [";
+    std::vector<ReactionTexts> kinds;
     for (std::size_t i = 0; i < reactions.size(); ++i) {
         const Reaction& r = reactions[i];
-        out << (i ? ", " : "") << "{\"position\": " << Json{r.position} << ", \"kind\": " << JsonText{KindName(r.kind)}
-            << ", \"force\": " << Json{r.force} << ", \"moment\": " << Json{r.moment} << "}";
+        out << (i ? ", " : "") << "{\"position\": " << Json{r.position} << ReactionKindText(r.kind, kinds) << Json{r.force}
+            << ", \"moment\": " << Json{r.moment} << "}";
     }
     out << "], \"extrema\": {";
     for (int k = 0; k < 3; ++k) {
@@ -507,7 +561,7 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
 
     if (options.pieces) {
         for (int k = 0; k < 3; ++k) {
-            const std::vector<CVerlaufsstueck>& curve = result.Pieces(kCurves[k]);
+            const CVerlauf& curve = result.Pieces(kCurves[k]);
             // A k5 column only for a curve of degree 5 (a displacement under a varying load).
             const bool quintic = std::any_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) { return p.K5 != 0.0; });
             std::vector<Row> pieces{{"start [" + unit(Quantity::Position) + "]", "length [" + unit(Quantity::Length) + "]",
@@ -552,9 +606,30 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
     }
 }
 
+// Owns the command's beam, and at the command's end frees it or leaves it to the end of the
+// process: the last beam so left stays reachable from here until then.
+class BeamOwner {
+public:
+    explicit BeamOwner(BeamAfterCommand after) : m_doc(std::make_unique<Document>()), m_after(after) {}
+    BeamOwner(const BeamOwner&) = delete;
+    BeamOwner& operator=(const BeamOwner&) = delete;
+    ~BeamOwner()
+    {
+        static Document* leftToProcessEnd = nullptr;
+        if (m_after != BeamAfterCommand::LeftToProcessEnd) return;
+        delete leftToProcessEnd;
+        leftToProcessEnd = m_doc.release();
+    }
+    Document& Doc() { return *m_doc; }
+
+private:
+    std::unique_ptr<Document> m_doc;
+    BeamAfterCommand m_after;
+};
+
 }  // namespace
 
-int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
+int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& err, BeamAfterCommand after)
 {
     Options options;
     if (!ParseOptions(argc, argv, &options, err)) {
@@ -566,7 +641,8 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         return out.good() ? 0 : 1;
     }
 
-    Document doc;
+    BeamOwner owner(after);
+    Document& doc = owner.Doc();
     std::string error;
     if (!doc.Load(options.path, &error)) {
         err << "stavon-cli analyse: " << ReadFailureText(options.path, error) << "\n";

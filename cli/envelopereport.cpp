@@ -32,7 +32,7 @@ std::string QuotedName(const std::vector<std::string>& names, int by)
     return by >= 0 && static_cast<std::size_t>(by) < names.size() ? JsonQuoted(names[static_cast<std::size_t>(by)]) : "null";
 }
 
-void WritePieces(const std::vector<CVerlaufsstueck>& curve, OutputBuffer& out)
+void WritePieces(const CVerlauf& curve, OutputBuffer& out)
 {
     out << "[";
     for (std::size_t i = 0; i < curve.size(); ++i) {

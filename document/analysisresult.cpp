@@ -28,7 +28,7 @@ const char* AnalysisResult::Notice() const
     return nullptr;
 }
 
-const std::vector<CVerlaufsstueck>& AnalysisResult::Pieces(Curve curve) const
+const CVerlauf& AnalysisResult::Pieces(Curve curve) const
 {
     switch (curve) {
     case Curve::ShearForce: return m_shearForce;
@@ -55,24 +55,12 @@ Extremum AnalysisResult::Extremes(Curve curve) const
     return *cached;
 }
 
-const std::vector<CVerlaufsstueck>& AnalysisResult::SlopePieces() const
+const CVerlauf& AnalysisResult::SlopePieces() const
 {
     if (m_slopeReady) return m_slope;
-    std::vector<CVerlaufsstueck>& slope = m_slope;
-    slope.clear();
-    slope.reserve(m_displacement.size());
-    for (const CVerlaufsstueck& piece : m_displacement) {
-        CVerlaufsstueck d = piece;
-        d.K0 = piece.K1;
-        d.K1 = 2.0 * piece.K2;
-        d.K2 = 3.0 * piece.K3;
-        d.K3 = 4.0 * piece.K4;
-        d.K4 = 5.0 * piece.K5;  // 0 but under a varying load
-        d.K5 = 0.0;
-        slope.push_back(d);
-    }
+    m_slope = m_displacement.Ableitung();
     m_slopeReady = true;
-    return slope;
+    return m_slope;
 }
 
 SidedValue AnalysisResult::SlopeAt(double x) const

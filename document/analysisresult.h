@@ -7,7 +7,7 @@
 
 #include "document/curvequeries.h"
 #include "document/objectkind.h"
-#include "engine/cverlaufsstueck.h"
+#include "engine/cverlauf.h"
 
 namespace stavon {
 
@@ -81,10 +81,10 @@ public:
     double BeamLength() const { return m_beamLength; }
     double BendingStiffness() const { return m_bendingStiffness; }  // EI, kNm^2
 
-    const std::vector<CVerlaufsstueck>& Pieces(Curve curve) const;
-    const std::vector<CVerlaufsstueck>& ShearForce() const { return m_shearForce; }
-    const std::vector<CVerlaufsstueck>& BendingMoment() const { return m_bendingMoment; }
-    const std::vector<CVerlaufsstueck>& Displacement() const { return m_displacement; }
+    const CVerlauf& Pieces(Curve curve) const;
+    const CVerlauf& ShearForce() const { return m_shearForce; }
+    const CVerlauf& BendingMoment() const { return m_bendingMoment; }
+    const CVerlauf& Displacement() const { return m_displacement; }
     // Supports left to right as the analysis kept them, with what they carry. Empty unless
     // analysed.
     const std::vector<Reaction>& Reactions() const { return m_reactions; }
@@ -106,7 +106,7 @@ public:
     // where the displacement grows downward to the right), as pieces and at x: just left and
     // right of x (0 outside the beam), or as one number like SampleAt.
     // The pieces are derived once, at the first question (the probe asks at every mouse move).
-    const std::vector<CVerlaufsstueck>& SlopePieces() const;
+    const CVerlauf& SlopePieces() const;
     SidedValue SlopeAt(double x) const;
     std::optional<double> SlopeSampleAt(double x) const;
 
@@ -130,12 +130,12 @@ private:
     int m_supportScore = 0;
     double m_beamLength = 0.0;
     double m_bendingStiffness = 0.0;
-    std::vector<CVerlaufsstueck> m_shearForce;
-    std::vector<CVerlaufsstueck> m_bendingMoment;
-    std::vector<CVerlaufsstueck> m_displacement;
+    CVerlauf m_shearForce;
+    CVerlauf m_bendingMoment;
+    CVerlauf m_displacement;
     std::vector<Reaction> m_reactions;
     std::vector<AppliedLoad> m_loads;
-    mutable std::vector<CVerlaufsstueck> m_slope;
+    mutable CVerlauf m_slope;
     mutable bool m_slopeReady = false;
     // By Curve; the curves are set before the result is handed out and not changed after.
     mutable std::array<std::optional<Extremum>, 3> m_extremes;

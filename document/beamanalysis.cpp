@@ -24,23 +24,29 @@ constexpr int kScoreToAnalyse = 3;
 std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<ObjectCast>>& objects)
 {
     std::vector<const SupportCast*> placed;
+    placed.reserve(objects.size());
     for (const auto& entry : objects) {
-        if (!entry || !IsSupport(entry->Kind())) continue;
-        const auto* support = static_cast<const SupportCast*>(entry.get());
-        if (std::isfinite(PlaceOf(*support))) placed.push_back(support);
+        const KindDescription* description = entry ? entry->Description() : nullptr;
+        if (description == nullptr || !description->IsSupport()) continue;
+        // The first field is its place.
+        if (std::isfinite(description->fields[0].get(*entry))) placed.push_back(static_cast<const SupportCast*>(entry.get()));
     }
     // Supports listed from left to right (as files mostly list them) need only be compared
     // with the one kept before; any other order goes through the ordered set of kept places.
     const bool ascending = std::adjacent_find(placed.begin(), placed.end(), [](const SupportCast* a, const SupportCast* b) {
                                return !(b->Position() > a->Position());
                            }) == placed.end();
-    std::vector<const SupportCast*> supports;
     if (ascending) {
-        for (const SupportCast* support : placed) {
-            if (supports.empty() || support->Position() - supports.back()->Position() >= kLageToleranz) supports.push_back(support);
+        // Kept in place: each support is compared with the last one kept before it.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (kept == 0 || placed[i]->Position() - placed[kept - 1]->Position() >= kLageToleranz) placed[kept++] = placed[i];
         }
-        return supports;
+        placed.resize(kept);
+        return placed;
     }
+    std::vector<const SupportCast*> supports;
+    supports.reserve(placed.size());
     std::set<double> taken;
     for (const SupportCast* support : placed) {
         const double x = support->Position();
@@ -53,7 +59,7 @@ std::vector<const SupportCast*> KeptSupports(const std::vector<std::unique_ptr<O
     return supports;
 }
 
-bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
+bool AllFinite(const CVerlauf& curve)
 {
     return std::all_of(curve.begin(), curve.end(), [](const CVerlaufsstueck& p) {
         return std::isfinite(p.K0) && std::isfinite(p.K1) && std::isfinite(p.K2) && std::isfinite(p.K3) &&
@@ -63,9 +69,9 @@ bool AllFinite(const std::vector<CVerlaufsstueck>& curve)
 
 // Whether every number of the load is finite: a load that is not cannot be left out without
 // a word, so its group is not analysed.
-bool LoadFinite(const ObjectCast& load)
+bool LoadFinite(const ObjectCast& load, const KindDescription& description)
 {
-    for (const FieldDescription& field : load.Description()->fields) {
+    for (const FieldDescription& field : description.fields) {
         if (!std::isfinite(field.get(load))) return false;
     }
     return true;
@@ -80,9 +86,10 @@ bool LoadFinite(const ObjectCast& load)
 bool StructureAllowsAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& objects, std::vector<double>* hinges)
 {
     for (const auto& entry : objects) {
-        if (!entry || entry->Description() == nullptr || entry->Description()->IsLoad()) continue;
-        const KindDescription& description = *entry->Description();
-        const double x = PlaceOf(*entry);
+        const KindDescription* kind = entry ? entry->Description() : nullptr;
+        if (kind == nullptr || kind->IsLoad()) continue;
+        const KindDescription& description = *kind;
+        const double x = description.fields[0].get(*entry);  // the first field: its place
         if (!std::isfinite(x)) continue;
         if (description.valueProblem != nullptr && description.valueProblem(*entry) != nullptr) return false;
         if (description.kind == ObjectKind::Hinge) hinges->push_back(x);
@@ -93,13 +100,12 @@ bool StructureAllowsAnalysis(const std::vector<std::unique_ptr<ObjectCast>>& obj
 
 // The same for a load: whether it has values its kind allows and is no couple standing
 // within 1e-6 m of a hinge (of the sorted hinges).
-bool LoadAllowsAnalysis(const ObjectCast& load, const std::vector<double>& hinges)
+bool LoadAllowsAnalysis(const ObjectCast& load, const KindDescription& description, const std::vector<double>& hinges)
 {
-    const KindDescription& description = *load.Description();
-    const double x = PlaceOf(load);
+    const double x = description.fields[0].get(load);  // the first field: its place
     if (!std::isfinite(x)) return true;
     if (description.valueProblem != nullptr && description.valueProblem(load) != nullptr) return false;
-    if (hinges.empty() || load.Kind() != ObjectKind::PointMoment) return true;
+    if (hinges.empty() || description.kind != ObjectKind::PointMoment) return true;
     const auto next = std::lower_bound(hinges.begin(), hinges.end(), x);
     if (next != hinges.end() && *next - x < kLageToleranz) return false;
     if (next != hinges.begin() && x - *std::prev(next) < kLageToleranz) return false;
@@ -140,7 +146,7 @@ AnalysisResult::AppliedLoad AppliedLoadOf(const ObjectCast& load, const LoadFiel
         return index < 0 ? otherwise : description.fields[static_cast<std::size_t>(index)].get(load);
     };
     const double value = field(fields.value, field(fields.start, 0.0));
-    return {description.kind, PlaceOf(load), value, field(fields.length, 0.0), field(fields.end, value)};
+    return {description.kind, description.fields[0].get(load), value, field(fields.length, 0.0), field(fields.end, value)};
 }
 
 }  // namespace
@@ -172,25 +178,28 @@ int GroupOf(std::span<const int> groupOfObject, std::size_t i, int groupCount)
 // The reactions of one group's analysis, left to right. The force is the jump of the shear force across the support plus every point load of the
 // group standing within 1e-6 m of it, which a bearing takes directly; on a spring the load
 // acts on the beam, so that the sum is the spring's force k w.
-void BeamAnalysis::AddReactions(std::vector<const SupportCast*> supports, AnalysisResult& result)
+void BeamAnalysis::AddReactions(const std::vector<const SupportCast*>& ascending, AnalysisResult& result)
 {
-    std::stable_sort(supports.begin(), supports.end(),
-                     [](const SupportCast* a, const SupportCast* b) { return a->Position() < b->Position(); });
     struct Point {
         double position;
         double value;
         bool counted;
     };
+    const auto isPoint = [](const AnalysisResult::AppliedLoad& load) { return load.kind == ObjectKind::PointLoad; };
     std::vector<Point> points;
+    points.reserve(static_cast<std::size_t>(std::count_if(result.m_loads.begin(), result.m_loads.end(), isPoint)));
     for (const auto& load : result.m_loads) {
-        if (load.kind == ObjectKind::PointLoad) points.push_back({load.position, load.value, false});
+        if (isPoint(load)) points.push_back({load.position, load.value, false});
     }
-    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.position < b.position; });
+    // Loads listed from left to right (as files mostly list them) are in order already.
+    const auto byPosition = [](const Point& a, const Point& b) { return a.position < b.position; };
+    if (!std::is_sorted(points.begin(), points.end(), byPosition)) std::stable_sort(points.begin(), points.end(), byPosition);
 
     // The supports ascend, so each curve is read in one walk.
     AscendingCurveReader shear(result.m_shearForce);
     AscendingCurveReader moment(result.m_bendingMoment);
-    for (const SupportCast* support : supports) {
+    result.m_reactions.reserve(ascending.size());
+    for (const SupportCast* support : ascending) {
         const double x = support->Position();
         Reaction r;
         r.position = x;
@@ -228,7 +237,7 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     AnalysisResult common;
     common.m_beamLength = length;
     common.m_bendingStiffness = elasticity * inertia;  // kNm^2
-    const std::vector<const SupportCast*> supports = KeptSupports(objects);
+    std::vector<const SupportCast*> supports = KeptSupports(objects);
     common.m_supportScore = ScoreOf(supports);
     // A spring support adds nothing to the score: with one, only the solver can tell whether
     // the beam stands.
@@ -255,17 +264,35 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     // one with a load that is not finite is not analysed; their loads stay out of the model.
     std::vector<AnalysisStatus> groupStatus(results.size(), AnalysisStatus::Analysed);
     std::vector<char> finite(results.size(), 1);
+    // The loads of each group and the other objects, counted for the room of the model and
+    // of the applied loads.
+    std::vector<std::size_t> groupLoads(results.size(), 0);
+    std::size_t structureObjects = 0;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
-        if (!entry || entry->Description() == nullptr || !entry->Description()->IsLoad()) continue;
+        const KindDescription* description = entry ? entry->Description() : nullptr;
+        if (description == nullptr) continue;
+        if (!description->IsLoad()) {
+            ++structureObjects;
+            continue;
+        }
         const int group = GroupOf(groupOfObject, i, groupCount);
         if (group < 0) continue;
-        if (!LoadAllowsAnalysis(*entry, hinges)) groupStatus[static_cast<std::size_t>(group)] = AnalysisStatus::CannotStand;
-        if (!LoadFinite(*entry)) finite[static_cast<std::size_t>(group)] = 0;
+        ++groupLoads[static_cast<std::size_t>(group)];
+        if (!LoadAllowsAnalysis(*entry, *description, hinges)) groupStatus[static_cast<std::size_t>(group)] = AnalysisStatus::CannotStand;
+        if (!LoadFinite(*entry, *description)) finite[static_cast<std::size_t>(group)] = 0;
     }
+    std::size_t modelLoads = 0;
     for (std::size_t g = 0; g < results.size(); ++g) {
         if (groupStatus[g] == AnalysisStatus::Analysed && !finite[g]) groupStatus[g] = AnalysisStatus::LoadNotFinite;
+        if (groupStatus[g] != AnalysisStatus::Analysed) continue;
+        modelLoads += groupLoads[g];
+        results[g].m_loads.reserve(groupLoads[g]);
     }
+
+    // The reactions are read left to right; supports listed so are in order already.
+    const auto byPosition = [](const SupportCast* a, const SupportCast* b) { return a->Position() < b->Position(); };
+    if (!std::is_sorted(supports.begin(), supports.end(), byPosition)) std::stable_sort(supports.begin(), supports.end(), byPosition);
 
     // One model for every group: the structure once, each load in its group (the loads of
     // a group that is not analysed stay out).
@@ -273,14 +300,15 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
     model.Laenge = length;
     model.EI = common.m_bendingStiffness;
     model.GruppenFestlegen(groupCount);
-    model.Reservieren(objects.size(), objects.size());
+    model.Reservieren(structureObjects, modelLoads);
     std::vector<LoadFields> loadFields;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const auto& entry = objects[i];
-        if (!entry || entry->Description() == nullptr) continue;
-        const KindDescription& description = *entry->Description();
+        const KindDescription* kind = entry ? entry->Description() : nullptr;
+        if (kind == nullptr) continue;
+        const KindDescription& description = *kind;
         // A support or hinge without a finite place stands nowhere; the loads fed are finite.
-        if (!std::isfinite(PlaceOf(*entry))) continue;
+        if (!std::isfinite(description.fields[0].get(*entry))) continue;
         int group = 0;
         if (description.IsLoad()) {
             group = GroupOf(groupOfObject, i, groupCount);
@@ -307,8 +335,10 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
 
         // A singular system (the engine says when) leaves values that mean nothing, and
         // values that are not finite mean nothing either: no curve may come out of either.
-        const bool curvesFinite =
-            AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) && AllFinite(result.m_displacement);
+        // The engine counts a piece that is not finite as singular, so only then are the
+        // curves searched for one.
+        const bool curvesFinite = !singular || (AllFinite(result.m_shearForce) && AllFinite(result.m_bendingMoment) &&
+                                                AllFinite(result.m_displacement));
         if (!curvesFinite || singular) {
             result.m_status = curvesFinite ? AnalysisStatus::CannotStand : AnalysisStatus::TooLarge;
             result.m_shearForce.clear();

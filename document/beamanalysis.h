@@ -34,9 +34,9 @@ public:
     static int SupportScore(const std::vector<std::unique_ptr<ObjectCast>>& objects);
 
 private:
-    // Adds the reactions at the supports the model keeps, from the curves and the point loads
-    // of the result.
-    static void AddReactions(std::vector<const SupportCast*> supports, AnalysisResult& result);
+    // Adds the reactions at the supports the model keeps (given left to right), from the
+    // curves and the point loads of the result.
+    static void AddReactions(const std::vector<const SupportCast*>& ascending, AnalysisResult& result);
 };
 
 }  // namespace stavon

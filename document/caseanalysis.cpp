@@ -25,7 +25,7 @@ CaseAnalysis::CaseAnalysis(double length, double elasticity, double inertia,
 
 CaseAnalysis::~CaseAnalysis() = default;
 
-const std::vector<CVerlaufsstueck>& CaseAnalysis::GroupCurve(EnvelopeQuantity q, int group) const
+const CVerlauf& CaseAnalysis::GroupCurve(EnvelopeQuantity q, int group) const
 {
     const AnalysisResult& r = m_groups[static_cast<std::size_t>(group)];
     switch (q) {
@@ -41,7 +41,7 @@ const CurveGrid& CaseAnalysis::Grid(EnvelopeQuantity q) const
 {
     auto& grid = m_grids[static_cast<std::size_t>(q)];
     if (!grid) {
-        std::vector<const std::vector<CVerlaufsstueck>*> curves;
+        std::vector<const CVerlauf*> curves;
         for (std::size_t g = 0; g < m_groups.size(); ++g) curves.push_back(&GroupCurve(q, static_cast<int>(g)));
         grid = std::make_unique<CurveGrid>(curves);
         m_onGrid[static_cast<std::size_t>(q)].resize(m_groups.size());
@@ -89,7 +89,7 @@ AnalysisResult CaseAnalysis::Sum(const Terms& terms) const
     r.m_status = StatusOf(terms);
     if (r.m_status != AnalysisStatus::Analysed) return r;
     const EnvelopeQuantity quantities[] = {EnvelopeQuantity::Shear, EnvelopeQuantity::Moment, EnvelopeQuantity::Displacement};
-    std::vector<CVerlaufsstueck>* outs[] = {&r.m_shearForce, &r.m_bendingMoment, &r.m_displacement};
+    CVerlauf* outs[] = {&r.m_shearForce, &r.m_bendingMoment, &r.m_displacement};
     for (int c = 0; c < 3; ++c) {
         const EnvelopeQuantity q = quantities[c];
         const CurveGrid& grid = Grid(q);

@@ -83,7 +83,7 @@ private:
     // The polynomials of group g's curve q on the grid of q.
     const std::vector<Polynomial>& OnGrid(EnvelopeQuantity q, int group) const;
     const CurveGrid& Grid(EnvelopeQuantity q) const;
-    const std::vector<CVerlaufsstueck>& GroupCurve(EnvelopeQuantity q, int group) const;
+    const CVerlauf& GroupCurve(EnvelopeQuantity q, int group) const;
     // The status of a sum of these groups: the first that was not analysed.
     AnalysisStatus StatusOf(const Terms& terms) const;
     Terms CaseTerms(std::size_t caseIndex, double factor) const;

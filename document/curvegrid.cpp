@@ -29,28 +29,30 @@ int DegreeOf(const Polynomial& p)
 // is continuous there, so the neighbour's polynomial stands for it to rounding.
 void AbsorbShortPieces(GovernedCurve* curve)
 {
-    GovernedCurve kept;
-    kept.pieces.reserve(curve->pieces.size());
-    kept.by.reserve(curve->by.size());
-    for (std::size_t i = 0; i < curve->pieces.size(); ++i) {
-        CVerlaufsstueck piece = curve->pieces[i];
+    std::vector<CVerlaufsstueck> pieces(curve->pieces.begin(), curve->pieces.end());
+    std::vector<CVerlaufsstueck> kept;
+    std::vector<int> by;
+    kept.reserve(pieces.size());
+    by.reserve(curve->by.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        CVerlaufsstueck piece = pieces[i];
         if (piece.Stuecklaenge < kLageToleranz) {
-            if (!kept.pieces.empty() && std::fabs(PieceEnd(kept.pieces.back()) - piece.Anfang) <= 1e-12 * (1.0 + std::fabs(piece.Anfang))) {
-                kept.pieces.back().Stuecklaenge = PieceEnd(piece) - kept.pieces.back().Anfang;
+            if (!kept.empty() && std::fabs(PieceEnd(kept.back()) - piece.Anfang) <= 1e-12 * (1.0 + std::fabs(piece.Anfang))) {
+                kept.back().Stuecklaenge = PieceEnd(piece) - kept.back().Anfang;
                 continue;
             }
-            if (i + 1 < curve->pieces.size() &&
-                std::fabs(curve->pieces[i + 1].Anfang - PieceEnd(piece)) <= 1e-12 * (1.0 + std::fabs(piece.Anfang))) {
-                CVerlaufsstueck& next = curve->pieces[i + 1];
+            if (i + 1 < pieces.size() && std::fabs(pieces[i + 1].Anfang - PieceEnd(piece)) <= 1e-12 * (1.0 + std::fabs(piece.Anfang))) {
+                CVerlaufsstueck& next = pieces[i + 1];
                 const Polynomial p = Polynomial::Of(next).Shifted(piece.Anfang - next.Anfang);
                 next = p.Piece(piece.Anfang, PieceEnd(next) - piece.Anfang);
                 continue;
             }
         }
-        kept.pieces.push_back(piece);
-        kept.by.push_back(curve->by[i]);
+        kept.push_back(piece);
+        by.push_back(curve->by[i]);
     }
-    *curve = std::move(kept);
+    curve->pieces = CVerlauf(kept);
+    curve->by = std::move(by);
 }
 
 // Whether p keeps one sign on [lo, hi] by a margin that no rounding can cross: every
@@ -96,7 +98,7 @@ bool KeepsSign(const Polynomial& p, int degree, double lo, double hi)
 // curve's own places come in order already (its pieces run left to right), so they are
 // merged into the list curve by curve, in time linear in the lists rather than a sort of
 // them all.
-std::vector<double> PiecePlaces(const std::vector<const std::vector<CVerlaufsstueck>*>& curves)
+std::vector<double> PiecePlaces(const std::vector<const CVerlauf*>& curves)
 {
     std::vector<double> places;
     std::vector<double> own;
@@ -169,7 +171,7 @@ Polynomial Polynomial::Of(const CVerlaufsstueck& piece)
     return Polynomial{{piece.K0, piece.K1, piece.K2, piece.K3, piece.K4, piece.K5}};
 }
 
-CurveGrid::CurveGrid(const std::vector<const std::vector<CVerlaufsstueck>*>& curves)
+CurveGrid::CurveGrid(const std::vector<const CVerlauf*>& curves)
 {
     const std::vector<double> points = PiecePlaces(curves);
     // Clusters of places closer than 1e-6 m to the cluster's first: (low, high).
@@ -198,7 +200,7 @@ CurveGrid::CurveGrid(const std::vector<const std::vector<CVerlaufsstueck>*>& cur
     }
 }
 
-std::vector<Polynomial> CurveGrid::Resample(const std::vector<CVerlaufsstueck>& curve) const
+std::vector<Polynomial> CurveGrid::Resample(const CVerlauf& curve) const
 {
     std::vector<Polynomial> out(m_starts.size());
     std::size_t index = 0;
@@ -350,7 +352,7 @@ GovernedCurve OuterCurve(const std::vector<const GovernedCurve*>& curves, bool u
     GovernedCurve out;
     if (curves.empty()) return out;
     if (curves.size() == 1) return *curves.front();
-    std::vector<const std::vector<CVerlaufsstueck>*> pieces;
+    std::vector<const CVerlauf*> pieces;
     for (const GovernedCurve* curve : curves) pieces.push_back(&curve->pieces);
     const std::vector<double> places = PiecePlaces(pieces);
     const double sign = upper ? 1.0 : -1.0;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/cverlaufsstueck.h"
+#include "engine/cverlauf.h"
 
 namespace stavon {
 
@@ -26,14 +26,14 @@ struct Polynomial {
 // the groups' curves are then sums of coefficients, stretch by stretch.
 class CurveGrid {
 public:
-    explicit CurveGrid(const std::vector<const std::vector<CVerlaufsstueck>*>& curves);
+    explicit CurveGrid(const std::vector<const CVerlauf*>& curves);
 
     std::size_t Size() const { return m_starts.size(); }
     double Start(std::size_t i) const { return m_starts[i]; }
     double End(std::size_t i) const { return m_ends[i]; }
 
     // The curve on each stretch, written from the stretch's start; 0 where it has no piece.
-    std::vector<Polynomial> Resample(const std::vector<CVerlaufsstueck>& curve) const;
+    std::vector<Polynomial> Resample(const CVerlauf& curve) const;
     // Whether any curve the grid was made of has a piece on stretch i.
     bool Covered(std::size_t i) const { return m_covered[i]; }
 
@@ -45,7 +45,7 @@ private:
 
 // A curve as pieces with the index of what governs each (a combination), left to right.
 struct GovernedCurve {
-    std::vector<CVerlaufsstueck> pieces;
+    CVerlauf pieces;
     std::vector<int> by;
 };
 

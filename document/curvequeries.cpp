@@ -28,7 +28,7 @@ double End(const CVerlaufsstueck& p)
 // most v (the value searched for the last time) the search goes forward from the index found
 // then, in doubling steps: the prefix can only have grown.
 template <class Before>
-std::size_t PartitionPoint(const std::vector<CVerlaufsstueck>& curve, double v, SearchHint* hint, Before before)
+std::size_t PartitionPoint(const CVerlauf& curve, double v, SearchHint* hint, Before before)
 {
     if (hint == nullptr) return static_cast<std::size_t>(std::partition_point(curve.begin(), curve.end(), before) - curve.begin());
     std::size_t lo = v >= hint->value ? hint->index : 0;
@@ -47,7 +47,7 @@ std::size_t PartitionPoint(const std::vector<CVerlaufsstueck>& curve, double v, 
 // Index of the piece whose start (or end) lies closest to x within the tolerance, or -1.
 // Pieces are ordered left to right, so starts and ends both ascend.
 template <class Key>
-long ClosestBoundary(const std::vector<CVerlaufsstueck>& curve, double x, SearchHint* hint, Key key)
+long ClosestBoundary(const CVerlauf& curve, double x, SearchHint* hint, Key key)
 {
     const double tol = Tolerance(x);
     const double from = x - tol;
@@ -64,18 +64,18 @@ long ClosestBoundary(const std::vector<CVerlaufsstueck>& curve, double x, Search
     return best;
 }
 
-long StartingAt(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
+long StartingAt(const CVerlauf& curve, double x, CurveSearchHints* hints = nullptr)
 {
     return ClosestBoundary(curve, x, hints ? &hints->start : nullptr, [](const CVerlaufsstueck& p) { return p.Anfang; });
 }
 
-long EndingAt(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
+long EndingAt(const CVerlauf& curve, double x, CurveSearchHints* hints = nullptr)
 {
     return ClosestBoundary(curve, x, hints ? &hints->end : nullptr, [](const CVerlaufsstueck& p) { return End(p); });
 }
 
 // Index of the piece with x strictly inside, or -1.
-long Containing(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
+long Containing(const CVerlauf& curve, double x, CurveSearchHints* hints = nullptr)
 {
     const std::size_t after = PartitionPoint(curve, x, hints ? &hints->inside : nullptr,
                                              [x](const CVerlaufsstueck& p) { return !(x < p.Anfang); });
@@ -89,7 +89,7 @@ long Containing(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearch
 // before it ends a rounding error beyond x; where one ends at x and none starts there,
 // nothing lies right of it (the end of a last piece, its start plus its length, may round to
 // just beyond the beam's end).
-double LeftValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
+double LeftValue(const CVerlauf& curve, double x, CurveSearchHints* hints = nullptr)
 {
     if (long i = EndingAt(curve, x, hints); i >= 0) return curve[i].Wert(curve[i].Stuecklaenge);
     if (StartingAt(curve, x, hints) >= 0) return 0.0;
@@ -97,7 +97,7 @@ double LeftValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearc
     return 0.0;
 }
 
-double RightValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
+double RightValue(const CVerlauf& curve, double x, CurveSearchHints* hints = nullptr)
 {
     if (long i = StartingAt(curve, x, hints); i >= 0) return curve[i].K0;
     if (EndingAt(curve, x, hints) >= 0) return 0.0;
@@ -106,13 +106,13 @@ double RightValue(const std::vector<CVerlaufsstueck>& curve, double x, CurveSear
 }
 
 // As LeftValue and RightValue judge the sides.
-bool HasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
+bool HasPieceLeftOf(const CVerlauf& curve, double x, CurveSearchHints* hints = nullptr)
 {
     if (EndingAt(curve, x, hints) >= 0) return true;
     return StartingAt(curve, x, hints) < 0 && Containing(curve, x, hints) >= 0;
 }
 
-bool HasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x, CurveSearchHints* hints = nullptr)
+bool HasPieceRightOf(const CVerlauf& curve, double x, CurveSearchHints* hints = nullptr)
 {
     if (StartingAt(curve, x, hints) >= 0) return true;
     return EndingAt(curve, x, hints) < 0 && Containing(curve, x, hints) >= 0;
@@ -120,22 +120,22 @@ bool HasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x, CurveS
 
 }  // namespace
 
-SidedValue CurveSidedValue(const std::vector<CVerlaufsstueck>& curve, double x)
+SidedValue CurveSidedValue(const CVerlauf& curve, double x)
 {
     return {LeftValue(curve, x), RightValue(curve, x)};
 }
 
-bool CurveHasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x)
+bool CurveHasPieceLeftOf(const CVerlauf& curve, double x)
 {
     return HasPieceLeftOf(curve, x);
 }
 
-bool CurveHasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x)
+bool CurveHasPieceRightOf(const CVerlauf& curve, double x)
 {
     return HasPieceRightOf(curve, x);
 }
 
-Extremum CurveExtremum(const std::vector<CVerlaufsstueck>& curve)
+Extremum CurveExtremum(const CVerlauf& curve)
 {
     ExtremumSearch search;
     for (const CVerlaufsstueck& p : curve) search.Take(p);
@@ -151,7 +151,7 @@ bool AscendingCurveReader::HasPieceLeftOf(double x) { return stavon::HasPieceLef
 
 bool AscendingCurveReader::HasPieceRightOf(double x) { return stavon::HasPieceRightOf(m_curve, x, &m_hints); }
 
-std::optional<double> CurveValueAt(const std::vector<CVerlaufsstueck>& curve, double x)
+std::optional<double> CurveValueAt(const CVerlauf& curve, double x)
 {
     if (long i = StartingAt(curve, x); i >= 0) return curve[i].K0;
     if (long i = Containing(curve, x); i >= 0) return curve[i].Wert(x - curve[i].Anfang);

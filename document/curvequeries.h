@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/cverlaufsstueck.h"
+#include "engine/cverlauf.h"
 
 namespace stavon {
 
@@ -21,7 +21,7 @@ struct Extremum {
     double max;
     double maxAt;
 };
-Extremum CurveExtremum(const std::vector<CVerlaufsstueck>& curve);
+Extremum CurveExtremum(const CVerlauf& curve);
 
 // The values just left and just right of x (they differ where the curve jumps); 0 on a
 // side where the curve has no piece (outside the beam).
@@ -29,11 +29,11 @@ struct SidedValue {
     double left = 0.0;
     double right = 0.0;
 };
-SidedValue CurveSidedValue(const std::vector<CVerlaufsstueck>& curve, double x);
+SidedValue CurveSidedValue(const CVerlauf& curve, double x);
 
 // Whether the curve has a piece just left (or right) of x.
-bool CurveHasPieceLeftOf(const std::vector<CVerlaufsstueck>& curve, double x);
-bool CurveHasPieceRightOf(const std::vector<CVerlaufsstueck>& curve, double x);
+bool CurveHasPieceLeftOf(const CVerlauf& curve, double x);
+bool CurveHasPieceRightOf(const CVerlauf& curve, double x);
 
 // Where the last searches of an AscendingCurveReader ended: the index found for a value.
 struct SearchHint {
@@ -52,19 +52,19 @@ struct CurveSearchHints {
 // for any order of places; a place left of the last one only costs a search from the start.
 class AscendingCurveReader {
 public:
-    explicit AscendingCurveReader(const std::vector<CVerlaufsstueck>& curve) : m_curve(curve) {}
+    explicit AscendingCurveReader(const CVerlauf& curve) : m_curve(curve) {}
 
     SidedValue SidedValueAt(double x);
     bool HasPieceLeftOf(double x);
     bool HasPieceRightOf(double x);
 
 private:
-    const std::vector<CVerlaufsstueck>& m_curve;
+    const CVerlauf& m_curve;
     CurveSearchHints m_hints;
 };
 
 // Value of a curve at x (m). At a piece boundary the piece that starts there gives the
 // value; at the right end the last piece's end value. Empty outside the curve.
-std::optional<double> CurveValueAt(const std::vector<CVerlaufsstueck>& curve, double x);
+std::optional<double> CurveValueAt(const CVerlauf& curve, double x);
 
 }  // namespace stavon

@@ -107,7 +107,7 @@ private:
 
 // The largest magnitude a curve takes at its pieces' ends (its finite values only): the
 // scale against which a difference between two sides is judged.
-double CurveScale(const std::vector<CVerlaufsstueck>& curve)
+double CurveScale(const CVerlauf& curve)
 {
     double scale = 0.0;
     for (const CVerlaufsstueck& p : curve) {
@@ -143,7 +143,7 @@ bool SidesAgree(const Row& left, const Row& right, const BoundaryRows& boundaryR
 
 // The rows of the curves after the header, as CurvesCsv describes them: length in m, step
 // in the columns' position unit.
-void AppendCurveRows(std::string& out, const std::vector<const std::vector<CVerlaufsstueck>*>& curves, double length,
+void AppendCurveRows(std::string& out, const std::vector<const CVerlauf*>& curves, double length,
                      double step, const Columns& columns, const BoundaryRows& boundaryRows = {})
 {
     const std::size_t count = std::min<std::size_t>(curves.size(), 8);
@@ -249,7 +249,7 @@ std::string EnvelopeCsv(const Envelope& envelope, double length, double step, co
     std::string out = Header(titles, format);
     if (!envelope.HasCurves()) return out;
     if (FromModel(length, *columns.position) / step > static_cast<double>(kMaxCsvRows)) return {};
-    std::vector<const std::vector<CVerlaufsstueck>*> curves;
+    std::vector<const CVerlauf*> curves;
     BoundaryRows boundaryRows;
     for (EnvelopeQuantity q : kEnvelopeQuantities) {
         curves.push_back(&envelope.Lower(q).pieces);

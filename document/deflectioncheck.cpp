@@ -40,14 +40,14 @@ std::vector<Stretch> StretchesOf(const AnalysisResult& structure)
     return stretches;
 }
 
-double DisplacementAt(const std::vector<CVerlaufsstueck>& w, double x)
+double DisplacementAt(const CVerlauf& w, double x)
 {
     return CurveValueAt(w, x).value_or(0.0);
 }
 
 // w(x) less the stretch's reference line, as pieces over the stretch (the parts of w's
 // pieces that lie in it, written from their own starts).
-std::vector<CVerlaufsstueck> FromReference(const std::vector<CVerlaufsstueck>& w, const Stretch& s)
+CVerlauf FromReference(const CVerlauf& w, const Stretch& s)
 {
     double level = 0.0;  // the reference line: level + slope (x - s.start)
     double slope = 0.0;
@@ -57,7 +57,7 @@ std::vector<CVerlaufsstueck> FromReference(const std::vector<CVerlaufsstueck>& w
     } else {
         level = DisplacementAt(w, s.levelAt);
     }
-    std::vector<CVerlaufsstueck> out;
+    CVerlauf out;
     const auto first = std::partition_point(w.begin(), w.end(), [&](const CVerlaufsstueck& p) {
         return p.Anfang + p.Stuecklaenge <= s.start;
     });
@@ -91,7 +91,7 @@ StretchDeflection Judged(const Stretch& s, double deflection, double at, int by,
 
 // The value of larger size of the largest (from the upper pieces) and the smallest (from the
 // lower pieces) value, with its place; downward first when both are as large.
-void LargerOf(const std::vector<CVerlaufsstueck>& upper, const std::vector<CVerlaufsstueck>& lower, double* value,
+void LargerOf(const CVerlauf& upper, const CVerlauf& lower, double* value,
               double* at)
 {
     const Extremum up = CurveExtremum(upper);
@@ -115,7 +115,7 @@ DeflectionCheck CheckOf(const AnalysisResult& result, int by, const DeflectionLi
     check.status = result.Status();
     if (!result.HasCurves()) return check;
     for (const Stretch& s : StretchesOf(result)) {
-        const std::vector<CVerlaufsstueck> relative = FromReference(result.Displacement(), s);
+        const CVerlauf relative = FromReference(result.Displacement(), s);
         double deflection = 0.0;
         double at = 0.0;
         LargerOf(relative, relative, &deflection, &at);
@@ -134,11 +134,11 @@ DeflectionCheck PatternCheckOf(const CaseAnalysis::CombinationTerms& terms, int 
     check.status = terms.status;
     if (check.status != AnalysisStatus::Analysed || terms.structure == nullptr) return check;
     for (const Stretch& s : StretchesOf(*terms.structure)) {
-        std::vector<std::vector<CVerlaufsstueck>> fixed;
-        std::vector<std::vector<CVerlaufsstueck>> units;
+        std::vector<CVerlauf> fixed;
+        std::vector<CVerlauf> units;
         for (const CaseAnalysis::GroupTerm& t : terms.fixed) fixed.push_back(FromReference(t.group->Displacement(), s));
         for (const CaseAnalysis::GroupTerm& t : terms.units) units.push_back(FromReference(t.group->Displacement(), s));
-        std::vector<const std::vector<CVerlaufsstueck>*> curves;
+        std::vector<const CVerlauf*> curves;
         for (const auto& c : fixed) curves.push_back(&c);
         for (const auto& c : units) curves.push_back(&c);
         const CurveGrid grid(curves);

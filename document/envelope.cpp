@@ -12,7 +12,7 @@ namespace stavon {
 namespace {
 
 // The piece a sample at x reads (the one that starts there at a boundary), or -1.
-long PieceAt(const std::vector<CVerlaufsstueck>& pieces, double x)
+long PieceAt(const CVerlauf& pieces, double x)
 {
     const double tol = kLageToleranz + 1e-12 * std::fabs(x);
     const auto after = std::partition_point(pieces.begin(), pieces.end(), [&](const CVerlaufsstueck& p) { return p.Anfang <= x + tol; });

@@ -1,6 +1,7 @@
 // The solver (boundary values by the transfer-matrix method with intermediate conditions,
 // every load group a column of load terms over the one structure) and the curves it gives.
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -74,15 +75,28 @@ int CTraeger::Berechnen()
     m_singular = false;
     const std::size_t gruppen = static_cast<std::size_t>(m_gruppen);
     m_ergebnisse.assign(gruppen, GruppenErgebnis{});
-    for (GruppenErgebnis& ergebnis : m_ergebnisse) {
-        ergebnis.Sprung.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
-        ergebnis.Zustand.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
+    for (CStuetzung& s : m_stuetzungen) {
+        s.Sprung = FixedMatrix<4, 1>();
+        s.Zustand = FixedMatrix<4, 1>();
+    }
+    for (std::size_t g = 1; g < gruppen; ++g) {
+        m_ergebnisse[g].Sprung.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
+        m_ergebnisse[g].Zustand.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
     }
     UnbekannteBestimmen();
     Verlaeufe();
     Freigeben(m_schritte);
     Freigeben(m_wirkend);
     Freigeben(m_feldSchritte);
+    // Group 0's jumps and states, found in the supports' own records, into its result too,
+    // now that the walk's memory is given back.
+    GruppenErgebnis& erste = m_ergebnisse.front();
+    erste.Sprung.reserve(m_stuetzungen.size());
+    erste.Zustand.reserve(m_stuetzungen.size());
+    for (const CStuetzung& s : m_stuetzungen) {
+        erste.Sprung.push_back(s.Sprung);
+        erste.Zustand.push_back(s.Zustand);
+    }
 
     for (GruppenErgebnis& ergebnis : m_ergebnisse) {
         if (!Endlich(ergebnis.Anfangsvektor)) ergebnis.Endlich = false;
@@ -90,13 +104,7 @@ int CTraeger::Berechnen()
             if (!Endlich(ergebnis.Sprung[i]) || !Endlich(ergebnis.Zustand[i])) ergebnis.Endlich = false;
         }
     }
-    // Group 0 also in the model's own records.
-    const GruppenErgebnis& erste = m_ergebnisse.front();
     Anfangsvektor = CMatrix(erste.Anfangsvektor);
-    for (std::size_t i = 0; i < m_stuetzungen.size(); ++i) {
-        m_stuetzungen[i].Sprung = erste.Sprung[i];
-        m_stuetzungen[i].Zustand = erste.Zustand[i];
-    }
     return 0;
 }
 
@@ -183,9 +191,8 @@ void CTraeger::UnbekannteBestimmen()
             const CFeld& feld = offen[i];
             const CStuetzung& rechte = m_stuetzungen[i + 1];
             for (std::size_t g = 0; g < gruppen; ++g) {
-                GruppenErgebnis& ergebnis = m_ergebnisse[g];
                 feld.Rueckrechnen(rechte, lastanteile[i * gruppen + g], wegLasten[i * gruppen + g], x[g],
-                                  ergebnis.Sprung[i + 1], ergebnis.Zustand[i + 1]);
+                                  SprungAn(g, i + 1), ZustandAn(g, i + 1));
             }
         }
     }
@@ -198,7 +205,7 @@ void CTraeger::UnbekannteBestimmen()
             ergebnis.Anfangsvektor(i.erste, 0) = x[g](0, 0);
             ergebnis.Anfangsvektor(i.zweite, 0) = x[g](1, 0);
         }
-        ergebnis.Zustand.front() = ergebnis.Anfangsvektor;
+        ZustandAn(g, 0) = ergebnis.Anfangsvektor;
     }
 }
 
@@ -250,32 +257,28 @@ void CTraeger::FeldGehen(std::size_t i, FixedMatrix<4, 2>& u, FixedMatrix<4, 1>*
     m_zeiger.Wirkende(m_lasten, a, 0.0, vorher, addieren(a, 0.0));
 }
 
-void CTraeger::StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s,
+void CTraeger::StueckeAnlegen(CVerlaufsbau& bau, bool& endlich, double x, double e, const FixedMatrix<4, 1>& s,
                               const FixedMatrix<4, 1>& z)
 {
     const double s0 = s(0, 0), s1 = s(1, 0), s2 = s(2, 0), s3 = s(3, 0), z3 = z(3, 0);
     const CVerlaufsstueck q{x, e, s3, (z3 - s3) / e, 0.0, 0.0, 0.0};
     const CVerlaufsstueck m{x, e, s2, s3, (z3 - s3) / (e * 2.0), 0.0, 0.0};
     const CVerlaufsstueck w{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, (s3 - z3) / (e * 24) / EI};
-    if (!Endlich(q, m, w)) ergebnis.Endlich = false;
-    ergebnis.Querkraftverlauf.push_back(q);
-    ergebnis.Momentenverlauf.push_back(m);
-    ergebnis.Biegelinie.push_back(w);
+    if (!Endlich(q, m, w)) endlich = false;
+    bau.Anhaengen(q, m, w);
 }
 
 // The pieces of a step under the distributed load q + g t: shear of degree 2, moment of
 // degree 3, displacement of degree 5 (EI w'' = -M, M' = Q, Q' = -q).
-void CTraeger::StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s, double q,
-                              double g)
+void CTraeger::StueckeAnlegen(CVerlaufsbau& bau, bool& endlich, double x, double e, const FixedMatrix<4, 1>& s,
+                              double q, double g)
 {
     const double s0 = s(0, 0), s1 = s(1, 0), s2 = s(2, 0), s3 = s(3, 0);
     const CVerlaufsstueck qs{x, e, s3, -q, -g / 2.0, 0.0, 0.0, 0.0};
     const CVerlaufsstueck m{x, e, s2, s3, -q / 2.0, -g / 6.0, 0.0, 0.0};
     const CVerlaufsstueck w{x, e, s0, s1, -s2 * 0.5 / EI, -s3 / 6 / EI, q / 24.0 / EI, g / 120.0 / EI};
-    if (!Endlich(qs, m, w)) ergebnis.Endlich = false;
-    ergebnis.Querkraftverlauf.push_back(qs);
-    ergebnis.Momentenverlauf.push_back(m);
-    ergebnis.Biegelinie.push_back(w);
+    if (!Endlich(qs, m, w)) endlich = false;
+    bau.Anhaengen(qs, m, w);
 }
 
 // Walks each group's curves along the steps the solver took, span by span, one piece per
@@ -312,12 +315,16 @@ void CTraeger::Verlaeufe()
             }
             anzahl += belastet[i] ? stuecke[i] : 1;
         }
-        ergebnis.Querkraftverlauf.reserve(anzahl);
-        ergebnis.Momentenverlauf.reserve(anzahl);
-        ergebnis.Biegelinie.reserve(anzahl);
+        // Under a linearly varying load the shear is of degree 2, the moment 3 and the
+        // deflection 5; else 1, 2 and 4.
+        bool veraenderlich = false;
+        for (const CBelastung& last : m_lasten) {
+            if (last.IstVeraenderlich() && static_cast<std::size_t>(last.Gruppe) == g) veraenderlich = true;
+        }
+        CVerlaufsbau bau(anzahl, veraenderlich ? std::array<int, 3>{3, 4, 6} : std::array<int, 3>{2, 3, 5});
         wirkend = 0;
         for (std::size_t i = 0; i < felder; ++i) {
-            FixedMatrix<4, 1> zustand = ergebnis.Zustand[i];
+            FixedMatrix<4, 1> zustand = ZustandAn(g, i);
             FixedMatrix<4, 1> start = zustand;
             double x = m_stuetzungen[i].Position;
             const double p = m_stuetzungen[i + 1].Position;
@@ -325,7 +332,7 @@ void CTraeger::Verlaeufe()
                 const double e = p - x;
                 if (e > kLageToleranz) {
                     FeldUebertragen(e, zustand);
-                    StueckeAnlegen(ergebnis, x, e, start, zustand);
+                    StueckeAnlegen(bau, ergebnis.Endlich, x, e, start, zustand);
                 }
                 wirkend = wirkendEnde(i, wirkend);
                 continue;
@@ -347,14 +354,15 @@ void CTraeger::Verlaeufe()
                 if (e > kLageToleranz) FeldUebertragen(e, zustand);
                 for (int j = 0; j < 4; ++j) zustand.Werte[j] = zustand.Werte[j] + summe[j];
                 if (e > kLageToleranz) {
-                    if (intensitaet.veraenderlich) StueckeAnlegen(ergebnis, x, e, start, intensitaet.wert, intensitaet.steigung);
-                    else StueckeAnlegen(ergebnis, x, e, start, zustand);
+                    if (intensitaet.veraenderlich) StueckeAnlegen(bau, ergebnis.Endlich, x, e, start, intensitaet.wert, intensitaet.steigung);
+                    else StueckeAnlegen(bau, ergebnis.Endlich, x, e, start, zustand);
                 }
                 const double weiter = x + e;
                 x = weiter > x || e <= 0.0 ? weiter : p;
                 start = zustand;
             }
         }
+        bau.Uebergeben(ergebnis.Querkraftverlauf, ergebnis.Momentenverlauf, ergebnis.Biegelinie);
     }
 }
 

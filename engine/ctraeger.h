@@ -12,6 +12,7 @@
 #include "cfeld.h"
 #include "cmatrix.h"
 #include "cstuetzung.h"
+#include "cverlauf.h"
 #include "cverlaufsstueck.h"
 #include "fixedmatrix.h"
 #include "gruppenergebnis.h"
@@ -132,9 +133,9 @@ public:
     const GruppenErgebnis& Ergebnis(int gruppe) const { return m_ergebnisse[static_cast<std::size_t>(gruppe)]; }
     GruppenErgebnis ErgebnisUebernehmen(int gruppe);
     // Group 0's curves, left to right.
-    std::span<const CVerlaufsstueck> Querkraftverlauf() const { return Kurve(&GruppenErgebnis::Querkraftverlauf); }
-    std::span<const CVerlaufsstueck> Momentenverlauf() const { return Kurve(&GruppenErgebnis::Momentenverlauf); }
-    std::span<const CVerlaufsstueck> Biegelinie() const { return Kurve(&GruppenErgebnis::Biegelinie); }
+    const CVerlauf& Querkraftverlauf() const { return Kurve(&GruppenErgebnis::Querkraftverlauf); }
+    const CVerlauf& Momentenverlauf() const { return Kurve(&GruppenErgebnis::Momentenverlauf); }
+    const CVerlauf& Biegelinie() const { return Kurve(&GruppenErgebnis::Biegelinie); }
 
     // 1 if the support was created (also when dropped as a duplicate), 0 if not.
     int StuetzungEinfuegen(std::string_view kennung, double x);
@@ -182,9 +183,10 @@ private:
         bool veraenderlich = false;
     };
 
-    std::span<const CVerlaufsstueck> Kurve(std::vector<CVerlaufsstueck> GruppenErgebnis::*kurve) const
+    const CVerlauf& Kurve(CVerlauf GruppenErgebnis::*kurve) const
     {
-        if (m_ergebnisse.empty()) return {};
+        static const CVerlauf kKeiner;
+        if (m_ergebnisse.empty()) return kKeiner;
         return m_ergebnisse.front().*kurve;
     }
     template <typename L, typename... Args>
@@ -208,8 +210,22 @@ private:
     // solver found just right of its left support; one piece per curve in a span where none
     // of the group's loads acts.
     void Verlaeufe();
-    void StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s, const FixedMatrix<4, 1>& z);
-    void StueckeAnlegen(GruppenErgebnis& ergebnis, double x, double e, const FixedMatrix<4, 1>& s, double q, double g);
+    void StueckeAnlegen(CVerlaufsbau& bau, bool& endlich, double x, double e, const FixedMatrix<4, 1>& s,
+                        const FixedMatrix<4, 1>& z);
+    void StueckeAnlegen(CVerlaufsbau& bau, bool& endlich, double x, double e, const FixedMatrix<4, 1>& s, double q,
+                        double g);
+    // Where Berechnen writes a group's jump and state at support i: group 0's in the
+    // support's own record (its result takes a copy at the end, once the walk's memory is
+    // given back, so that the copy is not held beside the curves), the others' in their
+    // results.
+    FixedMatrix<4, 1>& SprungAn(std::size_t gruppe, std::size_t i)
+    {
+        return gruppe == 0 ? m_stuetzungen[i].Sprung : m_ergebnisse[gruppe].Sprung[i];
+    }
+    FixedMatrix<4, 1>& ZustandAn(std::size_t gruppe, std::size_t i)
+    {
+        return gruppe == 0 ? m_stuetzungen[i].Zustand : m_ergebnisse[gruppe].Zustand[i];
+    }
     // Adds the load's terms for the step of length s from a to the column z (deflection and
     // slope divided by EI).
     void Addieren(const CBelastung& last, double a, double s, double* z) const;

@@ -2,19 +2,19 @@
 
 #include <vector>
 
-#include "cverlaufsstueck.h"
+#include "cverlauf.h"
 #include "fixedmatrix.h"
 
 namespace stavon {
 
-// What Berechnen found for one load group: its three curves, each a vector of pieces from
-// the left end to the right end (the caller may take them over), the state just right of
+// What Berechnen found for one load group: its three curves, each of pieces from the left
+// end to the right end on the same places (the caller may take them over), the state just right of
 // the first support (Anfangsvektor), and for every support of the model, in its order, the
 // jump of the state across it and the state just right of it (both 0 at the last support).
 struct GruppenErgebnis {
-    std::vector<CVerlaufsstueck> Querkraftverlauf;
-    std::vector<CVerlaufsstueck> Momentenverlauf;
-    std::vector<CVerlaufsstueck> Biegelinie;
+    CVerlauf Querkraftverlauf;
+    CVerlauf Momentenverlauf;
+    CVerlauf Biegelinie;
     FixedMatrix<4, 1> Anfangsvektor;
     std::vector<FixedMatrix<4, 1>> Sprung;
     std::vector<FixedMatrix<4, 1>> Zustand;

@@ -26,22 +26,37 @@ char* WriteWholeNumber(char* out, double value)
         return out + 1;
     }
     std::uint64_t magnitude = static_cast<std::uint64_t>(std::fabs(value));
-    char digits[16];
-    int n = 0;
     int zeros = 0;
-    bool trailing = true;
-    while (magnitude != 0) {
-        const char digit = static_cast<char>('0' + magnitude % 10);
+    while (magnitude % 10 == 0) {
         magnitude /= 10;
-        trailing = trailing && digit == '0';
-        if (trailing) ++zeros;
-        digits[n++] = digit;
+        ++zeros;
     }
-    const int significant = n - zeros;
+    // The significant digits from the right, two at a time.
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[16];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    while (magnitude >= 100) {
+        first -= 2;
+        std::memcpy(first, kPairs + 2 * (magnitude % 100), 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        first -= 2;
+        std::memcpy(first, kPairs + 2 * magnitude, 2);
+    } else {
+        *--first = static_cast<char>('0' + magnitude);
+    }
+    const int significant = static_cast<int>(end - first);
     if (zeros > 4 + (significant > 1 ? 1 : 0)) return nullptr;
     if (value < 0.0) *out++ = '-';
-    while (n > 0) *out++ = digits[--n];
-    return out;
+    std::memcpy(out, first, static_cast<std::size_t>(significant));
+    out += significant;
+    std::memset(out, '0', static_cast<std::size_t>(zeros));
+    return out + zeros;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "document/analysisresult.h"
 #include "document/curvequeries.h"
 #include "document/objectkind.h"
-#include "engine/cverlaufsstueck.h"
+#include "engine/cverlauf.h"
 #include "python/bindings.h"
 
 namespace py = pybind11;
@@ -47,7 +47,7 @@ Curve ResultCurve(PythonCurve curve)
     }
 }
 
-const std::vector<CVerlaufsstueck>& PiecesOf(const AnalysisResult& result, PythonCurve curve)
+const CVerlauf& PiecesOf(const AnalysisResult& result, PythonCurve curve)
 {
     return curve == PythonCurve::Slope ? result.SlopePieces() : result.Pieces(ResultCurve(curve));
 }

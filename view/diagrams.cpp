@@ -123,13 +123,13 @@ struct DrawnDiagram {
     bool inverted = false;
     double k = 0.0;  // pixels per unit of the curve; 0 when the curve has no scale
     double factor = 1.0;
-    const std::vector<CVerlaufsstueck>* pieces = nullptr;
+    const CVerlauf* pieces = nullptr;
 };
 
 // Axis, name, unit and the outline of every piece; returns the pixels per unit of the curve
 // (0 for a curve that is zero everywhere, which shows axis, name and unit alone).
 double DrawOutline(CDC* dc, int x0, int y, int h, bool inverted, const char* unit, const char* name,
-                   const std::vector<CVerlaufsstueck>& pieces, double s, double beamLength)
+                   const CVerlauf& pieces, double s, double beamLength)
 {
     const int beamPixels = TruncToDevice(beamLength * s);
     const int xR = AddDevice(x0, beamPixels);
@@ -221,7 +221,7 @@ void LabelDiagrams(CDC* dc, int x0, double s, const std::vector<DrawnDiagram>& d
 }  // namespace
 
 void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
-                 const std::vector<CVerlaufsstueck>& pieces, double s, double factor, double beamLength)
+                 const CVerlauf& pieces, double s, double factor, double beamLength)
 {
     const double k = DrawOutline(dc, x0, y, h, inverted, unit, name, pieces, s, beamLength);
     if (withValues) LabelDiagrams(dc, x0, s, {DrawnDiagram{y, inverted, k, factor, &pieces}});
@@ -230,8 +230,8 @@ void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, 
 void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& curves, bool showShearForce,
                   bool showBendingMoment, bool showDisplacement, bool showValues)
 {
-    static const std::vector<CVerlaufsstueck> kNone;
-    auto list = [](const std::vector<CVerlaufsstueck>* pieces) -> const std::vector<CVerlaufsstueck>& {
+    static const CVerlauf kNone;
+    auto list = [](const CVerlauf* pieces) -> const CVerlauf& {
         return pieces ? *pieces : kNone;
     };
     // The unit beside each axis and the factor of its written values, as the window's units
@@ -243,7 +243,7 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
         bool inverted;
         const char* unit;
         const char* name;
-        const std::vector<CVerlaufsstueck>& pieces;
+        const CVerlauf& pieces;
         double factor;
     } kinds[] = {
         {showShearForce, true, unitTexts[0].c_str(), "FZ", list(curves.shearForce), DiagramFactor(Quantity::Force)},
@@ -285,7 +285,7 @@ void DrawAxisAndName(CDC* dc, int x0, int xR, int y, const char* name, const cha
     dc->TextOut(AddDevice(xR, 12), y - dc->GetTextExtent(unit).cy / 2, unit);
 }
 
-double LargestAmount(const std::vector<CVerlaufsstueck>& pieces)
+double LargestAmount(const CVerlauf& pieces)
 {
     double largest = 0.0;
     for (const CVerlaufsstueck& p : pieces) {

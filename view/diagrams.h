@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/quantity.h"
-#include "engine/cverlaufsstueck.h"
+#include "engine/cverlauf.h"
 
 namespace stavon {
 
@@ -13,9 +13,9 @@ class CDC;
 // The three result curves of one analysis, left to right, in kN, kNm and m.
 struct DiagramCurves {
     double beamLength = 0.0;  // m
-    const std::vector<CVerlaufsstueck>* shearForce = nullptr;
-    const std::vector<CVerlaufsstueck>* bendingMoment = nullptr;
-    const std::vector<CVerlaufsstueck>* displacement = nullptr;
+    const CVerlauf* shearForce = nullptr;
+    const CVerlauf* bendingMoment = nullptr;
+    const CVerlauf* displacement = nullptr;
 };
 
 // Draws the shown diagrams one band below the other: shear force (inverted: positive up),
@@ -37,7 +37,7 @@ void DrawDiagrams(CDC* dc, int x0, int y, double s, int h, const DiagramCurves& 
 // written numbers only. A curve whose values are all zero draws axis, name and
 // unit alone.
 void DrawDiagram(CDC* dc, int x0, int y, int h, bool inverted, bool withValues, const char* unit, const char* name,
-                 const std::vector<CVerlaufsstueck>& pieces, double s, double factor, double beamLength);
+                 const CVerlauf& pieces, double s, double factor, double beamLength);
 
 // A diagram's axis from x0 to xR at height y, its name framed left of it and its unit right
 // of its end.
@@ -45,7 +45,7 @@ void DrawAxisAndName(CDC* dc, int x0, int xR, int y, const char* name, const cha
 
 // The largest amount of the curve over every piece's ends and interior extremum; NaN never
 // raises it (0 for no pieces).
-double LargestAmount(const std::vector<CVerlaufsstueck>& pieces);
+double LargestAmount(const CVerlauf& pieces);
 
 // The unit written beside a diagram of the quantity in the window's units ("[kN]"), and the
 // factor of its written values (1000 for displacements in mm).

@@ -68,7 +68,7 @@ CaseBeam ThreeSpans(bool patterned)
 }
 
 // The largest (or smallest) value of pieces over [a, b], sampled finely.
-double LargestOn(const std::vector<CVerlaufsstueck>& pieces, double a, double b, double sign)
+double LargestOn(const CVerlauf& pieces, double a, double b, double sign)
 {
     double best = -1e300;
     for (int i = 0; i <= 6000; ++i) {

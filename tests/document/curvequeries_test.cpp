@@ -17,7 +17,7 @@ CVerlaufsstueck Piece(double start, double length, double k0, double k1 = 0, dou
 TEST(CurveExtremum, FindsExtremesInsidePiecesAndTheLeftmostPosition)
 {
     // w(t) = t^4 - 2 t^2 on [0, 3]: minimum -1 at t = 1, maximum 63 at the end.
-    const std::vector<CVerlaufsstueck> quartic = {Piece(2.0, 3.0, 0, 0, -2, 0, 1)};
+    const CVerlauf quartic = {Piece(2.0, 3.0, 0, 0, -2, 0, 1)};
     const Extremum q = CurveExtremum(quartic);
     EXPECT_DOUBLE_EQ(q.min, -1.0);
     EXPECT_NEAR(q.minAt, 3.0, 1e-7);
@@ -40,7 +40,7 @@ TEST(CurveExtremum, FindsExtremesInsidePiecesAndTheLeftmostPosition)
 
 TEST(CurveValueAt, TakesThePieceThatStartsAtABoundary)
 {
-    const std::vector<CVerlaufsstueck> curve = {Piece(0, 5, 1.0, 1.0), Piece(5, 5, -3.0)};
+    const CVerlauf curve = {Piece(0, 5, 1.0, 1.0), Piece(5, 5, -3.0)};
     struct Case {
         double x;
         std::optional<double> value;
@@ -61,7 +61,7 @@ TEST(CurveSidedValue, NothingLiesBeyondTheEndsOfTheCurve)
     const double start = 2.3252763733548405;
     const CVerlaufsstueck last = Piece(start, end - start, -10.0);
     ASSERT_GT(last.Anfang + last.Stuecklaenge, end);  // the end rounds beyond the beam's end
-    const std::vector<CVerlaufsstueck> curve = {Piece(std::nextafter(0.0, 1.0), start, 20.0), last};
+    const CVerlauf curve = {Piece(std::nextafter(0.0, 1.0), start, 20.0), last};
     for (double x : {end, last.Anfang + last.Stuecklaenge}) {
         const SidedValue v = CurveSidedValue(curve, x);
         EXPECT_EQ(v.left, -10.0) << x;
@@ -100,7 +100,7 @@ TEST(CurveExtremum, FindsTheExtremeOfADegreeFivePiece)
 // curve, and after a step back to the left.
 TEST(AscendingCurveReader, AnswersAsTheOneOffQuestions)
 {
-    std::vector<CVerlaufsstueck> curve;
+    CVerlauf curve;
     for (int i = 0; i < 200; ++i) curve.push_back(Piece(i * 0.5, i == 77 ? 0.4999995 : 0.5, i, 1.0 + i, -0.5 * i));
     AscendingCurveReader reader(curve);
     std::vector<double> places = {-1.0, 0.0};

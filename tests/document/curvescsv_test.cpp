@@ -236,9 +236,9 @@ struct PatternedSpans {
 };
 
 // The envelope's columns in the CSV's order: the lower and the upper bound of each quantity.
-std::vector<const std::vector<CVerlaufsstueck>*> EnvelopeColumns(const Envelope& envelope)
+std::vector<const CVerlauf*> EnvelopeColumns(const Envelope& envelope)
 {
-    std::vector<const std::vector<CVerlaufsstueck>*> columns;
+    std::vector<const CVerlauf*> columns;
     for (EnvelopeQuantity q : kEnvelopeQuantities) {
         columns.push_back(&envelope.Lower(q).pieces);
         columns.push_back(&envelope.Upper(q).pieces);

@@ -92,14 +92,14 @@ Objects Together(const RandomBeam& beam, const std::vector<const ObjectCast*>& l
     return objects;
 }
 
-const std::vector<CVerlaufsstueck>& CurveOf(const AnalysisResult& r, int curve)
+const CVerlauf& CurveOf(const AnalysisResult& r, int curve)
 {
     return curve == 0 ? r.ShearForce() : curve == 1 ? r.BendingMoment() : r.Displacement();
 }
 
 // The places where two results are compared: samples along the beam, and every piece
 // boundary of either (where the values are compared on both sides).
-std::vector<double> Places(double length, const std::vector<const std::vector<CVerlaufsstueck>*>& curves)
+std::vector<double> Places(double length, const std::vector<const CVerlauf*>& curves)
 {
     std::vector<double> places;
     for (int i = 0; i <= 200; ++i) places.push_back(length * i / 200.0);
@@ -112,7 +112,7 @@ std::vector<double> Places(double length, const std::vector<const std::vector<CV
     return places;
 }
 
-double Scale(const std::vector<CVerlaufsstueck>& curve, const std::vector<double>& places)
+double Scale(const CVerlauf& curve, const std::vector<double>& places)
 {
     double scale = 0.0;
     for (double x : places) {
@@ -130,7 +130,7 @@ double WorstDifference(double length, const std::vector<const AnalysisResult*>& 
 {
     double worst = 0.0;
     for (int curve = 0; curve < 3; ++curve) {
-        std::vector<const std::vector<CVerlaufsstueck>*> all{&CurveOf(whole, curve)};
+        std::vector<const CVerlauf*> all{&CurveOf(whole, curve)};
         for (const AnalysisResult* p : parts) all.push_back(&CurveOf(*p, curve));
         const std::vector<double> places = Places(length, all);
         double scale = Scale(CurveOf(whole, curve), places);
@@ -333,7 +333,7 @@ TEST(LoadGroups, AGroupsCurvesBreakOnlyInTheSpansItLoads)
     for (const Case& c : cases) {
         for (int curve = 0; curve < 3; ++curve) {
             SCOPED_TRACE("group " + std::to_string(c.group) + ", curve " + std::to_string(curve));
-            const std::vector<CVerlaufsstueck>& pieces = CurveOf(results[static_cast<std::size_t>(c.group)], curve);
+            const CVerlauf& pieces = CurveOf(results[static_cast<std::size_t>(c.group)], curve);
             ASSERT_EQ(pieces.size(), c.starts.size());
             for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_NEAR(pieces[i].Anfang, c.starts[i], 1e-12);
         }

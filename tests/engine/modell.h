@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/ctraeger.h"
@@ -53,7 +52,7 @@ inline std::unique_ptr<CTraeger> Berechnet(const Balken& b)
 }
 
 // The pieces of a result curve from the left end to the right end.
-inline std::vector<CVerlaufsstueck> VonLinks(std::span<const CVerlaufsstueck> kurve)
+inline std::vector<CVerlaufsstueck> VonLinks(const CVerlauf& kurve)
 {
     return {kurve.begin(), kurve.end()};
 }

@@ -44,7 +44,7 @@ public:
 
 // One diagram as the 800 by 600 example lays it out: beam from x 100 to 700 (60 pixels per
 // metre), axis at y 339, band height 474.
-QImage Diagram(const std::vector<CVerlaufsstueck>& pieces, bool inverted, bool withValues, double factor = 1.0)
+QImage Diagram(const CVerlauf& pieces, bool inverted, bool withValues, double factor = 1.0)
 {
     DiagramPicture dc;
     DrawDiagram(&dc, 100, 339, 474, inverted, withValues, "[kNm]", "MY", pieces, 60.0, factor, 10.0);
@@ -156,7 +156,7 @@ TEST(DrawDiagram, LabelsKeepAGapOrAreLeftOut)
     const int width = dc.GetTextExtent("2.50").cx;
     // Pieces of one value, each one pixel wider than its label: boundary labels would touch.
     const double pieceLength = (width + 1) / 60.0;
-    std::vector<CVerlaufsstueck> pieces;
+    CVerlauf pieces;
     for (double start = 0.0; start + pieceLength <= 10.0; start += pieceLength) {
         pieces.push_back({start, pieceLength, 2.5, 0, 0, 0, 0});
     }
@@ -266,7 +266,7 @@ TEST(DrawValueLabel, TakesTheNearerFreePlaceOrNone)
 // width in pixels, whatever the pieces hold.
 TEST(DrawDiagram, HostilePiecesStayBounded)
 {
-    const std::vector<CVerlaufsstueck> hostile = {
+    const CVerlauf hostile = {
         {0, 10, kNaN, kNaN, kNaN, kNaN, kNaN},
         {0, 10, kInf, -kInf, 0, 0, 0},
         {0, 10, 1e300, 1e300, 1e300, 1e300, 1e300},

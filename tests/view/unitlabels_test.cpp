@@ -44,7 +44,7 @@ QtRasterDC* Prepared(QtRasterDC* dc)
 QImage Diagrams()
 {
     QtRasterDC dc(QSize(800, 600));
-    const std::vector<CVerlaufsstueck> shear{kShear}, moment{kMoment}, displacement{kDisplacement};
+    const CVerlauf shear{kShear}, moment{kMoment}, displacement{kDisplacement};
     const DiagramCurves curves{10.0, &shear, &moment, &displacement};
     DrawDiagrams(Prepared(&dc), 100, 79, 60.0, 158, curves, true, true, true, true);
     return dc.Finish();
