@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "document/piecerange.h"
-#include "document/polynomialroots.h"
 
 namespace stavon {
 
@@ -33,10 +32,10 @@ Extremum ExtremumSearch::NoExtremum()
     return {kNaN, kNaN, kNaN, kNaN};
 }
 
-void ExtremumSearch::Take(const CVerlaufsstueck& piece)
+void ExtremumSearch::TakeOfDegreeThreeOrMore(const CVerlaufsstueck& piece)
 {
-    // An equal piece's values were all seen (or shown within the extremes) one piece ago, and
-    // the extremes have only grown since.
+    // An equal piece's values were all seen (or shown within the extremes) when the last one was
+    // taken, and the extremes have only grown since.
     if (m_hasPrevious && SameShape(piece, m_previous)) return;
     m_previous = piece;
     m_hasPrevious = true;
@@ -54,35 +53,6 @@ void ExtremumSearch::Take(const CVerlaufsstueck& piece)
         ++m_failures;
     }
     SearchPieceExtremum(piece, m_result);
-}
-
-void SearchPieceExtremum(const CVerlaufsstueck& p, Extremum& extremum)
-{
-    Extremum result = extremum;
-    // Degree 5 under a varying load; the derivative's leading zeros are dropped, so a
-    // quartic is searched exactly as before.
-    const double derivative[5] = {p.K1, 2.0 * p.K2, 3.0 * p.K3, 4.0 * p.K4, 5.0 * p.K5};
-    const RootList turns = RealRootsIn(derivative, 4, 0.0, p.Stuecklaenge);
-    double candidates[6];
-    int n = 0;
-    candidates[n++] = 0.0;
-    for (int i = 0; i < turns.count; ++i) candidates[n++] = turns.values[i];
-    candidates[n++] = p.Stuecklaenge;
-    std::sort(candidates, candidates + n);
-    for (int i = 0; i < n; ++i) {
-        const double t = candidates[i];
-        const double v = p.Wert(t);
-        if (std::isnan(v)) continue;
-        if (std::isnan(result.min) || v < result.min) {
-            result.min = v;
-            result.minAt = p.Anfang + t;
-        }
-        if (std::isnan(result.max) || v > result.max) {
-            result.max = v;
-            result.maxAt = p.Anfang + t;
-        }
-    }
-    extremum = result;
 }
 
 }  // namespace stavon
