@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -606,30 +605,9 @@ void WriteText(const Document& doc, const Options& options, const Shown& shown, 
     }
 }
 
-// Owns the command's beam, and at the command's end frees it or leaves it to the end of the
-// process: the last beam so left stays reachable from here until then.
-class BeamOwner {
-public:
-    explicit BeamOwner(BeamAfterCommand after) : m_doc(std::make_unique<Document>()), m_after(after) {}
-    BeamOwner(const BeamOwner&) = delete;
-    BeamOwner& operator=(const BeamOwner&) = delete;
-    ~BeamOwner()
-    {
-        static Document* leftToProcessEnd = nullptr;
-        if (m_after != BeamAfterCommand::LeftToProcessEnd) return;
-        delete leftToProcessEnd;
-        leftToProcessEnd = m_doc.release();
-    }
-    Document& Doc() { return *m_doc; }
-
-private:
-    std::unique_ptr<Document> m_doc;
-    BeamAfterCommand m_after;
-};
-
 }  // namespace
 
-int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& err, BeamAfterCommand after)
+int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
 {
     Options options;
     if (!ParseOptions(argc, argv, &options, err)) {
@@ -641,8 +619,7 @@ int RunAnalyseCommand(int argc, char** argv, std::ostream& out, std::ostream& er
         return out.good() ? 0 : 1;
     }
 
-    BeamOwner owner(after);
-    Document& doc = owner.Doc();
+    Document doc;
     std::string error;
     if (!doc.Load(options.path, &error)) {
         err << "stavon-cli analyse: " << ReadFailureText(options.path, error) << "\n";

@@ -61,8 +61,7 @@ constexpr const char* kHelp =
 int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "analyse") == 0) {
-        return stavon::RunAnalyseCommand(argc - 1, argv + 1, std::cout, std::cerr,
-                                         stavon::BeamAfterCommand::LeftToProcessEnd);
+        return stavon::RunAnalyseCommand(argc - 1, argv + 1, std::cout, std::cerr);
     }
     if (argc >= 2 && std::strcmp(argv[1], "convert") == 0) {
         return stavon::RunConvertCommand(argc - 1, argv + 1, std::cerr);

@@ -4,14 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "document/polynomialroots.h"
+#include "document/pieceextremum.h"
 #include "engine/toleranz.h"
 
 namespace stavon {
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Positions (m) closer than this are the same place; the analysis leaves gaps of up to
 // 1e-6 m between pieces and rounds positions far from 0 a little.
@@ -139,33 +137,9 @@ bool CurveHasPieceRightOf(const CVerlauf& curve, double x)
 
 Extremum CurveExtremum(const CVerlauf& curve)
 {
-    Extremum result{kNaN, kNaN, kNaN, kNaN};
-    for (const CVerlaufsstueck& p : curve) {
-        // Degree 5 under a varying load; the derivative's leading zeros are dropped, so a
-        // quartic is searched exactly as before.
-        const double derivative[5] = {p.K1, 2.0 * p.K2, 3.0 * p.K3, 4.0 * p.K4, 5.0 * p.K5};
-        const RootList turns = RealRootsIn(derivative, 4, 0.0, p.Stuecklaenge);
-        double candidates[6];
-        int n = 0;
-        candidates[n++] = 0.0;
-        for (int i = 0; i < turns.count; ++i) candidates[n++] = turns.values[i];
-        candidates[n++] = p.Stuecklaenge;
-        std::sort(candidates, candidates + n);
-        for (int i = 0; i < n; ++i) {
-            const double t = candidates[i];
-            const double v = p.Wert(t);
-            if (std::isnan(v)) continue;
-            if (std::isnan(result.min) || v < result.min) {
-                result.min = v;
-                result.minAt = p.Anfang + t;
-            }
-            if (std::isnan(result.max) || v > result.max) {
-                result.max = v;
-                result.maxAt = p.Anfang + t;
-            }
-        }
-    }
-    return result;
+    ExtremumSearch search;
+    for (const CVerlaufsstueck& p : curve) search.Take(p);
+    return search.Result();
 }
 
 SidedValue AscendingCurveReader::SidedValueAt(double x)

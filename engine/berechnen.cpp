@@ -1,6 +1,7 @@
 // The solver (boundary values by the transfer-matrix method with intermediate conditions,
 // every load group a column of load terms over the one structure) and the curves it gives.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -111,9 +112,13 @@ int CTraeger::Berechnen()
 void CTraeger::LastenAufLagern()
 {
     // Point loads standing on a bearing go straight into it. Both are sorted, so one
-    // merge-like pass finds every pair within the tolerance.
+    // merge-like pass finds every pair within the tolerance; without a point load the
+    // supports need not be walked.
+    const bool punktlasten =
+        std::any_of(m_lasten.begin(), m_lasten.end(), [](const CBelastung& b) { return b.Typ == CPunktLast::kTyp; });
     std::size_t last = 0;
     for (const CStuetzung& s : m_stuetzungen) {
+        if (!punktlasten) break;
         if (!s.IstLager() || std::isnan(s.Position)) continue;
         // Loads without a position (NaN) stand nowhere and are passed over.
         while (last < m_lasten.size() &&

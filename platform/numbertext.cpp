@@ -19,43 +19,42 @@ namespace {
 // and a tie goes to the plain digits, so the digits win while z <= 4 + (d > 1).
 char* WriteWholeNumber(char* out, double value)
 {
-    if (!(value > -1e15 && value < 1e15) || value != std::trunc(value)) return nullptr;
-    if (value == 0.0) {
+    if (!(value > -1e15 && value < 1e15)) return nullptr;
+    // Exact for every whole number in that range; any other value comes back changed.
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) != value) return nullptr;
+    if (whole == 0) {
         if (std::signbit(value)) return nullptr;  // "-0"
         *out = '0';
         return out + 1;
     }
-    std::uint64_t magnitude = static_cast<std::uint64_t>(std::fabs(value));
+    auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
     int zeros = 0;
     while (magnitude % 10 == 0) {
         magnitude /= 10;
         ++zeros;
     }
-    // The significant digits from the right, two at a time.
+    int significant = 1;
+    for (std::uint64_t bound = 10; magnitude >= bound && significant < 15; bound *= 10) ++significant;
+    if (zeros > 4 + (significant > 1 ? 1 : 0)) return nullptr;
+    if (whole < 0) *out++ = '-';
+    // The significant digits from the right, two at a time, then the zeros: at most 5, so
+    // that 8 written stay within the room (sign, 15 digits, 8).
+    static_assert(kNumberTextRoom >= 1 + 15 + 8);
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    char digits[16];
-    char* const end = digits + sizeof digits;
-    char* first = end;
+    char* digit = out + significant;
     while (magnitude >= 100) {
-        first -= 2;
-        std::memcpy(first, kPairs + 2 * (magnitude % 100), 2);
+        digit -= 2;
+        std::memcpy(digit, kPairs + 2 * (magnitude % 100), 2);
         magnitude /= 100;
     }
-    if (magnitude >= 10) {
-        first -= 2;
-        std::memcpy(first, kPairs + 2 * magnitude, 2);
-    } else {
-        *--first = static_cast<char>('0' + magnitude);
-    }
-    const int significant = static_cast<int>(end - first);
-    if (zeros > 4 + (significant > 1 ? 1 : 0)) return nullptr;
-    if (value < 0.0) *out++ = '-';
-    std::memcpy(out, first, static_cast<std::size_t>(significant));
+    if (magnitude >= 10) std::memcpy(digit - 2, kPairs + 2 * magnitude, 2);
+    else digit[-1] = static_cast<char>('0' + magnitude);
     out += significant;
-    std::memset(out, '0', static_cast<std::size_t>(zeros));
+    std::memcpy(out, "00000000", 8);
     return out + zeros;
 }
 

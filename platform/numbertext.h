@@ -21,7 +21,8 @@ std::string JsonNumber(double value);
 
 // The same texts written straight into a buffer, for output built in one piece without a
 // string per number: each Write* writes at out, which has room for kNumberTextRoom
-// characters, and returns the end of what it wrote; each Append* adds to the end of text.
+// characters, and returns the end of the number (the room past it may have been written
+// over); each Append* adds to the end of text.
 inline constexpr std::size_t kNumberTextRoom = 32;
 char* WriteNumberText(char* out, double value);
 char* WriteJsonNumber(char* out, double value);
