@@ -601,8 +601,7 @@ void ApplicationWindow::OnFileExport()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
                            QStringLiteral("PDF document (*.pdf)"), QStringLiteral("Curves as CSV (*.csv)")});
-    const QString folder = LastFolder();
-    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    if (const OpenDocument* open = ActiveDocument()) dialog.selectFile(open->ProposedFile(QStringLiteral(".png")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString path = dialog.selectedFiles().constFirst();
     if (QFileInfo(path).suffix().isEmpty()) {

@@ -113,11 +113,10 @@ bool OpenDocument::SaveAs()
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, jsonFilter](const QString& filter) {
         dialog.setDefaultSuffix(filter == jsonFilter ? QStringLiteral("json") : QString::fromLatin1(kFileExtension).mid(1));
     });
-    if (m_path.isEmpty() || m_document->FileType() == BeamFileType::Report) {
-        // A new beam, or a report's: its title in the folder last used (or the report's).
-        const QString folder = m_path.isEmpty() ? LastFolder() : QFileInfo(m_path).absolutePath();
-        if (!folder.isEmpty()) dialog.setDirectory(folder);
-        dialog.selectFile(m_path.isEmpty() ? m_title : QFileInfo(m_path).completeBaseName() + QStringLiteral(".json"));
+    if (m_path.isEmpty()) {
+        dialog.selectFile(ProposedFile({}));
+    } else if (m_document->FileType() == BeamFileType::Report) {
+        dialog.selectFile(ProposedFile(QStringLiteral(".json")));
     } else {
         dialog.selectFile(m_path);
     }
@@ -130,6 +129,16 @@ bool OpenDocument::SaveAs()
         type = BeamFileType::Json;
     }
     return SaveTo(path, type);
+}
+
+QString OpenDocument::ProposedFile(const QString& suffix) const
+{
+    if (m_path.isEmpty()) {
+        const QString folder = LastFolder();
+        return folder.isEmpty() ? m_title + suffix : QDir(folder).filePath(m_title + suffix);
+    }
+    const QFileInfo file(m_path);
+    return file.dir().filePath(file.completeBaseName() + suffix);
 }
 
 bool OpenDocument::SaveTo(const QString& path, BeamFileType type)

@@ -58,6 +58,10 @@ public:
     // Save As: asks for a file and its type in the file dialog, starting in the last folder
     // used; a name ending in ".json" or ".stv" says the type, else the chosen filter does.
     bool SaveAs();
+    // The file a dialog that writes this beam proposes, ending in suffix (".pdf"; empty for
+    // none): the beam's own name beside its file, or a new beam's title in the folder last
+    // used (the bare title when there is none yet).
+    QString ProposedFile(const QString& suffix) const;
     // Writes the beam to path as type; a failure is reported with its reason and changes
     // nothing.
     bool SaveTo(const QString& path, BeamFileType type = BeamFileType::Stv);

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 
 #include "app/deflectionlimitsettings.h"
-#include "app/lastfolder.h"
 #include "app/messagebox.h"
 #include "app/opendocument.h"
 #include "app/reportdialog.h"
@@ -52,8 +51,7 @@ void MakeReport(QWidget* parent, const OpenDocument& open)
     QFileDialog dialog(parent, QStringLiteral("Report"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PDF document (*.pdf)"), QStringLiteral("HTML page (*.html)")});
-    const QString folder = LastFolder();
-    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    dialog.selectFile(open.ProposedFile(QStringLiteral(".pdf")));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     QString path = dialog.selectedFiles().constFirst();
     const QString suffix = QFileInfo(path).suffix().toLower();
