@@ -57,7 +57,8 @@ bool Application::InitInstance(const QStringList& arguments)
     }
 
     m_mainWindow->show();
-    if (!commandLine.m_fileName.isEmpty()) m_mainWindow->OpenDocumentFile(commandLine.m_fileName);
+    // Each file as File > Open opens it: one that cannot be read is reported, the others open.
+    for (const QString& file : commandLine.m_fileNames) m_mainWindow->OpenDocumentFile(file);
     // The bus name and the activation file serve automation clients, which start the program
     // through the bus themselves; the person who started it waits for the window. Both can
     // cost a round trip to the bus and a write to the disk with its sync, so they follow the

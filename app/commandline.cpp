@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include <QFileInfo>
+
 namespace stavon {
 
 CommandLineInfo ParseCommandLine(const QStringList& arguments)
@@ -10,12 +12,19 @@ CommandLineInfo ParseCommandLine(const QStringList& arguments)
         const QStringView option = QStringView(argument).mid(1);
         if (option == u"Embedding" || option == u"Automation") info.m_automation = true;
     }
-    if (info.m_automation) return info;
+    if (info.m_automation || arguments.isEmpty()) return info;
     QString path = arguments.join(QLatin1Char(' '));
-    if (path.startsWith(QLatin1Char('"'))) path.remove(0, 1);
+    const bool quoted = path.startsWith(QLatin1Char('"'));
+    if (quoted) path.remove(0, 1);
     const qsizetype quote = path.lastIndexOf(QLatin1Char('"'));
     if (quote >= 0) path.truncate(quote);
-    info.m_fileName = path;
+    if (arguments.size() == 1 || quoted || QFileInfo::exists(path)) {
+        if (!path.isEmpty()) info.m_fileNames << path;
+    } else {
+        for (const QString& argument : arguments) {
+            if (!argument.isEmpty()) info.m_fileNames << argument;
+        }
+    }
     return info;
 }
 

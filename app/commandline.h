@@ -10,9 +10,12 @@ struct CommandLineInfo {
     // Started by an automation client ("-Embedding", "/Embedding", "-Automation" or
     // "/Automation" among the arguments): serve it without showing the main window.
     bool m_automation = false;
-    // The file to open: all arguments joined by single spaces, a leading double quote
-    // dropped and the text cut at the last double quote. Empty: no file.
-    QString m_fileName;
+    // The files to open, in order, each in a window of its own; empty: none. One argument
+    // is one file; so are several whose text, joined by single spaces, begins with a double
+    // quote or names an existing file (a path with spaces not quoted). That text has its
+    // leading double quote dropped and is cut at its last double quote. Otherwise each
+    // argument is a file.
+    QStringList m_fileNames;
 };
 
 // arguments: the command line without the program name.
