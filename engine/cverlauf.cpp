@@ -80,31 +80,24 @@ void CVerlauf::clear()
     m_je = 1;
 }
 
-CVerlaufsbau::CVerlaufsbau(std::size_t stuecke, const std::array<int, 3>& je) : m_stuecke(stuecke)
+CVerlaufsbau::CVerlaufsbau(std::size_t stuecke, const std::array<int, 3>& je)
 {
     const auto lagen = std::make_shared<CStueckLagen>();
-    lagen->Anfang.resize(stuecke);
-    lagen->Laenge.resize(stuecke);
+    lagen->Anfang.reserve(stuecke);
+    lagen->Laenge.reserve(stuecke);
     for (std::size_t c = 0; c < 3; ++c) {
         CVerlauf& k = m_kurven[c];
         k.m_lagen = lagen;
         k.m_je = std::clamp(je[c], 2, CVerlauf::kAlle);
-        k.m_k.resize(stuecke * static_cast<std::size_t>(k.m_je));
+        k.m_k.reserve(stuecke * static_cast<std::size_t>(k.m_je));
     }
 }
 
 void CVerlaufsbau::Uebergeben(CVerlauf& a, CVerlauf& b, CVerlauf& c)
 {
-    // Fewer pieces than announced: the room left over goes.
-    if (m_n < m_stuecke) {
-        m_kurven[0].m_lagen->Anfang.resize(m_n);
-        m_kurven[0].m_lagen->Laenge.resize(m_n);
-        for (CVerlauf& k : m_kurven) k.m_k.resize(m_n * static_cast<std::size_t>(k.m_je));
-    }
     a = std::move(m_kurven[0]);
     b = std::move(m_kurven[1]);
     c = std::move(m_kurven[2]);
-    m_stuecke = m_n = 0;
 }
 
 }  // namespace stavon

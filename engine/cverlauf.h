@@ -157,8 +157,8 @@ inline void CVerlauf::KoeffizientenAnhaengen(const CVerlaufsstueck& stueck)
 // how many pieces come and how many coefficients each curve's pieces use.
 class CVerlaufsbau {
 public:
-    // Room for as many pieces, each curve keeping je[c] coefficients per piece: a piece's
-    // coefficients beyond those must be +0.0.
+    // Room for as many pieces, each curve keeping je[c] coefficients per piece (2 to 6): a
+    // piece's coefficients beyond those must be +0.0.
     CVerlaufsbau(std::size_t stuecke, const std::array<int, 3>& je);
     // One piece of each curve; all three have the Anfang and Stuecklaenge of the first.
     void Anhaengen(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufsstueck& c);
@@ -166,35 +166,31 @@ public:
     void Uebergeben(CVerlauf& a, CVerlauf& b, CVerlauf& c);
 
 private:
-    static void Schreiben(CVerlauf& kurve, std::size_t i, const CVerlaufsstueck& stueck);
+    static void Schreiben(CVerlauf& kurve, const CVerlaufsstueck& stueck);
 
     std::array<CVerlauf, 3> m_kurven;
-    std::size_t m_stuecke = 0;
-    std::size_t m_n = 0;
 };
 
-inline void CVerlaufsbau::Schreiben(CVerlauf& kurve, std::size_t i, const CVerlaufsstueck& stueck)
+inline void CVerlaufsbau::Schreiben(CVerlauf& kurve, const CVerlaufsstueck& stueck)
 {
     assert(CVerlauf::Benoetigt(stueck) <= kurve.m_je);
-    double* k = kurve.m_k.data() + i * static_cast<std::size_t>(kurve.m_je);
-    k[0] = stueck.K0;
-    k[1] = stueck.K1;
-    if (kurve.m_je > 2) k[2] = stueck.K2;
-    if (kurve.m_je > 3) k[3] = stueck.K3;
-    if (kurve.m_je > 4) k[4] = stueck.K4;
-    if (kurve.m_je > 5) k[5] = stueck.K5;
+    std::vector<double>& k = kurve.m_k;
+    k.push_back(stueck.K0);
+    k.push_back(stueck.K1);
+    if (kurve.m_je > 2) k.push_back(stueck.K2);
+    if (kurve.m_je > 3) k.push_back(stueck.K3);
+    if (kurve.m_je > 4) k.push_back(stueck.K4);
+    if (kurve.m_je > 5) k.push_back(stueck.K5);
 }
 
 inline void CVerlaufsbau::Anhaengen(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufsstueck& c)
 {
-    assert(m_n < m_stuecke);
     CStueckLagen& lagen = *m_kurven[0].m_lagen;
-    lagen.Anfang[m_n] = a.Anfang;
-    lagen.Laenge[m_n] = a.Stuecklaenge;
-    Schreiben(m_kurven[0], m_n, a);
-    Schreiben(m_kurven[1], m_n, b);
-    Schreiben(m_kurven[2], m_n, c);
-    ++m_n;
+    lagen.Anfang.push_back(a.Anfang);
+    lagen.Laenge.push_back(a.Stuecklaenge);
+    Schreiben(m_kurven[0], a);
+    Schreiben(m_kurven[1], b);
+    Schreiben(m_kurven[2], c);
 }
 
 }  // namespace stavon

@@ -79,8 +79,7 @@ TEST(VerlaufSpeicher, KeepsOnlyTheCoefficientsItsPiecesUse)
 
 TEST(VerlaufSpeicher, CurvesBuiltTogetherShareTheirPlacesUntilOneChanges)
 {
-    // Room for three pieces, of which two come.
-    CVerlaufsbau bau(3, {2, 2, 5});
+    CVerlaufsbau bau(2, {2, 2, 5});
     bau.Anhaengen(Stueck(0, 2, {1.0}), Stueck(99, 99, {2.0, 3.0}), Stueck(99, 99, {4.0, 0.0, 0.0, 0.0, 5.0}));
     bau.Anhaengen(Stueck(2, 3, {-1.0, 0.5}), Stueck(99, 99, {6.0}), Stueck(99, 99, {7.0}));
     CVerlauf q, m, w;
