@@ -37,12 +37,47 @@ bool Endlich(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufs
 }
 
 template <typename T>
-void Freigeben(std::vector<T>& v)
+std::size_t Kapazitaet(const std::vector<T>& v)
 {
-    std::vector<T>().swap(v);
+    return v.capacity() * sizeof(T);
 }
 
 }  // namespace
+
+std::size_t CTraeger::Arbeitsspeicher::Bytes() const
+{
+    return Kapazitaet(Schritte) + Kapazitaet(Wirkend) + Kapazitaet(FeldSchritte);
+}
+
+CTraeger::Arbeitsspeicher& CTraeger::SpeicherDesThreads()
+{
+    thread_local Arbeitsspeicher speicher;
+    return speicher;
+}
+
+void CTraeger::SpeicherNehmen()
+{
+    Arbeitsspeicher& speicher = SpeicherDesThreads();
+    m_schritte.swap(speicher.Schritte);
+    m_wirkend.swap(speicher.Wirkend);
+    m_feldSchritte.swap(speicher.FeldSchritte);
+    m_schritte.clear();
+    m_wirkend.clear();
+    m_feldSchritte.clear();
+}
+
+void CTraeger::SpeicherZurueckgeben()
+{
+    Arbeitsspeicher& speicher = SpeicherDesThreads();
+    m_schritte.swap(speicher.Schritte);
+    m_wirkend.swap(speicher.Wirkend);
+    m_feldSchritte.swap(speicher.FeldSchritte);
+    std::vector<Schritt>().swap(m_schritte);
+    std::vector<std::uint32_t>().swap(m_wirkend);
+    std::vector<std::uint32_t>().swap(m_feldSchritte);
+    // After a very long beam the memory goes back to the system.
+    if (speicher.Bytes() > kBehalten) speicher = Arbeitsspeicher{};
+}
 
 bool CTraeger::IsSingular() const
 {
@@ -84,27 +119,18 @@ int CTraeger::Berechnen()
         m_ergebnisse[g].Sprung.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
         m_ergebnisse[g].Zustand.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
     }
+    SpeicherNehmen();
     UnbekannteBestimmen();
     Verlaeufe();
-    Freigeben(m_schritte);
-    Freigeben(m_wirkend);
-    Freigeben(m_feldSchritte);
-    // Group 0's jumps and states, found in the supports' own records, into its result too,
-    // now that the walk's memory is given back.
-    GruppenErgebnis& erste = m_ergebnisse.front();
-    erste.Sprung.reserve(m_stuetzungen.size());
-    erste.Zustand.reserve(m_stuetzungen.size());
-    for (const CStuetzung& s : m_stuetzungen) {
-        erste.Sprung.push_back(s.Sprung);
-        erste.Zustand.push_back(s.Zustand);
-    }
-
-    for (GruppenErgebnis& ergebnis : m_ergebnisse) {
+    SpeicherZurueckgeben();
+    for (std::size_t g = 0; g < m_ergebnisse.size(); ++g) {
+        GruppenErgebnis& ergebnis = m_ergebnisse[g];
         if (!Endlich(ergebnis.Anfangsvektor)) ergebnis.Endlich = false;
         for (std::size_t i = 0; i < m_stuetzungen.size() && ergebnis.Endlich; ++i) {
-            if (!Endlich(ergebnis.Sprung[i]) || !Endlich(ergebnis.Zustand[i])) ergebnis.Endlich = false;
+            if (!Endlich(SprungAn(g, i)) || !Endlich(ZustandAn(g, i))) ergebnis.Endlich = false;
         }
     }
+    const GruppenErgebnis& erste = m_ergebnisse.front();
     Anfangsvektor = CMatrix(erste.Anfangsvektor);
     return 0;
 }
