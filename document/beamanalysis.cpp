@@ -327,11 +327,14 @@ std::vector<AnalysisResult> BeamAnalysis::RunGroups(double length, double elasti
         }
         const int group = static_cast<int>(g);
         const bool singular = model.IsSingular(group);
-        // The model's pieces are taken over as they are.
-        GruppenErgebnis curves = model.ErgebnisUebernehmen(group);
-        result.m_shearForce = std::move(curves.Querkraftverlauf);
-        result.m_bendingMoment = std::move(curves.Momentenverlauf);
-        result.m_displacement = std::move(curves.Biegelinie);
+        {
+            // The model's pieces are taken over as they are; the rest of the group's result
+            // (the supports' states) is freed here, before the reactions take memory.
+            GruppenErgebnis curves = model.ErgebnisUebernehmen(group);
+            result.m_shearForce = std::move(curves.Querkraftverlauf);
+            result.m_bendingMoment = std::move(curves.Momentenverlauf);
+            result.m_displacement = std::move(curves.Biegelinie);
+        }
 
         // A singular system (the engine says when) leaves values that mean nothing, and
         // values that are not finite mean nothing either: no curve may come out of either.

@@ -32,19 +32,19 @@ Extremum ExtremumSearch::NoExtremum()
     return {kNaN, kNaN, kNaN, kNaN};
 }
 
-void ExtremumSearch::TakeOfDegreeThreeOrMore(const CVerlaufsstueck& piece)
+Extremum ExtremumSearch::SteepPieces::Take(const CVerlaufsstueck& piece, Extremum extremum)
 {
     // An equal piece's values were all seen (or shown within the extremes) when the last one was
     // taken, and the extremes have only grown since.
-    if (m_hasPrevious && SameShape(piece, m_previous)) return;
+    if (m_hasPrevious && SameShape(piece, m_previous)) return extremum;
     m_previous = piece;
     m_hasPrevious = true;
     if (m_unchecked > 0) {
         --m_unchecked;
-    } else if (!std::isnan(m_result.min) && PieceStaysWithin(piece, m_result.min, m_result.max)) {
+    } else if (!std::isnan(extremum.min) && PieceStaysWithin(piece, extremum.min, extremum.max)) {
         // No value within [min, max] is strictly beyond either; NaN extremes hold no value yet.
         m_failures = 0;
-        return;
+        return extremum;
     } else {
         // Where pieces keep reaching the extremes (all spans alike, or each piece beyond the
         // last), the test costs without sparing a search: after each further failure in a row
@@ -52,7 +52,8 @@ void ExtremumSearch::TakeOfDegreeThreeOrMore(const CVerlaufsstueck& piece)
         m_unchecked = std::min((1 << std::min(m_failures, 30)) - 1, kLongestWait);
         ++m_failures;
     }
-    SearchPieceExtremum(piece, m_result);
+    SearchPieceExtremum(piece, extremum);
+    return extremum;
 }
 
 }  // namespace stavon

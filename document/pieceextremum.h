@@ -54,22 +54,32 @@ public:
     void Take(const CVerlaufsstueck& piece)
     {
         if (piece.K3 == 0.0 && piece.K4 == 0.0 && piece.K5 == 0.0) SearchPieceExtremum(piece, m_result);
-        else TakeOfDegreeThreeOrMore(piece);
+        else m_result = m_steep.Take(piece, m_result);
     }
     // All NaN while no piece has given a value that is not NaN.
     const Extremum& Result() const { return m_result; }
 
 private:
-    static constexpr int kLongestWait = 63;  // pieces searched without the test
+    // What the pieces of degree 3 or more are passed over by, apart from the extremes (so
+    // that these can stay in registers while lines and parabolas are searched).
+    class SteepPieces {
+    public:
+        // The extremes after the piece.
+        Extremum Take(const CVerlaufsstueck& piece, Extremum extremum);
+
+    private:
+        static constexpr int kLongestWait = 63;  // pieces searched without the test
+
+        CVerlaufsstueck m_previous;
+        bool m_hasPrevious = false;
+        int m_failures = 0;   // tests failed in a row
+        int m_unchecked = 0;  // pieces still to search without the test
+    };
 
     Extremum m_result = NoExtremum();
-    CVerlaufsstueck m_previous;
-    bool m_hasPrevious = false;
-    int m_failures = 0;   // tests failed in a row
-    int m_unchecked = 0;  // pieces still to search without the test
+    SteepPieces m_steep;
 
     static Extremum NoExtremum();
-    void TakeOfDegreeThreeOrMore(const CVerlaufsstueck& piece);
 };
 
 }  // namespace stavon

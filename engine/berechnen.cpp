@@ -89,22 +89,14 @@ int CTraeger::Berechnen()
     Freigeben(m_schritte);
     Freigeben(m_wirkend);
     Freigeben(m_feldSchritte);
-    // Group 0's jumps and states, found in the supports' own records, into its result too,
-    // now that the walk's memory is given back.
-    GruppenErgebnis& erste = m_ergebnisse.front();
-    erste.Sprung.reserve(m_stuetzungen.size());
-    erste.Zustand.reserve(m_stuetzungen.size());
-    for (const CStuetzung& s : m_stuetzungen) {
-        erste.Sprung.push_back(s.Sprung);
-        erste.Zustand.push_back(s.Zustand);
-    }
-
-    for (GruppenErgebnis& ergebnis : m_ergebnisse) {
+    for (std::size_t g = 0; g < m_ergebnisse.size(); ++g) {
+        GruppenErgebnis& ergebnis = m_ergebnisse[g];
         if (!Endlich(ergebnis.Anfangsvektor)) ergebnis.Endlich = false;
         for (std::size_t i = 0; i < m_stuetzungen.size() && ergebnis.Endlich; ++i) {
-            if (!Endlich(ergebnis.Sprung[i]) || !Endlich(ergebnis.Zustand[i])) ergebnis.Endlich = false;
+            if (!Endlich(SprungAn(g, i)) || !Endlich(ZustandAn(g, i))) ergebnis.Endlich = false;
         }
     }
+    const GruppenErgebnis& erste = m_ergebnisse.front();
     Anfangsvektor = CMatrix(erste.Anfangsvektor);
     return 0;
 }

@@ -214,10 +214,8 @@ private:
                         const FixedMatrix<4, 1>& z);
     void StueckeAnlegen(CVerlaufsbau& bau, bool& endlich, double x, double e, const FixedMatrix<4, 1>& s, double q,
                         double g);
-    // Where Berechnen writes a group's jump and state at support i: group 0's in the
-    // support's own record (its result takes a copy at the end, once the walk's memory is
-    // given back, so that the copy is not held beside the curves), the others' in their
-    // results.
+    // A group's jump and state at support i: group 0's in the support's own record, the
+    // others' in their results.
     FixedMatrix<4, 1>& SprungAn(std::size_t gruppe, std::size_t i)
     {
         return gruppe == 0 ? m_stuetzungen[i].Sprung : m_ergebnisse[gruppe].Sprung[i];
