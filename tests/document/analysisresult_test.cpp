@@ -38,6 +38,50 @@ TEST(AnalysisResult, CountsEachSupportOnceAndLoadsOnBearingsOnce)
     EXPECT_EQ(result.SupportScore(), 4);  // the dropped support does not count
 }
 
+// The reactions come left to right whatever order the objects are listed in, each point load
+// on a bearing counted once; listed left to right, a support closer than 1e-6 to the one kept
+// before it is dropped and the next one is compared with the one kept.
+TEST(AnalysisResult, ReactionsComeLeftToRightInAnyOrderOfTheObjects)
+{
+    struct Case {
+        const char* name;
+        BeamBuilder beam;
+    };
+    Case cases[] = {
+        {"left to right", BeamBuilder().Hinged(0.0).Point(2.0, 3.0).Roller(4.0).Point(4.0, 5.0).Roller(4.0000005)
+                              .Distributed(4.0, 2.0, 6.0).Roller(8.0).Fixed(10.0)},
+        {"right to left", BeamBuilder().Fixed(10.0).Roller(8.0).Distributed(4.0, 2.0, 6.0).Point(4.0, 5.0).Roller(4.0)
+                              .Point(2.0, 3.0).Hinged(0.0)},
+        {"loads first, supports mixed", BeamBuilder().Point(4.0, 5.0).Distributed(4.0, 2.0, 6.0).Point(2.0, 3.0)
+                                            .Roller(8.0).Hinged(0.0).Fixed(10.0).Roller(4.0)},
+    };
+    const ObjectKind kinds[] = {ObjectKind::HingedSupport, ObjectKind::RollerSupport, ObjectKind::RollerSupport,
+                                ObjectKind::FixedSupport};
+    const double positions[] = {0.0, 4.0, 8.0, 10.0};
+    std::vector<Reaction> first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto doc = BeamBuilder(c.beam).Build();
+        const AnalysisResult& result = doc->Analysis();
+        ASSERT_TRUE(result.HasCurves());
+        const std::vector<Reaction>& reactions = result.Reactions();
+        ASSERT_EQ(reactions.size(), 4u);
+        double total = 0.0;
+        for (std::size_t i = 0; i < reactions.size(); ++i) {
+            EXPECT_EQ(reactions[i].position, positions[i]);
+            EXPECT_EQ(reactions[i].kind, kinds[i]);
+            total += reactions[i].force;
+        }
+        EXPECT_NEAR(total, 3.0 + 5.0 + 12.0, 1e-9);  // every load once
+        EXPECT_EQ(result.SupportScore(), 2 + 1 + 1 + 3);
+        if (first.empty()) first = reactions;
+        for (std::size_t i = 0; i < reactions.size(); ++i) {
+            EXPECT_NEAR(reactions[i].force, first[i].force, 1e-9);
+            EXPECT_NEAR(reactions[i].moment, first[i].moment, 1e-9);
+        }
+    }
+}
+
 // Supports that share a place count once, as the support the model keeps (the first one):
 // score and model agree, so a beam that cannot stand is never solved.
 TEST(AnalysisResult, SupportsSharingAPlaceCountOnce)
