@@ -37,12 +37,47 @@ bool Endlich(const CVerlaufsstueck& a, const CVerlaufsstueck& b, const CVerlaufs
 }
 
 template <typename T>
-void Freigeben(std::vector<T>& v)
+std::size_t Kapazitaet(const std::vector<T>& v)
 {
-    std::vector<T>().swap(v);
+    return v.capacity() * sizeof(T);
 }
 
 }  // namespace
+
+std::size_t CTraeger::Arbeitsspeicher::Bytes() const
+{
+    return Kapazitaet(Schritte) + Kapazitaet(Wirkend) + Kapazitaet(FeldSchritte);
+}
+
+CTraeger::Arbeitsspeicher& CTraeger::SpeicherDesThreads()
+{
+    thread_local Arbeitsspeicher speicher;
+    return speicher;
+}
+
+void CTraeger::SpeicherNehmen()
+{
+    Arbeitsspeicher& speicher = SpeicherDesThreads();
+    m_schritte.swap(speicher.Schritte);
+    m_wirkend.swap(speicher.Wirkend);
+    m_feldSchritte.swap(speicher.FeldSchritte);
+    m_schritte.clear();
+    m_wirkend.clear();
+    m_feldSchritte.clear();
+}
+
+void CTraeger::SpeicherZurueckgeben()
+{
+    Arbeitsspeicher& speicher = SpeicherDesThreads();
+    m_schritte.swap(speicher.Schritte);
+    m_wirkend.swap(speicher.Wirkend);
+    m_feldSchritte.swap(speicher.FeldSchritte);
+    std::vector<Schritt>().swap(m_schritte);
+    std::vector<std::uint32_t>().swap(m_wirkend);
+    std::vector<std::uint32_t>().swap(m_feldSchritte);
+    // After a very long beam the memory goes back to the system.
+    if (speicher.Bytes() > kBehalten) speicher = Arbeitsspeicher{};
+}
 
 bool CTraeger::IsSingular() const
 {
@@ -84,11 +119,10 @@ int CTraeger::Berechnen()
         m_ergebnisse[g].Sprung.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
         m_ergebnisse[g].Zustand.assign(m_stuetzungen.size(), FixedMatrix<4, 1>());
     }
+    SpeicherNehmen();
     UnbekannteBestimmen();
     Verlaeufe();
-    Freigeben(m_schritte);
-    Freigeben(m_wirkend);
-    Freigeben(m_feldSchritte);
+    SpeicherZurueckgeben();
     for (std::size_t g = 0; g < m_ergebnisse.size(); ++g) {
         GruppenErgebnis& ergebnis = m_ergebnisse[g];
         if (!Endlich(ergebnis.Anfangsvektor)) ergebnis.Endlich = false;

@@ -263,6 +263,22 @@ private:
     std::vector<Schritt> m_schritte;
     std::vector<std::uint32_t> m_wirkend;
     std::vector<std::uint32_t> m_feldSchritte;
+    // The memory of the walk's record above, needed only while Berechnen runs. Each thread
+    // keeps it from one analysis to the next (up to kBehalten bytes), because a window
+    // analyses its beam again at every change, and memory taken fresh from the system costs
+    // a page fault for every 4 KB written. (The solver's records of the spans are freed when
+    // the solve ends instead: kept, they would stand beside the curves at the peak.)
+    struct Arbeitsspeicher {
+        std::vector<Schritt> Schritte;
+        std::vector<std::uint32_t> Wirkend;
+        std::vector<std::uint32_t> FeldSchritte;
+        std::size_t Bytes() const;
+    };
+    static constexpr std::size_t kBehalten = std::size_t{64} << 20;
+    static Arbeitsspeicher& SpeicherDesThreads();
+    // Takes the thread's memory for the walk into the model, and gives it back emptied.
+    void SpeicherNehmen();
+    void SpeicherZurueckgeben();
 
     std::vector<GruppenErgebnis> m_ergebnisse;
     // A couple stands on the first support and acts on the beam there (see FeldGehen).

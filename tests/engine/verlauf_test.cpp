@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "modell.h"
 
@@ -125,6 +127,42 @@ TEST(Verlauf, LongContinuousBeamKeepsZeroDeflectionAtEverySupport)
     const double eingespannt = l * l * l * l / (384 * ei);
     for (int i : {100, spans / 2, spans - 100}) {
         EXPECT_NEAR(w[i].Wert(l / 2), eingespannt, 1e-9 * eingespannt) << "span " << i;
+    }
+}
+
+}  // namespace
+}  // namespace stavon
+
+namespace stavon {
+namespace {
+
+// The walk's memory is kept from one analysis to the next on a thread: what a longer beam
+// left in it must not reach the next one, whose curves are those of a thread of its own.
+TEST(Verlauf, AnAnalysisAfterALongerOneGivesWhatAFreshThreadGives)
+{
+    const auto stuecke = [](const Balken& b) {
+        auto t = Berechnet(b);
+        std::vector<CVerlaufsstueck> alle = VonLinks(t->Querkraftverlauf());
+        for (const auto* k : {&t->Momentenverlauf(), &t->Biegelinie()}) {
+            const std::vector<CVerlaufsstueck> v = VonLinks(*k);
+            alle.insert(alle.end(), v.begin(), v.end());
+        }
+        return alle;
+    };
+    Balken lang{60, 21000, {}};
+    for (int i = 0; i <= 12; ++i) lang.elemente.push_back(Lager(5.0 * i));
+    for (int i = 0; i < 12; ++i) lang.elemente.push_back(Punkt(5.0 * i + 1.5, 10));
+    const Balken kurz{10, 21000, {Einsp(0), Lager(10), Gleich(2, 3, 5), Punkt(8, 4)}};
+    std::vector<CVerlaufsstueck> frisch;
+    std::thread([&] { frisch = stuecke(kurz); }).join();
+    stuecke(lang);
+    const std::vector<CVerlaufsstueck> danach = stuecke(kurz);
+    ASSERT_EQ(danach.size(), frisch.size());
+    for (std::size_t i = 0; i < frisch.size(); ++i) {
+        for (auto feld : {&CVerlaufsstueck::Anfang, &CVerlaufsstueck::Stuecklaenge, &CVerlaufsstueck::K0,
+                          &CVerlaufsstueck::K1, &CVerlaufsstueck::K2, &CVerlaufsstueck::K3, &CVerlaufsstueck::K4}) {
+            EXPECT_EQ(danach[i].*feld, frisch[i].*feld) << "piece " << i;
+        }
     }
 }
 
