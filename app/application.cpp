@@ -16,6 +16,7 @@
 #include "app/createbeamdialog.h"
 #include "app/documenttemplate.h"
 #include "app/messagebox.h"
+#include "app/newbeamlength.h"
 #include "app/opendocument.h"
 #include "app/programicons.h"
 
@@ -73,7 +74,7 @@ bool Application::InitInstance(const QStringList& arguments)
 void Application::OnFileNew()
 {
     CreateBeamDialog dialog(m_mainWindow.get());
-    dialog.m_beamLength = kNewBeamLength;
+    dialog.m_beamLength = NewBeamLengthProposal(ShownUnits().Of(Quantity::Length));
     if (dialog.DoModal() == IDOK) m_mainWindow->OpenNewDocument(dialog.m_beamLength);
 }
 

@@ -137,9 +137,10 @@ bool CurveHasPieceRightOf(const CVerlauf& curve, double x)
 
 Extremum CurveExtremum(const CVerlauf& curve)
 {
-    ExtremumSearch search;
-    for (const CVerlaufsstueck& p : curve) search.Take(p);
-    return search.Result();
+    Extremum result = NoExtremum();
+    SteepPieces steep;
+    for (const CVerlaufsstueck& p : curve) TakePieceExtremum(p, result, steep);
+    return result;
 }
 
 SidedValue AscendingCurveReader::SidedValueAt(double x)

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "document/piecerange.h"
 
@@ -26,13 +25,7 @@ bool SameShape(const CVerlaufsstueck& a, const CVerlaufsstueck& b)
 
 }  // namespace
 
-Extremum ExtremumSearch::NoExtremum()
-{
-    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    return {kNaN, kNaN, kNaN, kNaN};
-}
-
-Extremum ExtremumSearch::SteepPieces::Take(const CVerlaufsstueck& piece, Extremum extremum)
+Extremum SteepPieces::Take(const CVerlaufsstueck& piece, Extremum extremum)
 {
     // An equal piece's values were all seen (or shown within the extremes) when the last one was
     // taken, and the extremes have only grown since.

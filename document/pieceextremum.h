@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "document/curvequeries.h"
 #include "document/polynomialroots.h"
@@ -12,7 +13,7 @@ namespace stavon {
 // Searches every candidate place of one piece and updates the extremes: its ends and the
 // roots of its derivative, in ascending order; a value strictly below the smallest (above
 // the largest) so far takes its place (and the place of the value), NaN values are passed
-// over. Inline, as the search of a long curve calls it for every piece.
+// over.
 inline void SearchPieceExtremum(const CVerlaufsstueck& p, Extremum& extremum)
 {
     Extremum result = extremum;
@@ -42,44 +43,38 @@ inline void SearchPieceExtremum(const CVerlaufsstueck& p, Extremum& extremum)
     extremum = result;
 }
 
-// The smallest and largest value of a curve and the leftmost places where they occur,
-// gathered piece by piece from left to right, as SearchPieceExtremum of every piece gives
-// them. A piece of degree 3 or more that provably holds no value beyond the extremes so far
-// is not searched: one equal to the last such piece (the same length and coefficients, bit
-// for bit, so the same values), and one whose values all lie within the extremes so far
-// (PieceStaysWithin; after tests that failed in a row, some pieces are searched without
-// it). A line's or a parabola's turn comes by formula: its search costs less than any test.
-class ExtremumSearch {
+// No extremes yet: all NaN.
+inline Extremum NoExtremum()
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    return {kNaN, kNaN, kNaN, kNaN};
+}
+
+// What lets the pieces of degree 3 or more of one curve be passed over, taken from left to
+// right: one equal to the last such piece (the same length and coefficients, bit for bit, so
+// the same values), and one whose values all lie within the extremes so far
+// (PieceStaysWithin; after tests that failed in a row, some pieces are searched without it).
+class SteepPieces {
 public:
-    void Take(const CVerlaufsstueck& piece)
-    {
-        if (piece.K3 == 0.0 && piece.K4 == 0.0 && piece.K5 == 0.0) SearchPieceExtremum(piece, m_result);
-        else m_result = m_steep.Take(piece, m_result);
-    }
-    // All NaN while no piece has given a value that is not NaN.
-    const Extremum& Result() const { return m_result; }
+    // The extremes after the piece, as SearchPieceExtremum gives them.
+    Extremum Take(const CVerlaufsstueck& piece, Extremum extremum);
 
 private:
-    // What the pieces of degree 3 or more are passed over by, apart from the extremes (so
-    // that these can stay in registers while lines and parabolas are searched).
-    class SteepPieces {
-    public:
-        // The extremes after the piece.
-        Extremum Take(const CVerlaufsstueck& piece, Extremum extremum);
+    static constexpr int kLongestWait = 63;  // pieces searched without the test
 
-    private:
-        static constexpr int kLongestWait = 63;  // pieces searched without the test
-
-        CVerlaufsstueck m_previous;
-        bool m_hasPrevious = false;
-        int m_failures = 0;   // tests failed in a row
-        int m_unchecked = 0;  // pieces still to search without the test
-    };
-
-    Extremum m_result = NoExtremum();
-    SteepPieces m_steep;
-
-    static Extremum NoExtremum();
+    CVerlaufsstueck m_previous;
+    bool m_hasPrevious = false;
+    int m_failures = 0;   // tests failed in a row
+    int m_unchecked = 0;  // pieces still to search without the test
 };
+
+// The next piece of a curve, taken from left to right, updates the extremes so far as
+// SearchPieceExtremum does, so that a curve's extremes are those of searching every piece.
+// A line's or a parabola's turn comes by formula: its search costs less than any test.
+inline void TakePieceExtremum(const CVerlaufsstueck& piece, Extremum& extremum, SteepPieces& steep)
+{
+    if (piece.K3 == 0.0 && piece.K4 == 0.0 && piece.K5 == 0.0) SearchPieceExtremum(piece, extremum);
+    else extremum = steep.Take(piece, extremum);
+}
 
 }  // namespace stavon

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/roundingnoise.h"
+
 namespace stavon {
 
 namespace {
@@ -90,6 +92,8 @@ std::string RoundedText(double value, double scale)
 {
     if (!std::isfinite(value)) return NumberText(value);
     if (value == 0.0 || std::fabs(value) <= 1e-9 * std::fabs(scale)) return "0";
+    // A value within rounding noise of a tie (146.24999999999997 for 146.25) rounds as the tie.
+    value = WithoutRoundingNoise(value);
     // The decimal digits of the magnitude, far more than shown, then rounded half away from
     // zero to 4 digits, as the results pane rounds (a tie such as 15.625 reads 15.63).
     char exact[64];

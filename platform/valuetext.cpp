@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/roundingnoise.h"
+
 namespace stavon {
 
 std::string ValueText(double value)
@@ -34,6 +36,8 @@ std::string SignificantDigits(double value, int digits)
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     if (value == 0.0) return "0";
     digits = std::clamp(digits, 1, 17);
+    // Up to 11 digits, a value within rounding noise of a tie rounds as the tie does.
+    if (digits <= 11) value = WithoutRoundingNoise(value);
     // Round first: 9.99995 with 4 digits is 10.00, whose exponent is one higher.
     char text[400];
     auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);

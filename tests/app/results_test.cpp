@@ -315,6 +315,30 @@ TEST_F(Results, AnExtremeOnAJumpNamesItsSideAndNoiseReadsZero)
     }
 }
 
+// 37.5 kN/m over a single span of 7.8 m: both reactions are 146.25 kN in exact arithmetic,
+// computed as 146.25000000000003 and 146.24999999999997. They read the same, as the exact
+// tie reads, and so do the shear force's extremes at the two ends.
+TEST_F(Results, EqualReactionsReadTheSameAlsoAtATieOfTheShownDigits)
+{
+    const auto bytes = test::BeamBuilder(7.8).Section(2.1e8, 8.36e-5).Hinged(0.0).Roller(7.8)
+                           .Distributed(0.0, 37.5, 7.8).Bytes();
+    const QString path = WriteFile(m_dir.filePath(QStringLiteral("tie.stv")),
+                                   QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_NE(Window()->OpenDocumentFile(path), nullptr);
+    Activate();
+    const std::vector<ResultsPane::Row>& rows = Window()->Results()->Rows();
+    ASSERT_GE(rows.size(), 4u);
+    // The fixture shows the noise: the two values are not the same double.
+    ASSERT_TRUE(rows[0].value && rows[1].value);
+    EXPECT_NE(*rows[0].value, *rows[1].value);
+    EXPECT_NEAR(*rows[0].value, 146.25, 1e-9);
+    EXPECT_NEAR(*rows[1].value, 146.25, 1e-9);
+    EXPECT_EQ(ShownRows().at(0), "Hinged support: force / 0 / 146.2 / kN");
+    EXPECT_EQ(ShownRows().at(1), "Roller support: force / 7.800 / 146.2 / kN");
+    EXPECT_EQ(ShownRows().at(2), "Shear force max / 0 / 146.2 / kN");
+    EXPECT_EQ(ShownRows().at(3), "Shear force min / 7.800 / -146.2 / kN");
+}
+
 // A displacement beyond a tenth of the length is flagged in the pane.
 TEST_F(Results, ALargeDisplacementIsFlagged)
 {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "app/hingedialog.h"
 #include "app/hingedsupportdialog.h"
 #include "app/lineardistributedloaddialog.h"
+#include "app/newbeamlength.h"
 #include "app/pointloaddialog.h"
 #include "app/pointmomentdialog.h"
 #include "app/propertiesdialog.h"
@@ -448,6 +450,58 @@ QString ReadText(const QString& path)
 // File > Export as CSV in "kip, ft": the step is asked in feet (0.1 m proposed as 0.3 ft), a
 // refused step names feet, a step typed in inches is taken, and the file's columns are in
 // kip and ft with their units in the header.
+// File > New proposes a round length in the unit lengths are shown in: 10 m, and that
+// length rounded to one digit elsewhere (not 32.8083989501312 ft). Accepting the proposal
+// makes a beam of exactly the length shown, the same as typing it; a length typed in
+// another unit is taken as typed.
+TEST_F(UnitsCommand, NewBeamProposesARoundLengthInTheChosenUnit)
+{
+    const struct {
+        UnitPreset preset;
+        const char* proposal;
+        const char* label;
+        double length;  // m
+    } cases[] = {
+        {UnitPreset::Default, "10", "[m]", 10.0},
+        {UnitPreset::NewtonMillimetre, "10000", "[mm]", 10.0},
+        {UnitPreset::KipFoot, "30", "[ft]", 30 * 0.3048},
+        {UnitPreset::KipInch, "400", "[in]", 400 * 0.0254},
+    };
+    for (const auto& c : cases) {
+        const UnitsShown shown(UnitSystem::OfPreset(c.preset));
+        const Unit& unit = ShownUnits().Of(Quantity::Length);
+        for (const bool typed : {false, true}) {
+            QString proposal;
+            std::vector<std::string> labels;
+            WhenModal<CreateBeamDialog>([&](CreateBeamDialog* open) {
+                proposal = Field(open, 1000)->text();
+                labels = UnitLabels(open);
+                testing::FillAndAccept(open, typed ? std::vector<std::pair<int, QString>>{{1000, QString::fromUtf8(c.proposal)}}
+                                                   : std::vector<std::pair<int, QString>>{});
+            });
+            Command(ID_FILE_NEW);
+            Activate();
+            ASSERT_NE(ActiveDocument(), nullptr);
+            EXPECT_EQ(proposal.toStdString(), c.proposal) << c.label;
+            EXPECT_EQ(labels, std::vector<std::string>{c.label});
+            const double length = ActiveDocument()->BeamLength();
+            EXPECT_NEAR(length, c.length, 1e-12) << c.label;
+            // Exactly the number shown, read in the unit shown.
+            EXPECT_EQ(length, Convert(std::strtod(c.proposal, nullptr), unit, ModelUnitOf(Dimension::Length))) << c.label;
+            EXPECT_EQ(FormatDialogDouble(FromModel(length, unit)).toStdString(), c.proposal) << c.label;
+        }
+    }
+    // The Default units keep the new beam's 10 m, not a conversion of it.
+    EXPECT_EQ(NewBeamLengthProposal(UnitSystem().Of(Quantity::Length)), 10.0);
+
+    // A length typed with another unit is the length typed.
+    const UnitsShown shown(UnitSystem::OfPreset(UnitPreset::KipFoot));
+    WhenModal<CreateBeamDialog>([](CreateBeamDialog* open) { testing::FillAndAccept(open, {{1000, QStringLiteral("7.5 m")}}); });
+    Command(ID_FILE_NEW);
+    Activate();
+    EXPECT_EQ(ActiveDocument()->BeamLength(), 7.5);
+}
+
 TEST_F(UnitsCommand, ExportAsksTheStepInTheChosenUnitAndWritesTheCsvInThem)
 {
     const UnitsShown shown(UnitSystem::OfPreset(UnitPreset::KipFoot));

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/numbertext.h"
+#include "platform/roundingnoise.h"
+#include "platform/valuetext.h"
 
 namespace stavon {
 namespace {
@@ -106,6 +108,66 @@ TEST(RoundedText, FourSignificantDigitsAndNoiseReadsZero)
         EXPECT_EQ(RoundedText(c.value, c.scale), c.text) << c.value << " at " << c.scale;
     }
     EXPECT_EQ(RoundedText(std::numeric_limits<double>::infinity()), "inf");
+}
+
+// A value a few units in its last place from a tie of the digits shown rounds as the exact
+// tie does, on both sides and with both signs: two reactions equal in exact arithmetic
+// (146.25000000000003 and 146.24999999999997) read the same. The command line's table
+// rounds a tie away from zero, the results pane's digits round it to even; a value that is
+// more than noise away from the tie keeps its own side.
+TEST(RoundedText, AValueWithinRoundingNoiseOfATieRoundsAsTheTie)
+{
+    const struct {
+        double tie;
+        const char* rounded;      // RoundedText
+        const char* significant;  // SignificantDigits, 4 digits
+    } ties[] = {
+        {146.25, "146.3", "146.2"},
+        {-146.25, "-146.3", "-146.2"},
+        {15.625, "15.63", "15.62"},
+        {-15.625, "-15.63", "-15.62"},
+        {0.15625, "0.1563", "0.1562"},
+        {-12345.0, "-12350", "-12340"},
+        {-1234.5, "-1235", "-1234"},
+    };
+    for (const auto& t : ties) {
+        EXPECT_EQ(RoundedText(t.tie), t.rounded) << t.tie;
+        EXPECT_EQ(SignificantDigits(t.tie), t.significant) << t.tie;
+        double below = t.tie;
+        double above = t.tie;
+        for (int ulps = 1; ulps <= 8; ++ulps) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 2.0 * t.tie);
+            for (const double noisy : {below, above}) {
+                EXPECT_EQ(RoundedText(noisy), t.rounded) << NumberText(noisy);
+                EXPECT_EQ(SignificantDigits(noisy), t.significant) << NumberText(noisy);
+            }
+        }
+    }
+    // Beyond the twelfth digit is noise; a difference in the twelfth is not.
+    const struct {
+        double value;
+        const char* rounded;
+        const char* significant;
+    } near[] = {
+        {146.249999999, "146.2", "146.2"},
+        {146.250000001, "146.3", "146.3"},
+        {-146.249999999, "-146.2", "-146.2"},
+        {-146.250000001, "-146.3", "-146.3"},
+        {146.2499999999999, "146.3", "146.2"},
+    };
+    for (const auto& n : near) {
+        EXPECT_EQ(RoundedText(n.value), n.rounded) << NumberText(n.value);
+        EXPECT_EQ(SignificantDigits(n.value), n.significant) << NumberText(n.value);
+    }
+    // More digits asked for than noise leaves alone: all of them are the value's own.
+    EXPECT_EQ(SignificantDigits(146.24999999999997, 17), "146.24999999999997");
+    EXPECT_EQ(WithoutRoundingNoise(146.24999999999997), 146.25);
+    EXPECT_EQ(WithoutRoundingNoise(0.1), 0.1);
+    EXPECT_EQ(WithoutRoundingNoise(5e-324), 5e-324);
+    EXPECT_EQ(WithoutRoundingNoise(std::numeric_limits<double>::max()), 1.79769313486e308);
+    EXPECT_TRUE(std::isinf(WithoutRoundingNoise(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(WithoutRoundingNoise(std::nan(""))));
 }
 
 // The widest texts there are, the extremes and the values without a number fit the room.
