@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/roundingnoise.h"
+#include "platform/valuetext.h"
 
 namespace stavon {
 
@@ -92,39 +93,10 @@ std::string RoundedText(double value, double scale)
 {
     if (!std::isfinite(value)) return NumberText(value);
     if (value == 0.0 || std::fabs(value) <= 1e-9 * std::fabs(scale)) return "0";
-    // A value within rounding noise of a tie (146.24999999999997 for 146.25) rounds as the tie.
-    value = WithoutRoundingNoise(value);
-    // The decimal digits of the magnitude, far more than shown, then rounded half away from
-    // zero to 4 digits, as the results pane rounds (a tie such as 15.625 reads 15.63).
-    char exact[64];
-    const char* end = std::to_chars(exact, exact + sizeof exact, std::fabs(value), std::chars_format::scientific, 39).ptr;
-    const std::string_view text(exact, static_cast<std::size_t>(end - exact));
-    const std::size_t mark = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), end, exponent);
-    // 40 digits: "d.ddd...", the point at 1.
-    std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, 3));
-    const bool up = text[5] >= '5';
-    if (up) {
-        int i = 3;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++digits[static_cast<std::size_t>(i)];
-        } else {
-            digits = "1000";  // 9999.5 became 10000
-            ++exponent;
-        }
-    }
-    // Plain decimal notation: the digits stand for d.ddd times 10 to the exponent.
-    std::string out = value < 0.0 ? "-" : "";
-    if (exponent >= 3) {
-        out += digits + std::string(static_cast<std::size_t>(exponent - 3), '0');
-    } else if (exponent >= 0) {
-        out += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." + digits.substr(static_cast<std::size_t>(exponent) + 1);
-    } else {
-        out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    return out;
+    // Four digits half away from zero from the 12-digit form, as the results pane rounds: a
+    // value within rounding noise of a tie (146.24999999999997 for 146.25) rounds as the tie,
+    // and a tie such as 15.625 reads 15.63.
+    return FixedText(RoundedToDigits(value, 4), 4);
 }
 
 std::string NumberText(double value)

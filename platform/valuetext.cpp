@@ -30,14 +30,31 @@ std::string WithoutNegativeZero(std::string text)
 
 }  // namespace
 
+std::string FixedText(const RoundedDigits& rounded, int digits)
+{
+    const int e = rounded.exponent;
+    std::string out = rounded.negative ? "-" : "";
+    if (e >= digits - 1) {
+        out += rounded.digits + std::string(static_cast<std::size_t>(e - (digits - 1)), '0');
+    } else if (e >= 0) {
+        out += rounded.digits.substr(0, static_cast<std::size_t>(e) + 1) + "." + rounded.digits.substr(static_cast<std::size_t>(e) + 1);
+    } else {
+        // At most 300 decimals, as for more digits.
+        const std::string decimals = std::string(static_cast<std::size_t>(-e - 1), '0') + rounded.digits;
+        out += "0." + decimals.substr(0, 300);
+    }
+    return out;
+}
+
 std::string SignificantDigits(double value, int digits)
 {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
     if (value == 0.0) return "0";
     digits = std::clamp(digits, 1, 17);
-    // Up to 11 digits, a value within rounding noise of a tie rounds as the tie does.
-    if (digits <= 11) value = WithoutRoundingNoise(value);
+    // Up to 11 digits, from the 12-digit form, half away from zero: a value within rounding
+    // noise of a tie rounds as the tie does, and a tie of the digits shown rounds up in size.
+    if (digits <= 11) return WithoutNegativeZero(FixedText(RoundedToDigits(value, digits), digits));
     // Round first: 9.99995 with 4 digits is 10.00, whose exponent is one higher.
     char text[400];
     auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);

@@ -11,7 +11,13 @@ std::string ValueText(double value);
 
 // The results' form of a value: digits significant digits in fixed notation ("12.50",
 // "0.001234", "1235"), no minus sign before a zero; "inf", "-inf" or "nan" when not finite.
+// Up to 11 digits a tie of the digits shown rounds half away from zero, from the value's
+// 12-digit form ("15.63" for 15.625, "146.3" for 146.24999999999997).
 std::string SignificantDigits(double value, int digits = 4);
+
+// Rounded digits (RoundedToDigits) of `digits` significant digits in fixed notation.
+struct RoundedDigits;
+std::string FixedText(const RoundedDigits& rounded, int digits);
 
 // The text of a value labelled in a diagram: its results form (SignificantDigits) with at
 // most two decimals, cut by rounding that text half away from zero, so that a label never

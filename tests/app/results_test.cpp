@@ -333,10 +333,10 @@ TEST_F(Results, EqualReactionsReadTheSameAlsoAtATieOfTheShownDigits)
     EXPECT_NE(*rows[0].value, *rows[1].value);
     EXPECT_NEAR(*rows[0].value, 146.25, 1e-9);
     EXPECT_NEAR(*rows[1].value, 146.25, 1e-9);
-    EXPECT_EQ(ShownRows().at(0), "Hinged support: force / 0 / 146.2 / kN");
-    EXPECT_EQ(ShownRows().at(1), "Roller support: force / 7.800 / 146.2 / kN");
-    EXPECT_EQ(ShownRows().at(2), "Shear force max / 0 / 146.2 / kN");
-    EXPECT_EQ(ShownRows().at(3), "Shear force min / 7.800 / -146.2 / kN");
+    EXPECT_EQ(ShownRows().at(0), "Hinged support: force / 0 / 146.3 / kN");
+    EXPECT_EQ(ShownRows().at(1), "Roller support: force / 7.800 / 146.3 / kN");
+    EXPECT_EQ(ShownRows().at(2), "Shear force max / 0 / 146.3 / kN");
+    EXPECT_EQ(ShownRows().at(3), "Shear force min / 7.800 / -146.3 / kN");
 }
 
 // A displacement beyond a tenth of the length is flagged in the pane.

@@ -327,10 +327,10 @@ TEST(UnitsInTheWindow, ThePaneAndTheProbeSpeakTheChosenUnits)
         const char* probe;       // the start of the probe at 5 m
         const char* tsvHeader;
     } cases[] = {
-        {UnitPreset::Default, "6.875", "-18.75", "kN", "kNm", "mm", "x = 5.000 m   shear 6.875 | -3.125 kN   moment 15.62 kNm",
+        {UnitPreset::Default, "6.875", "-18.75", "kN", "kNm", "mm", "x = 5.000 m   shear 6.875 | -3.125 kN   moment 15.63 kNm",
          "Quantity\tx [m]\tValue\tUnit\n"},
         {UnitPreset::NewtonMillimetre, "6875", "-18750000", "N", "N\u00b7mm", "mm",
-         "x = 5000 mm   shear 6875 | -3125 N   moment 15620000 N\u00b7mm", "Quantity\tx [mm]\tValue\tUnit\n"},
+         "x = 5000 mm   shear 6875 | -3125 N   moment 15630000 N\u00b7mm", "Quantity\tx [mm]\tValue\tUnit\n"},
         {UnitPreset::KipFoot, "1.546", "-13.83", "kip", "kip\u00b7ft", "in",
          "x = 16.40 ft   shear 1.546 | -0.7025 kip   moment 11.52 kip\u00b7ft", "Quantity\tx [ft]\tValue\tUnit\n"},
     };

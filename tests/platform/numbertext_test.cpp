@@ -112,9 +112,9 @@ TEST(RoundedText, FourSignificantDigitsAndNoiseReadsZero)
 
 // A value a few units in its last place from a tie of the digits shown rounds as the exact
 // tie does, on both sides and with both signs: two reactions equal in exact arithmetic
-// (146.25000000000003 and 146.24999999999997) read the same. The command line's table
-// rounds a tie away from zero, the results pane's digits round it to even; a value that is
-// more than noise away from the tie keeps its own side.
+// (146.25000000000003 and 146.24999999999997) read the same. The command line's table and
+// the results pane's digits both round a tie away from zero; a value that is more than
+// noise away from the tie keeps its own side.
 TEST(RoundedText, AValueWithinRoundingNoiseOfATieRoundsAsTheTie)
 {
     const struct {
@@ -122,13 +122,13 @@ TEST(RoundedText, AValueWithinRoundingNoiseOfATieRoundsAsTheTie)
         const char* rounded;      // RoundedText
         const char* significant;  // SignificantDigits, 4 digits
     } ties[] = {
-        {146.25, "146.3", "146.2"},
-        {-146.25, "-146.3", "-146.2"},
-        {15.625, "15.63", "15.62"},
-        {-15.625, "-15.63", "-15.62"},
-        {0.15625, "0.1563", "0.1562"},
-        {-12345.0, "-12350", "-12340"},
-        {-1234.5, "-1235", "-1234"},
+        {146.25, "146.3", "146.3"},
+        {-146.25, "-146.3", "-146.3"},
+        {15.625, "15.63", "15.63"},
+        {-15.625, "-15.63", "-15.63"},
+        {0.15625, "0.1563", "0.1563"},
+        {-12345.0, "-12350", "-12350"},
+        {-1234.5, "-1235", "-1235"},
     };
     for (const auto& t : ties) {
         EXPECT_EQ(RoundedText(t.tie), t.rounded) << t.tie;
@@ -154,12 +154,18 @@ TEST(RoundedText, AValueWithinRoundingNoiseOfATieRoundsAsTheTie)
         {146.250000001, "146.3", "146.3"},
         {-146.249999999, "-146.2", "-146.2"},
         {-146.250000001, "-146.3", "-146.3"},
-        {146.2499999999999, "146.3", "146.2"},
+        {146.2499999999999, "146.3", "146.3"},
     };
     for (const auto& n : near) {
         EXPECT_EQ(RoundedText(n.value), n.rounded) << NumberText(n.value);
         EXPECT_EQ(SignificantDigits(n.value), n.significant) << NumberText(n.value);
     }
+    // A decimal tie that binary cannot hold rounds as the decimal does: 2.675 is stored as
+    // 2.67499999999999982.
+    EXPECT_EQ(SignificantDigits(2.675, 3), "2.68");
+    EXPECT_EQ(SignificantDigits(-2.675, 3), "-2.68");
+    EXPECT_EQ(SignificantDigits(1.005, 3), "1.01");
+    EXPECT_EQ(RoundedText(1.0005), "1.001");
     // More digits asked for than noise leaves alone: all of them are the value's own.
     EXPECT_EQ(SignificantDigits(146.24999999999997, 17), "146.24999999999997");
     EXPECT_EQ(WithoutRoundingNoise(146.24999999999997), 146.25);
