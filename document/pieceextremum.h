@@ -6,6 +6,7 @@
 
 #include "document/curvequeries.h"
 #include "document/polynomialroots.h"
+#include "document/sortfew.h"
 #include "engine/cverlaufsstueck.h"
 
 namespace stavon {
@@ -26,7 +27,7 @@ inline void SearchPieceExtremum(const CVerlaufsstueck& p, Extremum& extremum)
     candidates[n++] = 0.0;
     for (int i = 0; i < turns.count; ++i) candidates[n++] = turns.values[i];
     candidates[n++] = p.Stuecklaenge;
-    std::sort(candidates, candidates + n);
+    SortFew(candidates, n);
     for (int i = 0; i < n; ++i) {
         const double t = candidates[i];
         const double v = p.Wert(t);

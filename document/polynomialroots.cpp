@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "document/sortfew.h"
+
 namespace stavon {
 
 namespace {
@@ -95,7 +97,7 @@ RootList RealRootsIn(const double* c, int degree, double lo, double hi)
     points[n++] = lo;
     for (int i = 0; i < turns.count; ++i) points[n++] = turns.values[i];
     points[n++] = hi;
-    std::sort(points, points + n);
+    SortFew(points, n);
     for (int k = 0; k + 1 < n; ++k) {
         const double a = points[k];
         const double b = points[k + 1];
