@@ -16,6 +16,7 @@
 #include "document/pieceextremum.h"
 #include "document/piecerange.h"
 #include "document/polynomialroots.h"
+#include "document/sortfew.h"
 #include "engine/cverlauf.h"
 #include "tests/support/beambuilder.h"
 
@@ -42,7 +43,8 @@ Extremum ReferenceExtremum(const CVerlauf& curve, const std::function<void(const
         candidates[n++] = 0.0;
         for (int i = 0; i < turns.count; ++i) candidates[n++] = turns.values[i];
         candidates[n++] = p.Stuecklaenge;
-        std::sort(candidates, candidates + n);
+        // As std::sort orders them (SortFew's own test shows it does).
+        SortFew(candidates, n);
         for (int i = 0; i < n; ++i) {
             const double t = candidates[i];
             const double v = p.Wert(t);
