@@ -1,3 +1,4 @@
+#include "app/newbeamlength.h"
 #include "app/applicationwindow.h"
 
 #include <algorithm>
@@ -500,15 +501,7 @@ QString StepRefusal(const Unit& unit)
 // digit (0.3 ft, 4 in, 100 mm).
 double ProposedStep(const Unit& unit)
 {
-    const double step = FromModel(0.1, unit);
-    const int exponent = static_cast<int>(std::floor(std::log10(step)));
-    // Divided by a whole power of ten where the step is below 1, so that 3 tenths are 0.3.
-    if (exponent < 0) {
-        const double divisor = std::pow(10.0, -exponent);
-        return std::round(step * divisor) / divisor;
-    }
-    const double decade = std::pow(10.0, exponent);
-    return std::round(step / decade) * decade;
+    return OneSignificantDigit(FromModel(0.1, unit));
 }
 
 // The picture on one page of the given size, its proportions kept, centred within margins

@@ -10,4 +10,7 @@ namespace stavon {
 // accepting the proposal makes a beam of exactly the length shown.
 double NewBeamLengthProposal(const Unit& shown);
 
+// A positive number rounded to one significant digit (32.8 to 30, 0.328 to 0.3).
+double OneSignificantDigit(double positive);
+
 }  // namespace stavon

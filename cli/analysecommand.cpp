@@ -293,19 +293,8 @@ OutputBuffer& operator<<(OutputBuffer& out, Json number)
     return out.JsonNumber(number.value);
 }
 
-// The text JsonText writes, as a string of its own.
-std::string JsonTextOf(std::string_view text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-// The fixed texts of an object of one class in the JSON output, made once per class: a
-// beam holds thousands of objects of a few kinds.
+// The fixed texts of an object of one class in the JSON output, made once per class (a class
+// has one description): a beam holds thousands of objects of a few kinds.
 struct ObjectTexts {
     const CRuntimeClass* runtimeClass = nullptr;
     const KindDescription* description = nullptr;
@@ -318,9 +307,9 @@ const ObjectTexts& TextsOf(const ObjectCast& object, std::vector<ObjectTexts>& k
     const CRuntimeClass* runtimeClass = object.GetRuntimeClass();
     const KindDescription* description = object.Description();
     for (const ObjectTexts& texts : known) {
-        if (texts.runtimeClass == runtimeClass && texts.description == description) return texts;
+        if (texts.runtimeClass == runtimeClass) return texts;
     }
-    ObjectTexts texts{runtimeClass, description, "{\"kind\": " + JsonTextOf(object.ClassName()), {}};
+    ObjectTexts texts{runtimeClass, description, "{\"kind\": " + JsonQuoted(std::string(object.ClassName())), {}};
     if (description != nullptr) {
         for (const FieldDescription& field : description->fields) texts.keys.push_back(std::string(", \"") + field.key + "\": ");
     }
@@ -363,22 +352,7 @@ const std::string& ReactionKindText(ObjectKind kind, std::vector<ReactionTexts>&
     for (const ReactionTexts& texts : known) {
         if (texts.kind == kind) return texts.text;
     }
-    return known.emplace_back(ReactionTexts{kind, ", \"kind\": " + JsonTextOf(KindName(kind)) + ", \"force\": "}).text;
-}
-
-void WriteJsonPieces(const CVerlauf& curve, OutputBuffer& out)
-{
-    out << "[";
-    for (std::size_t i = 0; i < curve.size(); ++i) {
-        const CVerlaufsstueck& p = curve[i];
-        out << (i ? ", " : "") << "{\"start\": " << Json{p.Anfang} << ", \"length\": " << Json{p.Stuecklaenge}
-            << ", \"k\": [" << Json{p.K0} << ", " << Json{p.K1} << ", " << Json{p.K2} << ", "
-            << Json{p.K3} << ", " << Json{p.K4};
-        // The degree-5 term of a displacement under a varying load; other pieces keep five.
-        if (p.K5 != 0.0) out << ", " << Json{p.K5};
-        out << "]}";
-    }
-    out << "]";
+    return known.emplace_back(ReactionTexts{kind, ", \"kind\": " + JsonQuoted(KindName(kind)) + ", \"force\": "}).text;
 }
 
 std::string JsonOptional(const std::optional<double>& v)
@@ -426,7 +400,7 @@ void WriteJson(const Document& doc, const Options& options, const Shown& shown, 
         out << ", \"pieces\": {";
         for (int k = 0; k < 3; ++k) {
             out << (k ? ", " : "") << "\"" << kCurveKeys[k] << "\": ";
-            WriteJsonPieces(result.Pieces(kCurves[k]), out);
+            WritePieces(result.Pieces(kCurves[k]), out);
         }
         out << "}";
     }

@@ -32,6 +32,8 @@ std::string QuotedName(const std::vector<std::string>& names, int by)
     return by >= 0 && static_cast<std::size_t>(by) < names.size() ? JsonQuoted(names[static_cast<std::size_t>(by)]) : "null";
 }
 
+}  // namespace
+
 void WritePieces(const CVerlauf& curve, OutputBuffer& out)
 {
     out << "[";
@@ -49,9 +51,6 @@ void WritePieces(const CVerlauf& curve, OutputBuffer& out)
     }
     out << "]";
 }
-
-
-}  // namespace
 
 std::string JsonQuoted(const std::string& text)
 {

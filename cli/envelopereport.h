@@ -6,6 +6,7 @@
 
 namespace stavon {
 
+class CVerlauf;
 class Envelope;
 class OutputBuffer;
 class UnitSystem;
@@ -22,5 +23,8 @@ void WriteEnvelopeText(const Envelope& envelope, const std::vector<std::string>&
 
 // A text as a JSON string: quotes, backslashes and control characters escaped.
 std::string JsonQuoted(const std::string& text);
+// A curve's pieces as a JSON array: start, length and the coefficients k0 to k4, and k5
+// where it is not 0.
+void WritePieces(const CVerlauf& curve, OutputBuffer& out);
 
 }  // namespace stavon

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "document/pieceextremum.h"
 #include "engine/toleranz.h"

@@ -72,9 +72,6 @@ void CTraeger::SpeicherZurueckgeben()
     m_schritte.swap(speicher.Schritte);
     m_wirkend.swap(speicher.Wirkend);
     m_feldSchritte.swap(speicher.FeldSchritte);
-    std::vector<Schritt>().swap(m_schritte);
-    std::vector<std::uint32_t>().swap(m_wirkend);
-    std::vector<std::uint32_t>().swap(m_feldSchritte);
     // After a very long beam the memory goes back to the system.
     if (speicher.Bytes() > kBehalten) speicher = Arbeitsspeicher{};
 }

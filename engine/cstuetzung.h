@@ -19,8 +19,8 @@ public:
     double Position = 0.0;
     FixedMatrix<4, 2> Unbekannte;
     // Jump of the state across the support (the reaction at an intermediate support), and
-    // the state just right of it as the solver determined it, for load group 0 (every
-    // group's are in its GruppenErgebnis).
+    // the state just right of it as the solver determined it, for load group 0 (the other
+    // groups' are in their GruppenErgebnis).
     FixedMatrix<4, 1> Sprung;
     FixedMatrix<4, 1> Zustand;
     // An internal hinge stands at the support: the bending moment is 0 there and the slope

@@ -129,7 +129,7 @@ public:
     const std::vector<CStuetzung>& Stuetzungen() const;
     const std::vector<CBelastung>& Lasten() const;
 
-    // A group's result after Berechnen, to read or to take over (its vectors are then empty).
+    // A group's result after Berechnen, to read or to take over (it is then empty).
     const GruppenErgebnis& Ergebnis(int gruppe) const { return m_ergebnisse[static_cast<std::size_t>(gruppe)]; }
     GruppenErgebnis ErgebnisUebernehmen(int gruppe);
     // Group 0's curves, left to right.

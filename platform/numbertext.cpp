@@ -5,9 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
-#include "platform/roundingnoise.h"
 #include "platform/valuetext.h"
 
 namespace stavon {
@@ -96,7 +94,7 @@ std::string RoundedText(double value, double scale)
     // Four digits half away from zero from the 12-digit form, as the results pane rounds: a
     // value within rounding noise of a tie (146.24999999999997 for 146.25) rounds as the tie,
     // and a tie such as 15.625 reads 15.63.
-    return FixedText(RoundedToDigits(value, 4), 4);
+    return SignificantDigits(value, 4);
 }
 
 std::string NumberText(double value)

@@ -28,8 +28,7 @@ std::string WithoutNegativeZero(std::string text)
     return text;
 }
 
-}  // namespace
-
+// Rounded digits of `digits` significant digits in fixed notation.
 std::string FixedText(const RoundedDigits& rounded, int digits)
 {
     const int e = rounded.exponent;
@@ -45,6 +44,8 @@ std::string FixedText(const RoundedDigits& rounded, int digits)
     }
     return out;
 }
+
+}  // namespace
 
 std::string SignificantDigits(double value, int digits)
 {

@@ -15,9 +15,6 @@ std::string ValueText(double value);
 // 12-digit form ("15.63" for 15.625, "146.3" for 146.24999999999997).
 std::string SignificantDigits(double value, int digits = 4);
 
-// Rounded digits (RoundedToDigits) of `digits` significant digits in fixed notation.
-struct RoundedDigits;
-std::string FixedText(const RoundedDigits& rounded, int digits);
 
 // The text of a value labelled in a diagram: its results form (SignificantDigits) with at
 // most two decimals, cut by rounding that text half away from zero, so that a label never
